@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+// Indices and parses that throw, or answer "none", where the plain forms would be undefined.
+
+namespace engine {
+
+[[noreturn]] void ThrowBadIndex(int64_t index, int64_t count);
+
+template <class Items>
+int Count(const Items& items) {
+    return static_cast<int>(std::size(items));
+}
+
+template <class Items>
+bool HasIndex(const Items& items, int64_t index) {
+    return index >= 0 && index < std::ssize(items);
+}
+
+template <class Items>
+decltype(auto) At(Items&& items, int64_t index) {
+    if (!HasIndex(items, index)) ThrowBadIndex(index, std::ssize(items));
+    return items[index];
+}
+
+/// The whole text as a decimal number; blanks around it and a "+" are allowed. For int, int64_t, float and double.
+template <class Number>
+std::optional<Number> TryParse(std::string_view text);
+
+/// As `TryParse`, but throws `std::invalid_argument`.
+template <class Number>
+Number Parse(std::string_view text);
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/base/Files.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(file, ignored)) return std::nullopt;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return std::move(contents).str();
+}
+
+void WriteFile(const fs::path& file, std::string_view contents) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+
+    std::ofstream stream(temporary, std::ios::binary);
+    stream.write(contents.data(), std::ssize(contents));
+    stream.close();
+
+    std::error_code error;
+    if (stream) fs::rename(temporary, file, error);
+    if (stream && !error) return;
+    fs::remove(temporary, error);
+    throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+}
+
+std::optional<fs::path> PathInside(const fs::path& root, std::string_view relative) {
+    const fs::path path = fs::path(relative).lexically_normal();
+    if (path.empty() || path.is_absolute() || *path.begin() == ".." || relative.find('\0') != relative.npos)
+        return std::nullopt;
+    return root / path;
+}
+
+const fs::path& ProgramFolder() {
+    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    return folder;
+}
+
+const fs::path& AssetRoot() {
+    static const fs::path root = ProgramFolder().parent_path() / "assets";
+    return root;
+}
+
+} // namespace engine
