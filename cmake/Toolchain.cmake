@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     -gline-tables-only -fdebug-compilation-dir=. -fno-omit-frame-pointer -fPIE)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT ASIO_STANDALONE ASIO_NO_DEPRECATED)
+# Debian's standard library trips this warning in its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 if(QUILLMOOR_SANITIZERS)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace engine {
+
+/// Where exceptions end: each is logged and counted, and the game goes on. It is a net for hostile input, not a way
+/// to work, so an honest session leaves the count at 0.
+namespace ErrorBoundary {
+
+/// Logs and counts the exception being handled. `who` is the type whose code ran, if known.
+void ReportCurrent(std::string_view where, const std::type_info* who = nullptr);
+int Count();
+
+} // namespace ErrorBoundary
+
+/// Runs `work` inside the boundary. False when it threw.
+template <class Work>
+bool Guard(std::string_view where, Work&& work, const std::type_info* who = nullptr) {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        ErrorBoundary::ReportCurrent(where, who);
+        return false;
+    }
+}
+
+/// The type's name as it is written in the code, with its namespace.
+std::string TypeName(const std::type_info& type);
+
+} // namespace engine
