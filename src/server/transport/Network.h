@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "server/transport/Connection.h"
+
+namespace server {
+
+/// Every listening port of the server and the connections made to it, all served by one thread.
+class Network {
+public:
+    Network(std::string host, const engine::Clock& clock);
+    ~Network();
+
+    /// Listens on `preferredPort` if that is free, or else on any, and returns the port. Throws `std::runtime_error`.
+    uint16_t Listen(ConnectionHandler& handler, uint16_t preferredPort = 0);
+
+    /// Accepts, reads, and calls the handlers. Never blocks.
+    void Poll();
+    /// Writes what was sent since the last flush.
+    void Flush();
+
+    /// Blocks until there is something to poll, but no longer than `limit`.
+    void Wait(std::chrono::milliseconds limit) const;
+    /// Makes `Wait` also watch a socket that is served elsewhere.
+    void Watch(int handle) { watched_.push_back(handle); }
+
+private:
+    struct Port;
+
+    void Accept(Port& port);
+    static void Sweep(Port& port);
+
+    std::string host_;
+    const engine::Clock& clock_;
+    std::list<Port> ports_;
+    std::vector<int> watched_;
+};
+
+} // namespace server
