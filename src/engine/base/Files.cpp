@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,26 @@ void WriteFile(const fs::path& file, std::string_view contents) {
     if (stream && !error) return;
     fs::remove(temporary, error);
     throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+}
+
+bool MoveAside(const fs::path& file) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const fs::path aside = file.string() + ".unreadable" + std::to_string(number);
+        if (fs::exists(aside, error)) continue;
+        fs::rename(file, aside, error);
+        return !error;
+    }
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 std::optional<fs::path> PathInside(const fs::path& root, std::string_view relative) {

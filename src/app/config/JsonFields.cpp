@@ -1,0 +1,47 @@
+#include "app/config/JsonFields.h"
+
+#include <cstdint>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace {
+
+void Expect(bool matches, const char* kind, const Json& value) {
+    if (matches) return;
+    const std::string found = value.is_number() ? value.dump() : value.type_name();
+    throw std::invalid_argument(fmt::format("expected {}, not {}", kind, found));
+}
+
+bool IsInt32(const Json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int32_t>(value.get<uint64_t>());
+    return value.is_number_integer() && std::in_range<int32_t>(value.get<int64_t>());
+}
+
+} // namespace
+
+void ReadValue(const Json& value, bool& field) {
+    Expect(value.is_boolean(), "true or false", value);
+    value.get_to(field);
+}
+
+void ReadValue(const Json& value, int& field) {
+    Expect(IsInt32(value), "a 32-bit integer", value);
+    value.get_to(field);
+}
+
+void ReadValue(const Json& value, float& field) {
+    Expect(value.is_number(), "a number", value);
+    value.get_to(field);
+}
+
+void ReadValue(const Json& value, std::string& field) {
+    Expect(value.is_string(), "a text", value);
+    value.get_to(field);
+}
+
+void ReadValue(const Json& value, std::vector<std::string>& field) {
+    Expect(value.is_array(), "a list of texts", value);
+    field.clear();
+    for (const auto& entry : value) ReadValue(entry, field.emplace_back());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+/// The progress store: named values, written through to a scrambled file and mirrored in the engine's preferences.
+/// Until `LoadPlayerJson` has run only the preferences are used; from then on the file's values shadow them.
+class DataPersist {
+public:
+    /// A float is held as its decimal text.
+    using Value = std::variant<int, std::string>;
+
+    /// An unreadable file is moved aside, and the store starts again from the preferences.
+    static void LoadPlayerJson();
+    static void SavePlayerJson();
+    /// Saves the file and flushes the preferences.
+    static void Save();
+
+    // A getter that falls back remembers what it answered. Reading a key as another kind than it holds throws.
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static bool HasKey(const std::string& key);
+
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    // These change the loaded values only; the file follows at the next save.
+    static Value SetData(const std::string& key, Value value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    /// The device's shared storage, ending in "/"; none when it cannot be reached.
+    static std::optional<std::string> GetPersistPath();
+    /// Scrambles or unscrambles.
+    static std::string Xor(std::string bytes);
+};

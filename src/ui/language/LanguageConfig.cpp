@@ -1,0 +1,50 @@
+#include "ui/language/LanguageConfig.h"
+
+#include <map>
+
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
+
+namespace {
+
+using Rows = std::map<std::string, TextRow, std::less<>>;
+
+Rows LoadRows() {
+    Rows rows;
+    for (const auto& file : LanguageConfig::Files()) {
+        for (const TextRow& row : ReadTextTable(file)) rows.emplace(row.front(), row);
+    }
+    return rows;
+}
+
+const TextRow* FindRow(std::string_view content) {
+    static const Rows generalText = LoadRows();
+    const auto found = generalText.find(content);
+    return found == generalText.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+std::string LanguageConfig::GetText(std::string_view content) {
+    return GetText(content, nullptr);
+}
+
+std::string LanguageConfig::GetText(std::string_view content, Ref<Label> label) {
+    const TextRow* row = FindRow(content);
+    if (!row) return std::string(content);
+    LanguageManager::ApplyFont(label);
+    return LanguageManager::InCurrentLanguage(*row);
+}
+
+std::string LanguageConfig::Pick(std::string_view names) {
+    return LanguageManager::InCurrentLanguage(engine::Split(names, ","));
+}
+
+std::vector<std::filesystem::path> LanguageConfig::Files() {
+    const auto folder = engine::AssetRoot() / "text";
+    std::vector<std::filesystem::path> files = {folder / "phrases.tsv"};
+    for (const auto& labels : engine::FilesIn(folder / "labels", ".tsv")) files.push_back(labels);
+    return files;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "core/Prelude.h"
+
+/// Translates by the simplified-Chinese text itself. The rows are the fixed phrases of `assets/text/phrases.tsv`, which
+/// have no Japanese, and the labels that each feature keeps in a file of its own under `assets/text/labels/`.
+class LanguageConfig {
+public:
+    /// In the current language; `content` itself when it has no row.
+    static std::string GetText(std::string_view content);
+    /// Also gives `label` the language's font, if `content` has a row.
+    static std::string GetText(std::string_view content, Ref<Label> label);
+
+    /// Translates, then fills in {0}, {1}, ...
+    template <class... Args>
+    static std::string Format(std::string_view content, const Args&... args) {
+        return fmt::format(fmt::runtime(GetText(content)), args...);
+    }
+
+    /// The current language's entry of a text that lists all languages between commas, as the tables' names do.
+    static std::string Pick(std::string_view names);
+
+    /// The tables in the order of their precedence.
+    static std::vector<std::filesystem::path> Files();
+};

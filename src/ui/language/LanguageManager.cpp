@@ -1,0 +1,66 @@
+#include "ui/language/LanguageManager.h"
+
+#include "engine/Application.h"
+#include "engine/base/Checked.h"
+#include "engine/base/Files.h"
+#include "ui/language/TextTable.h"
+
+using namespace engine;
+
+namespace {
+
+E_LanguageType LanguageOfLocale() {
+    const std::string locale = Application::Setting("locale");
+    return locale.empty() ? E_LanguageType::SChinese : ParseLanguage(locale).value_or(E_LanguageType::English);
+}
+
+E_LanguageType Spoken(E_LanguageType language) {
+    const int number = static_cast<int>(language);
+    return number >= 0 && number < kLanguageCount ? language : E_LanguageType::SChinese;
+}
+
+} // namespace
+
+void LanguageManager::Awake() {
+    if (instance) return Object().DestroyNow();
+    instance = this;
+    Object().KeepAcrossScenes();
+    currLanguageType = LanguageOfLocale();
+}
+
+void LanguageManager::Start() {
+    LoadStrings();
+    if (const auto asked = ParseLanguage(Application::Setting("language"))) return CallLanguageChanged(*asked);
+    // PENDING(app): currLanguageType = Spoken(LocalDB::GetLanguage());
+    // The first scene's labels woke before the texts and the stored choice were known.
+    LanguageChangedEvent.Emit();
+}
+
+void LanguageManager::LoadStrings() {
+    for (const TextRow& row : ReadTextTable(AssetRoot() / "text/LanguageLibaray.tsv")) {
+        const bool added =
+            row.size() > 1 && Strings.try_emplace(Parse<int>(row.front()), row.begin() + 1, row.end()).second;
+        if (!added) throw std::runtime_error("The numbered text " + row.front() + " is empty or listed twice");
+    }
+}
+
+void LanguageManager::CallLanguageChanged(E_LanguageType languageType) {
+    currLanguageType = Spoken(languageType);
+    LanguageChangedEvent.Emit();
+    // PENDING(app): LocalDB::SetLanguage(currLanguageType);
+}
+
+const std::string& LanguageManager::InCurrentLanguage(const std::vector<std::string>& texts) {
+    const int column = static_cast<int>(Current());
+    return texts.at(HasIndex(texts, column) ? column : 0);
+}
+
+std::string LanguageManager::GetLanguageText(int index, std::string_view normal, Ref<Label> label) {
+    if (!instance || !instance->Strings.contains(index)) return std::string(normal);
+    ApplyFont(label);
+    return InCurrentLanguage(instance->Strings.at(index));
+}
+
+void LanguageManager::ApplyFont(Ref<Label>) {
+    // PENDING(app): give the label the current language's font.
+}

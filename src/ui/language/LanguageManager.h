@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "ui/language/LanguageType.h"
+
+/// The current language, and the numbered texts of `assets/text/LanguageLibaray.tsv`. It outlives scenes.
+///
+/// The language at start is the setting "language" when that is given, else the stored choice, else the setting
+/// "locale". The static operations also work without an instance, in simplified Chinese.
+class LanguageManager : public Component {
+public:
+    static inline Ref<LanguageManager> instance;
+    static inline Signal<> LanguageChangedEvent;
+
+    static E_LanguageType Current() { return instance ? instance->currLanguageType : E_LanguageType::SChinese; }
+    /// The current language's entry of `texts`, which must not be empty; the first when it has none.
+    static const std::string& InCurrentLanguage(const std::vector<std::string>& texts);
+
+    /// `normal` for an id that is not loaded. Otherwise `label`, if given, also takes the language's font.
+    static std::string GetLanguageText(int index, std::string_view normal, Ref<Label> label = nullptr);
+    /// Pictures are the same in every language.
+    template <class Picture>
+    static Picture GetLanguageImage(int /*id*/, Picture picture) {
+        return picture;
+    }
+    /// Does nothing to an empty handle.
+    static void ApplyFont(Ref<Label> label);
+
+    /// Switches, tells the listeners and stores the choice.
+    void CallLanguageChanged(E_LanguageType languageType);
+
+    E_LanguageType currLanguageType = E_LanguageType::SChinese;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void LoadStrings();
+
+    std::map<int, std::vector<std::string>> Strings;
+};

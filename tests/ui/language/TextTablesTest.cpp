@@ -1,0 +1,47 @@
+#include <algorithm>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Files.h"
+#include "ui/language/LanguageConfig.h"
+#include "ui/language/LanguageType.h"
+#include "ui/language/TextTable.h"
+
+namespace {
+
+void ExpectComplete(const TextRow& row, size_t columns) {
+    EXPECT_EQ(row.size(), columns) << "cells are separated by tabs";
+    for (const auto& cell : row) {
+        EXPECT_NE(cell, "");
+        EXPECT_EQ(std::ranges::count(cell, '{'), std::ranges::count(row.front(), '{')) << "placeholders of " << cell;
+    }
+}
+
+} // namespace
+
+TEST(TextTables, EveryRowIsCompleteAndNoKeyHasTwoTranslations) {
+    const auto files = LanguageConfig::Files();
+    std::map<std::string, std::pair<TextRow, std::string>> known;
+    for (const auto& file : files) {
+        for (const TextRow& row : ReadTextTable(file)) {
+            SCOPED_TRACE(file.filename().string() + ": " + row.front());
+            ExpectComplete(row, file == files.front() ? kLanguageCount - 1 : kLanguageCount);
+            const auto& [first, firstFile] = known.try_emplace(row.front(), row, file.filename()).first->second;
+            EXPECT_TRUE(row == first) << "already translated in " << firstFile << ": drop one row or reword its key";
+        }
+    }
+    EXPECT_EQ(ReadTextTable(files.front()).size(), 136u);
+}
+
+TEST(TextTables, EveryNumberedTextIsComplete) {
+    for (const TextRow& row : ReadTextTable(engine::AssetRoot() / "text/LanguageLibaray.tsv")) {
+        SCOPED_TRACE(row.front());
+        ExpectComplete(row, 1 + kLanguageCount);
+    }
+}
+
+TEST(TextTables, ARowSurvivesWritingAndReading) {
+    const TextRow row = {"two\nlines", " a\ttab ", "not a \\n break"};
+    EXPECT_THAT(ParseTextTable("# A comment.\r\n\n" + FormatTextRow(row)), testing::ElementsAre(row));
+}
