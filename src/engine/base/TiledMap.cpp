@@ -82,7 +82,7 @@ private:
             }
             if (object.points.size() < (closed ? 3u : 2u)) Fail(where_, "too few corners");
             object.bounds = {object.points.front(), object.points.front()};
-            for (const Vec2 point : object.points) {
+            for (const Vec2& point : object.points) {
                 object.bounds = {glm::min(object.bounds.min, point), glm::max(object.bounds.max, point)};
             }
             return;
@@ -135,7 +135,7 @@ private:
 bool PolygonContains(const std::vector<Vec2>& corners, Vec2 point) {
     bool inside = false;
     Vec2 from = corners.back();
-    for (const Vec2 to : corners) {
+    for (const Vec2& to : corners) {
         const bool straddles = (from.y > point.y) != (to.y > point.y);
         if (straddles && point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y)) inside = !inside;
         from = to;
