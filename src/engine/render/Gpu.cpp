@@ -1,0 +1,129 @@
+#include "engine/render/Gpu.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+void DescribeVertices() {
+    GLuint location = 0;
+    const auto attribute = [&](int count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(BatchVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(2, GL_FLOAT, offsetof(BatchVertex, position));
+    attribute(2, GL_FLOAT, offsetof(BatchVertex, uv));
+    attribute(2, GL_FLOAT, offsetof(BatchVertex, ramp));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, tint));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, bodyColor));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, footColor));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, headColor));
+}
+
+void SetBlend(BlendMode blend) {
+    if (blend == BlendMode::Replace) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetClip(const std::optional<Rect>& clip) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const PixelSize low = glm::round(clip->min);
+    const PixelSize high = glm::round(clip->max);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void SetColorMask(int mask) {
+    glColorMask(mask >> 3 & 1, mask >> 2 & 1, mask >> 1 & 1, mask & 1);
+}
+
+} // namespace
+
+Gpu& Gpu::Get() {
+    static Gpu gpu;
+    return gpu;
+}
+
+Gpu::Gpu() {
+    Window::MakeContext();
+    GLuint layout = 0, buffer = 0;
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    DescribeVertices();
+    glDisable(GL_DITHER);
+}
+
+void Gpu::Clear(const RenderTexture* target, Color color) {
+    BindTarget(target);
+    SetClip(std::nullopt);
+    SetColorMask(Material::kAllChannels);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, const ShaderGlobals& globals) {
+    const PixelSize size = BindTarget(target);
+    Upload(batches);
+    const ShaderProgram* inUse = nullptr;
+    GLint first = 0;
+    for (const Batch& batch : batches) {
+        const ShaderProgram& program = ProgramFor(batch.state, globals);
+        if (std::exchange(inUse, &program) != &program) program.Use(size, globals);
+        batch.state.texture->Bind(batch.state.shrunk);
+        SetBlend(batch.state.blend);
+        SetClip(batch.state.clip);
+        SetColorMask(batch.state.colorMask);
+        const auto count = static_cast<GLsizei>(batch.triangles.size());
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+    }
+}
+
+Pixels Gpu::ReadPixels(const RenderTexture* target) {
+    Pixels pixels{.size = BindTarget(target)};
+    pixels.bytes.resize(static_cast<size_t>(pixels.size.x) * pixels.size.y * 4);
+    glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
+}
+
+PixelSize Gpu::BindTarget(const RenderTexture* target) {
+    const PixelSize size = target ? target->Size() : Window::Size();
+    if (!target && !Window::IsOpen()) {
+        if (!offScreen_ || offScreen_->Size() != size) offScreen_ = std::make_unique<RenderTexture>(size);
+        target = offScreen_.get();
+    }
+    if (target) {
+        target->BindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, size.x, size.y);
+    return size;
+}
+
+void Gpu::Upload(std::span<const Batch> batches) {
+    vertices_.clear();
+    for (const Batch& batch : batches)
+        vertices_.insert(vertices_.end(), batch.triangles.begin(), batch.triangles.end());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(BatchVertex), vertices_.data(), GL_STREAM_DRAW);
+}
+
+const ShaderProgram& Gpu::ProgramFor(const BatchState& state, const ShaderGlobals& globals) {
+    std::string macros;
+    if (state.enableHiden && globals.values.contains(kLightmapTexture)) macros += "#define _EnableHiden\n";
+    for (const std::string& keyword : globals.keywords) {
+        if (std::strstr(state.shader->source, keyword.c_str())) macros += "#define " + keyword + "\n";
+    }
+    return programs_.try_emplace({state.shader, macros}, *state.shader, macros).first->second;
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <tuple>
+
+#include "engine/render/Batch.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+
+/// The graphics device, as the painter needs it. A null target is the screen.
+class Gpu {
+public:
+    /// Makes the graphics context on first use.
+    static Gpu& Get();
+
+    void Clear(const RenderTexture* target, Color color);
+    void Draw(const RenderTexture* target, std::span<const Batch> batches, const ShaderGlobals& globals);
+    Pixels ReadPixels(const RenderTexture* target);
+
+private:
+    Gpu();
+
+    PixelSize BindTarget(const RenderTexture* target);
+    void Upload(std::span<const Batch> batches);
+    const ShaderProgram& ProgramFor(const BatchState& state, const ShaderGlobals& globals);
+
+    /// By shader and the macros it was compiled with.
+    std::map<std::pair<const Shader*, std::string>, ShaderProgram> programs_;
+    std::vector<BatchVertex> vertices_;
+    /// Stands for the screen while there is no window.
+    std::unique_ptr<RenderTexture> offScreen_;
+};
+
+} // namespace engine

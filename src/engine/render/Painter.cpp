@@ -1,0 +1,199 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Gpu.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+/// How many batches back a shape looks for one to join.
+constexpr size_t kLookBack = 24;
+/// Beyond this many texels to a pixel, bilinear filtering skips some and edges crawl.
+constexpr float kShrunkFrom = 2;
+
+float DoubledArea(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+/// Judged by the first triangle.
+bool IsShrunk(std::span<const BatchVertex> shape, PixelSize textureSize) {
+    const float texels = DoubledArea(shape[0].uv, shape[1].uv, shape[2].uv) * textureSize.x * textureSize.y;
+    return texels > DoubledArea(shape[0].position, shape[1].position, shape[2].position) * kShrunkFrom * kShrunkFrom;
+}
+
+/// The four lines that cut one axis of a sliced sprite, and where they lie in the picture.
+struct Cuts {
+    std::array<float, 4> positions;
+    std::array<float, 4> fractions;
+};
+
+Cuts Cut(float from, float to, float lowBorder, float highBorder, float spriteSize, float borderScale) {
+    const float borders = lowBorder + highBorder;
+    const float fitted = borders > 0 ? std::min(borderScale, std::abs(to - from) / borders) : 0;
+    const float scale = std::copysign(fitted, to - from);
+    return {{from, from + lowBorder * scale, to - highBorder * scale, to},
+            {0, lowBorder / spriteSize, 1 - highBorder / spriteSize, 1}};
+}
+
+} // namespace
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
+                         const Material& material) {
+    DrawQuad(sprite.texture.get(), sprite.uv, transform, rect, color, material);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
+                         const Material& material, float borderScale) {
+    const SliceBorder& border = sprite.border;
+    const Cuts x = Cut(rect.min.x, rect.max.x, border.left, border.right, sprite.size.x, borderScale);
+    const Cuts y = Cut(rect.min.y, rect.max.y, border.bottom, border.top, sprite.size.y, borderScale);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            AddQuad({{x.positions[column], y.positions[row]}, {x.positions[column + 1], y.positions[row + 1]}},
+                    {sprite.UvAt({x.fractions[column], y.fractions[row]}),
+                     sprite.UvAt({x.fractions[column + 1], y.fractions[row + 1]})});
+        }
+    }
+    DrawShape(sprite.texture.get(), transform, color, material);
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
+                        const Material& material, float tileScale) {
+    const Vec2 tile = sprite.size * tileScale;
+    if (tile.x <= 0 || tile.y <= 0) return;
+    const Rect seen = rect.Intersection(transform.Inverse().Bounds(VisibleArea()));
+    const glm::ivec2 first = glm::floor((seen.min - rect.min) / tile);
+    const glm::ivec2 end = glm::ceil((seen.max - rect.min) / tile);
+    for (int row = first.y; row < end.y; ++row) {
+        for (int column = first.x; column < end.x; ++column) {
+            const Vec2 low = rect.min + tile * Vec2(column, row);
+            const Vec2 high = glm::min(rect.min + tile * Vec2(column + 1, row + 1), rect.max);
+            if (high.x > low.x && high.y > low.y)
+                AddQuad({low, high}, {sprite.uv.min, sprite.UvAt((high - low) / tile)});
+        }
+    }
+    DrawShape(sprite.texture.get(), transform, color, material);
+}
+
+void Painter::DrawQuad(const Texture* texture, const Rect& uv, const Affine& transform, const Rect& rect, Color color,
+                       const Material& material) {
+    AddQuad(rect, uv);
+    DrawShape(texture, transform, color, material);
+}
+
+void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& transform,
+                            Color color, const Material& material) {
+    for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3)) shape_.push_back({vertex.position, vertex.uv});
+    DrawShape(texture, transform, color, material);
+}
+
+void Painter::PushClip(const Rect& rect) {
+    clips_.push_back(view_.Bounds(rect).Intersection(VisiblePixels()));
+}
+
+void Painter::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void Painter::SetTarget(const RenderTexture* target, const Affine& view) {
+    if (target != target_) Flush();
+    target_ = target;
+    targetSize_ = target ? target->Size() : Window::Size();
+    view_ = view;
+    clips_.clear();
+}
+
+Rect Painter::VisibleArea() const {
+    return view_.Inverse().Bounds(VisiblePixels());
+}
+
+void Painter::Clear(Color color) {
+    batchCount_ = 0;
+    Gpu::Get().Clear(target_, color);
+}
+
+ShaderGlobals& Painter::EditGlobals() {
+    Flush();
+    return globals_;
+}
+
+void Painter::Flush() {
+    const size_t count = std::exchange(batchCount_, 0);
+    if (count == 0) return;
+    drawCalls_ += static_cast<int>(count);
+    Gpu::Get().Draw(target_, std::span(batches_).first(count), globals_);
+}
+
+void Painter::AddQuad(const Rect& rect, const Rect& uv) {
+    if (rect.min.x == rect.max.x || rect.min.y == rect.max.y) return;
+    const BatchVertex bottomLeft{rect.min, uv.min};
+    const BatchVertex topRight{rect.max, uv.max};
+    const BatchVertex bottomRight{{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}};
+    const BatchVertex topLeft{{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}};
+    shape_.insert(shape_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
+
+void Painter::DrawShape(const Texture* texture, const Affine& transform, Color color, const Material& material) {
+    if (shape_.empty() || color.a <= 0) return shape_.clear();
+    const Affine toPixels = view_ * transform;
+    const auto tint = Pack(color);
+    const auto body = Pack(material.bodyColor), foot = Pack(material.footColor), head = Pack(material.headColor);
+    for (BatchVertex& vertex : shape_)
+        vertex = {toPixels.Point(vertex.position), vertex.uv, {}, tint, body, foot, head};
+
+    BatchState state = StateOf(texture, material);
+    state.shrunk = texture && IsShrunk(shape_, texture->Size());
+    const bool covers = state.texture->Options().opaque && color.a >= 1 && !material.enableHiden;
+    if (covers && state.blend == BlendMode::Alpha) state.blend = BlendMode::Replace;
+    Commit(state);
+}
+
+void Painter::Commit(BatchState state) {
+    if (shape_.empty()) return;
+    Rect bounds{shape_[0].position, shape_[0].position};
+    for (const BatchVertex& vertex : shape_) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
+    if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
+        const Rect shown = bounds.Intersection(visible);
+        if (!clips_.empty() && shown != bounds) state.clip = visible;
+        Batch& batch = BatchFor(state, shown);
+        batch.triangles.insert(batch.triangles.end(), shape_.begin(), shape_.end());
+        batch.covered.push_back(shown);
+    }
+    shape_.clear();
+}
+
+// A shape may be drawn early, with a batch of its kind, as long as it passes nothing that it overlaps.
+Batch& Painter::BatchFor(const BatchState& state, const Rect& bounds) {
+    for (size_t back = 1; back <= std::min(batchCount_, kLookBack); ++back) {
+        Batch& batch = batches_[batchCount_ - back];
+        if (batch.state == state) return batch;
+        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); })) break;
+    }
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.state = state;
+    batch.triangles.clear();
+    batch.covered.clear();
+    return batch;
+}
+
+Rect Painter::VisiblePixels() const {
+    return clips_.empty() ? Rect{{0, 0}, targetSize_} : clips_.back();
+}
+
+BatchState Painter::StateOf(const Texture* texture, const Material& material) {
+    return {.shader = material.shader,
+            .texture = texture ? texture : &Texture::White(),
+            .enableHiden = material.enableHiden,
+            .colorMask = material.colorMask,
+            .blend = material.blend};
+}
+
+BatchVertex::Bytes Painter::Pack(Color color) {
+    const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+} // namespace engine

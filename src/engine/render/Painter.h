@@ -1,0 +1,87 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Batch.h"
+#include "engine/resources/Sprite.h"
+
+namespace engine {
+
+class RenderTexture;
+struct TextLayout;
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// Draws things in the order given, with as few draw calls as that order allows. Each takes a transform from its own
+/// space to the view's; on the screen's overlay that is pixels, y up. What is drawn must live until the next flush.
+class Painter {
+public:
+    /// Stretches the sprite over `rect`. A rectangle whose `min` exceeds its `max` mirrors it.
+    void DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color = Color::White,
+                    const Material& material = {});
+    /// Stretches only the middle. The border is `borderScale` units to a design pixel, less where it would not fit.
+    void DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color = Color::White,
+                    const Material& material = {}, float borderScale = 1);
+    /// Repeats the sprite from the bottom left, at `tileScale` units to a design pixel.
+    void DrawTiled(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color = Color::White,
+                   const Material& material = {}, float tileScale = 1);
+    /// Without a texture, plain colour.
+    void DrawQuad(const Texture* texture, const Rect& uv, const Affine& transform, const Rect& rect, Color color,
+                  const Material& material = {});
+    void DrawRect(const Affine& transform, const Rect& rect, Color color) {
+        DrawQuad(nullptr, {}, transform, rect, color);
+    }
+    /// Three vertices to a triangle. Without a texture, plain colour.
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& transform, Color color,
+                       const Material& material = {});
+    /// `tint` multiplies the letters' colours; of it, the outline takes only the alpha.
+    void DrawText(const TextLayout& layout, const Affine& transform, Color tint = Color::White,
+                  const Material& material = {});
+
+    /// Until the matching `PopClip`, draws only inside `rect` (in the view's space) and the clips around it.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    /// Draws into `target`, or the screen for none, from now on; `view` leads to its pixels. Drops all clips.
+    void SetTarget(const RenderTexture* target, const Affine& view = {});
+    PixelSize TargetSize() const { return targetSize_; }
+    /// What the target shows of the view's space.
+    Rect VisibleArea() const;
+    void Clear(Color color);
+    /// Flushes, since what was drawn so far must not see the change.
+    ShaderGlobals& EditGlobals();
+    void Flush();
+    /// The number of draw calls since it was last taken.
+    int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
+
+private:
+    /// Adds to the shape being built, in the space of its transform.
+    void AddQuad(const Rect& rect, const Rect& uv);
+    void AddGlyphs(const TextLayout& layout, const Affine& toPixels, Color tint, bool outline,
+                   const Material& material);
+    /// Places and colours the shape, and commits it.
+    void DrawShape(const Texture* texture, const Affine& transform, Color color, const Material& material);
+    /// Moves the shape, now in pixels, into a batch.
+    void Commit(BatchState state);
+    Batch& BatchFor(const BatchState& state, const Rect& bounds);
+    Rect VisiblePixels() const;
+
+    static BatchState StateOf(const Texture* texture, const Material& material);
+    static BatchVertex::Bytes Pack(Color color);
+
+    const RenderTexture* target_ = nullptr;
+    PixelSize targetSize_;
+    Affine view_;
+    ShaderGlobals globals_;
+    std::vector<Rect> clips_;
+    std::vector<BatchVertex> shape_;
+    /// Only the first `batchCount_` are in use; the others keep their memory.
+    std::vector<Batch> batches_;
+    size_t batchCount_ = 0;
+    int drawCalls_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/Texture.h"
+
+#include <set>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+/// Smaller levels would mix a sprite with its neighbours in the atlas.
+constexpr int kSmallestMipmap = 2;
+
+std::set<const Texture*>& Reloadable() {
+    // Never destroyed: textures held by other statics leave the set while the process exits.
+    static auto& textures = *new std::set<const Texture*>;
+    return textures;
+}
+
+GLenum LayoutOf(PixelFormat format) {
+    return format == PixelFormat::Red ? GL_RED : GL_RGBA;
+}
+
+GLint FilterOf(FilterMode filter) {
+    return filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+}
+
+} // namespace
+
+Texture::Texture(const TextureOptions& options, Loader loader) : options_(options), loader_(std::move(loader)) {
+    if (loader_) Reloadable().insert(this);
+}
+
+Texture::~Texture() {
+    Reloadable().erase(this);
+    Unload();
+}
+
+const Texture& Texture::White() {
+    static const Texture white({.size = {1, 1}, .filter = FilterMode::Point},
+                               [] { return std::vector<uint8_t>(4, 0xFF); });
+    return white;
+}
+
+void Texture::UnloadIdle() {
+    for (const Texture* texture : Reloadable()) {
+        if (std::exchange(texture->idle_, true)) texture->Unload();
+    }
+}
+
+void Texture::Bind(bool shrunk) const {
+    glBindTexture(GL_TEXTURE_2D, Name());
+    idle_ = false;
+    shrunk = shrunk && loader_;
+    if (shrunk && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (std::exchange(usesMipmaps_, shrunk) == shrunk) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    shrunk ? GL_LINEAR_MIPMAP_NEAREST : FilterOf(options_.filter));
+}
+
+void Texture::Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, LayoutOf(options_.format), GL_UNSIGNED_BYTE,
+                    pixels.data());
+}
+
+unsigned Texture::Name() const {
+    if (name_) return name_;
+    Window::MakeContext();
+    const std::vector<uint8_t> pixels = loader_ ? loader_() : std::vector<uint8_t>();
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, options_.format == PixelFormat::Red ? GL_R8 : GL_RGBA8, Size().x, Size().y, 0,
+                 LayoutOf(options_.format), GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FilterOf(options_.filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterOf(options_.filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+    return name_;
+}
+
+void Texture::Unload() const {
+    if (name_ && Window::HasContext()) glDeleteTextures(1, &name_);
+    name_ = 0;
+    hasMipmaps_ = usesMipmaps_ = false;
+}
+
+} // namespace engine

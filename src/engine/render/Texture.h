@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/render/Pixels.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+/// `Rgba` is premultiplied by its alpha.
+enum class PixelFormat { Rgba, Red };
+
+struct TextureOptions {
+    PixelSize size;
+    PixelFormat format = PixelFormat::Rgba;
+    FilterMode filter = FilterMode::Bilinear;
+    /// No pixel lets anything through, so drawing need not blend.
+    bool opaque = false;
+};
+
+/// Pixels on the graphics device, the bottom row first. The device is not touched until they are first used.
+class Texture {
+public:
+    using Loader = std::function<std::vector<uint8_t>()>;
+
+    explicit Texture(const TextureOptions& options, Loader loader = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    static const Texture& White();
+    /// Frees the textures that have a loader and were not bound since the last call; they come back when needed.
+    static void UnloadIdle();
+
+    PixelSize Size() const { return options_.size; }
+    const TextureOptions& Options() const { return options_; }
+
+    /// Binds to the active texture unit. `shrunk` asks for mipmaps, which cost too much to use everywhere.
+    void Bind(bool shrunk = false) const;
+    void Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels);
+
+protected:
+    unsigned Name() const;
+
+private:
+    void Unload() const;
+
+    TextureOptions options_;
+    Loader loader_;
+    mutable unsigned name_ = 0;
+    mutable bool hasMipmaps_ = false;
+    mutable bool usesMipmaps_ = false;
+    mutable bool idle_ = false;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+} // namespace engine

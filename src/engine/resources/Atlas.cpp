@@ -1,0 +1,63 @@
+#include "engine/resources/Atlas.h"
+
+#include <fstream>
+#include <iomanip>
+
+#include <lz4.h>
+
+#include "engine/base/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+
+std::vector<uint8_t> ReadPage(const std::filesystem::path& file, PixelSize size) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * kBytesPerPixel);
+    const std::string packed = ReadFile(file).value_or("");
+    const int count = LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(pixels.data()),
+                                          static_cast<int>(packed.size()), static_cast<int>(pixels.size()));
+    if (count != std::ssize(pixels)) Resources::ReportMissing(file.string());
+    return pixels;
+}
+
+TexturePtr ParsePage(std::istream& index, const std::filesystem::path& folder) {
+    std::string name;
+    TextureOptions options;
+    index >> name >> options.size.x >> options.size.y >> options.opaque;
+    return std::make_shared<Texture>(options, [file = folder / name, options] { return ReadPage(file, options.size); });
+}
+
+SpritePtr ParseSprite(std::istream& index, const TexturePtr& page) {
+    Sprite sprite{.texture = page};
+    Vec2 corner, extent;
+    SliceBorder& border = sprite.border;
+    index >> std::quoted(sprite.path) >> corner.x >> corner.y >> extent.x >> extent.y >> sprite.size.x >>
+        sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >> border.bottom;
+    sprite.uv = {corner / Vec2(page->Size()), (corner + extent) / Vec2(page->Size())};
+    return std::make_shared<Sprite>(std::move(sprite));
+}
+
+} // namespace
+
+Atlas ReadAtlas(std::string_view folder) {
+    Atlas atlas;
+    const auto file = PathInside(AssetRoot(), "art/" + std::string(folder) + "/atlas.index");
+    if (!file) return atlas;
+
+    std::ifstream index(*file);
+    TexturePtr page;
+    for (std::string kind; index >> kind;) {
+        if (kind == "page") {
+            page = ParsePage(index, file->parent_path());
+        } else if (kind == "sprite" && page) {
+            const SpritePtr sprite = ParseSprite(index, page);
+            atlas.emplace(sprite->path, sprite);
+        }
+    }
+    return atlas;
+}
+
+} // namespace engine
