@@ -11,7 +11,8 @@ public:
 
     RayImpl() = default;
     RayImpl(engine::Vec3 origin, engine::Vec3 direction) : origin(origin) { SetDirection(direction); }
-    RayImpl(engine::Vec2 origin, engine::Vec2 direction) : RayImpl(engine::Vec3(origin, 0), engine::Vec3(direction, 0)) {}
+    RayImpl(engine::Vec2 origin, engine::Vec2 direction)
+        : RayImpl(engine::Vec3(origin, 0), engine::Vec3(direction, 0)) {}
 
     static std::shared_ptr<RayImpl> Create(const auto&... values) { return std::make_shared<RayImpl>(values...); }
 

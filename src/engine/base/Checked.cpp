@@ -32,10 +32,12 @@ Number Parse(std::string_view text) {
 
 template std::optional<int> TryParse(std::string_view);
 template std::optional<int64_t> TryParse(std::string_view);
+template std::optional<uint64_t> TryParse(std::string_view);
 template std::optional<float> TryParse(std::string_view);
 template std::optional<double> TryParse(std::string_view);
 template int Parse(std::string_view);
 template int64_t Parse(std::string_view);
+template uint64_t Parse(std::string_view);
 template float Parse(std::string_view);
 template double Parse(std::string_view);
 

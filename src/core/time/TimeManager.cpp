@@ -1,0 +1,32 @@
+#include "core/time/TimeManager.h"
+
+#include <cmath>
+
+#include "engine/time/Time.h"
+
+void TimeManager::SetServerTime(float time) {
+    if (ins) ins->SetTargetTime(time);
+}
+
+float TimeManager::GetServerTime() {
+    return ins ? ins->curTime_ : 0;
+}
+
+void TimeManager::Start() {
+    constexpr float kFirstUpdateDelay = 1;
+    ins = this;
+    curTime_ = 0;
+    Every(kFirstUpdateDelay, span, &TimeManager::UpdateTime);
+}
+
+void TimeManager::SetTargetTime(float target) {
+    latest_ = {engine::Time::RealNow(), target};
+    if (first_.clientTime <= 0) first_ = latest_;
+
+    const double elapsed = latest_.clientTime - first_.clientTime;
+    if (elapsed > 0) speed_ = std::abs(target - first_.serverTime) / elapsed;
+}
+
+void TimeManager::UpdateTime() {
+    curTime_ = static_cast<float>(latest_.serverTime + (engine::Time::RealNow() - latest_.clientTime) * speed_);
+}

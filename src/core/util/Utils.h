@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Prelude.h"
+
+/// Directions and scene helpers. Angles are degrees, counter-clockwise from +x.
+namespace Utils {
+
+Vec2 GetVectorFromAngle(float angle);
+/// In [0, 360); 0 for the zero vector.
+float GetAngleFromVectorFloat(Vec2 dir);
+/// True when turning from `p` to `q` the short way goes counter-clockwise.
+bool IsVectorOnVectorRight(Vec2 p, Vec2 q);
+
+/// Turns the object's +x axis toward a point in the world.
+void LookAt2d(const Ref<SceneObject>& self, Vec2 target);
+/// The children go at the end of the frame.
+void RemoveAllChild(const Ref<SceneObject>& transform);
+
+/// An optional sign, then digits around at most one point. The digits may be missing.
+bool IsNumeric(std::string_view value);
+
+// PENDING(match): declare and define Utils::GetPanelData(const Actor&) beside Actor (it needs XGlobal's panel records)
+
+} // namespace Utils
