@@ -3,7 +3,7 @@
 #include "core/bus/MsgFacade.h"
 #include "support/RuntimeTest.h"
 
-using namespace testing;
+using testing::HasSubstr, testing::StartsWith, testing::StrEq, testing::ThrowsMessage;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 #include "support/RuntimeTest.h"
 
-using namespace testing;
+using testing::Each, testing::ElementsAre, testing::HasSubstr;
 using ThreadingTest = RuntimeTest;
 
 namespace {
