@@ -1,0 +1,99 @@
+#include "server/Server.h"
+
+#include "engine/base/Log.h"
+#include "protocol/FrameSocket.h"
+#include "server/config/ConfigServer.h"
+#include "server/gate/Gate.h"
+#include "server/gate/Presence.h"
+#include "server/gate/RoomService.h"
+#include "server/realm/LoginKeys.h"
+#include "server/realm/Realm.h"
+#include "server/store/Accounts.h"
+#include "server/store/Database.h"
+#include "server/transport/Network.h"
+
+namespace server {
+namespace {
+
+/// The longest that `Run` sleeps, and so how finely timers and bots move.
+constexpr std::chrono::milliseconds kTick{20};
+
+/// A client downloads the realm's address once, so a restarted server takes the same port again if it can.
+uint16_t ListenAsBefore(Network& network, Realm& realm, Database& database) {
+    uint16_t before = 0;
+    if (Statement row = database.Query("SELECT port FROM ports WHERE name = 'realm'"); row.Step()) {
+        before = static_cast<uint16_t>(row.Int(0));
+    }
+    const uint16_t port = network.Listen(realm, before);
+    database.Change("INSERT OR REPLACE INTO ports VALUES ('realm', ?)", int{port});
+    return port;
+}
+
+// PENDING(matchserver): delete this class, and make `rooms` below yours: {options, clock, network, presence}.
+class NoRooms final : public RoomService {
+public:
+    void StartQuickMatch(AccountId, const C2G_StartPreCreateGameMatch&) override {}
+    void CancelQuickMatch(AccountId) override {}
+    void CreateRoom(AccountId, const GameBaseConfig&) override {}
+    int32_t JoinRoom(AccountId, int64_t) override { return -1; }
+    void OnLogout(AccountId) override {}
+    std::vector<AccountId> RoomMatesOf(AccountId) const override { return {}; }
+    void Update() override {}
+};
+
+} // namespace
+
+/// In the order of their making: each needs only those above it.
+struct Server::Services {
+    Services(ServerOptions options, const engine::Clock& clock) : options(std::move(options)), clock(clock) {}
+
+    const ServerOptions options;
+    const engine::Clock& clock;
+
+    Database database{options.dataFolder};
+    Accounts accounts{database};
+    LoginKeys keys{clock};
+    Network network{options.listen, clock};
+    Presence presence{accounts};
+    NoRooms rooms;
+    Gate gate{clock, accounts, keys, presence, rooms};
+    Realm realm{options.settings, accounts, keys, network.Listen(gate)};
+    uint16_t realmPort = ListenAsBefore(network, realm, database);
+    ConfigServer config{options, clock, realmPort};
+};
+
+Server::Server(ServerOptions options, const engine::Clock& clock)
+    : services_(std::make_unique<Services>(std::move(options), clock)) {}
+
+Server::~Server() = default;
+
+void Server::Poll() {
+    services_->network.Poll();
+    try {
+        services_->rooms.Update();
+    } catch (const std::exception& error) {
+        engine::Log::Error("[Server] {}", error.what());
+    }
+    services_->network.Flush();
+}
+
+void Server::Run() {
+    while (!stopped_) {
+        Poll();
+        services_->network.Wait(kTick);
+    }
+}
+
+std::string Server::BaseUrl() const {
+    return services_->config.BaseUrl();
+}
+
+uint16_t Server::HttpPort() const {
+    return services_->config.Port();
+}
+
+std::string Server::RealmAddress() const {
+    return protocol::Endpoint{services_->options.listen, services_->realmPort}.ToString();
+}
+
+} // namespace server

@@ -1,0 +1,112 @@
+#include "server/config/ConfigDocuments.h"
+
+#include <array>
+#include <ctime>
+#include <set>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Checked.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "protocol/FrameSocket.h"
+
+namespace server {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ReadObject(const std::filesystem::path& file) {
+    const std::optional<std::string> text = engine::ReadFile(file);
+    if (!text) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    Json object = Json::parse(*text, nullptr, false);
+    if (!object.is_object()) throw std::runtime_error(fmt::format("{} is not a JSON object", file.string()));
+    return object;
+}
+
+/// What stands before the first colon, and what stands after it.
+std::pair<std::string_view, std::string_view> SplitAtColon(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == text.npos) return {text, {}};
+    return {text.substr(0, colon), text.substr(colon + 1)};
+}
+
+} // namespace
+
+/// Fills in the placeholders of one document.
+class ConfigDocuments::Filler {
+public:
+    Filler(const ConfigDocuments& documents, const Address& address) : documents_(documents), address_(address) {}
+
+    std::string Text(Json document) const {
+        Fill(document);
+        return document.dump();
+    }
+
+private:
+    void Fill(Json& value) const {
+        if (value.is_string()) Fill(value.get_ref<std::string&>());
+        if (!value.is_structured()) return;
+        for (Json& child : value) Fill(child);
+    }
+
+    void Fill(std::string& text) const {
+        for (size_t start = text.find("${"); start != text.npos;) {
+            const size_t end = text.find('}', start);
+            if (end == text.npos) return;
+            const std::string value = ValueOf(std::string_view(text).substr(start + 2, end - start - 2));
+            text.replace(start, end + 1 - start, value);
+            start = text.find("${", start + value.size());
+        }
+    }
+
+    std::string ValueOf(std::string_view placeholder) const {
+        const auto [name, argument] = SplitAtColon(placeholder);
+        if (name == "host") return address_.host;
+        if (name == "http") return address_.BaseUrl();
+        if (name == "realm") return protocol::Endpoint{address_.host, address_.realmPort}.ToString();
+        if (name == "setting") return documents_.settings_.Get(argument);
+
+        const auto [offset, format] = SplitAtColon(argument);
+        const std::optional<int> days = engine::TryParse<int>(offset);
+        if (name == "date" && days) return Date(*days, format.empty() ? "%F" : std::string(format));
+        throw std::runtime_error(fmt::format("unknown placeholder ${{{}}}", placeholder));
+    }
+
+    std::string Date(int daysFromNow, const std::string& format) const {
+        constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+        const std::time_t time = documents_.clock_.UnixMillis() / 1000 + daysFromNow * kSecondsPerDay;
+        std::tm local{};
+        localtime_r(&time, &local);
+        std::array<char, 128> text;
+        return {text.data(), std::strftime(text.data(), text.size(), format.c_str(), &local)};
+    }
+
+    const ConfigDocuments& documents_;
+    const Address& address_;
+};
+
+std::string ConfigDocuments::Address::BaseUrl() const {
+    const bool isIpv6 = host.find(':') != host.npos;
+    return fmt::format("http://{}:{}/", isIpv6 ? "[" + host + "]" : host, httpPort);
+}
+
+ConfigDocuments::ConfigDocuments(std::filesystem::path folder, engine::Settings settings, const engine::Clock& clock)
+    : folder_(std::move(folder)), settings_(std::move(settings)), clock_(clock) {}
+
+std::string ConfigDocuments::Static(const Address& address) const {
+    return Filler(*this, address).Text(ReadObject(folder_ / "static.json"));
+}
+
+std::string ConfigDocuments::Remote(const Address& address) const {
+    std::set<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "remote")) {
+        if (entry.path().extension() == ".json") files.insert(entry.path());
+    }
+    Json document = Json::object();
+    for (const auto& file : files) document.update(ReadObject(file), /*merge_objects=*/true);
+    return Filler(*this, address).Text(std::move(document));
+}
+
+} // namespace server

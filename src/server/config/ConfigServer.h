@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+#include "server/config/ConfigDocuments.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+struct ServerOptions;
+
+/// Serves the configuration documents over HTTP. It alone runs on threads of its own, and shares nothing with the
+/// rest of the server but the clock.
+class ConfigServer {
+public:
+    /// Throws `std::runtime_error` when the port cannot be had.
+    ConfigServer(const ServerOptions& options, const engine::Clock& clock, uint16_t realmPort);
+    ~ConfigServer();
+
+    std::string BaseUrl() const { return address_.BaseUrl(); }
+    uint16_t Port() const { return address_.httpPort; }
+
+private:
+    using Document = std::string (ConfigDocuments::*)(const ConfigDocuments::Address&) const;
+
+    void Serve(std::string_view name, Document document);
+    void Bind(uint16_t port);
+
+    ConfigDocuments documents_;
+    ConfigDocuments::Address address_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+};
+
+} // namespace server

@@ -1,0 +1,118 @@
+#include "server/gate/Friends.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/Strings.h"
+#include "protocol/Social.pb.h"
+#include "server/gate/Players.h"
+#include "server/store/Accounts.h"
+
+namespace server {
+namespace {
+
+/// Which of the receiver's lists a push is about.
+enum class List : int32_t { Idols = 0, Fans = 1 };
+
+D2C_SyncFriendAdd Added(List list, C_FriendData player) {
+    D2C_SyncFriendAdd push;
+    push.set_isfans(static_cast<int32_t>(list));
+    *push.mutable_cfrienddata() = std::move(player);
+    return push;
+}
+
+D2C_SyncFriendRemove Removed(List list, AccountId player) {
+    D2C_SyncFriendRemove push;
+    push.set_isfans(static_cast<int32_t>(list));
+    push.set_accountid(player);
+    return push;
+}
+
+/// Along the ground, by the haversine formula.
+double MetresBetween(const Location& a, const Location& b) {
+    constexpr double kEarthRadius = 6'371'000;
+    constexpr double kRadians = std::numbers::pi / 180;
+    const auto haversine = [](double degrees) { return std::pow(std::sin(degrees * kRadians / 2), 2); };
+    const double parallels = std::cos(a.latitude * kRadians) * std::cos(b.latitude * kRadians);
+    const double arc = haversine(b.latitude - a.latitude) + parallels * haversine(b.longitude - a.longitude);
+    return 2 * kEarthRadius * std::asin(std::sqrt(std::min(arc, 1.0)));
+}
+
+} // namespace
+
+D2C_InitFriendData Friends::ListsOf(AccountId account) const {
+    D2C_InitFriendData lists;
+    for (const AccountId fan : accounts_.FansOf(account)) *lists.add_fans() = players_.ProfileOf(fan);
+    for (const AccountId idol : accounts_.IdolsOf(account)) *lists.add_idols() = players_.ProfileOf(idol);
+    return lists;
+}
+
+Friends::Result Friends::Follow(AccountId fan, AccountId idol) {
+    const std::optional<Account> followed = accounts_.Find(idol);
+    if (!followed || fan == idol) return Result::NoSuchPlayer;
+    if (std::max(followed->fanCount, accounts_.Find(fan).value().idolCount) >= kMaxListLength) return Result::ListFull;
+    if (!accounts_.Follow(fan, idol)) return Result::Unchanged;
+
+    players_.Push(fan, Added(List::Idols, players_.ProfileOf(idol)));
+    players_.Push(idol, Added(List::Fans, players_.ProfileOf(fan)));
+    return Result::Done;
+}
+
+Friends::Result Friends::Unfollow(AccountId fan, AccountId idol) {
+    if (!accounts_.Unfollow(fan, idol)) return Result::Unchanged;
+
+    players_.Push(fan, Removed(List::Idols, idol));
+    players_.Push(idol, Removed(List::Fans, fan));
+    return Result::Done;
+}
+
+void Friends::Like(AccountId sender, AccountId target) {
+    const std::optional<Account> liked = accounts_.Find(target);
+    if (!liked || sender == target || !accounts_.Like(sender, target)) return;
+
+    D2C_HandleAddLike push;
+    push.set_newlikecount(liked->likeCount + 1);
+    push.set_senderaccountid(sender);
+    players_.Push(target, push);
+}
+
+G2C_SearchPlayerAck Friends::Search(AccountId id, std::string_view name) const {
+    G2C_SearchPlayerAck found;
+    if (accounts_.Find(id)) *found.add_searchresults() = players_.ProfileOf(id);
+
+    name = engine::Trim(name);
+    if (name.empty()) return found;
+    for (const AccountId named : accounts_.Named(name, kMaxResults)) {
+        if (named != id) *found.add_searchresults() = players_.ProfileOf(named);
+    }
+    return found;
+}
+
+void Friends::SetLocation(AccountId account, double latitude, double longitude) {
+    if (std::abs(latitude) <= 90 && std::abs(longitude) <= 180) accounts_.SetLocation({account, latitude, longitude});
+}
+
+G2C_GetNearByAck Friends::Near(AccountId account) const {
+    G2C_GetNearByAck found;
+    const std::vector<Location> locations = accounts_.Locations();
+    const auto own = std::ranges::find(locations, account, &Location::account);
+    if (own == locations.end()) return found;
+
+    std::vector<std::pair<double, AccountId>> others;
+    for (const Location& other : locations) {
+        if (other.account != account) others.emplace_back(MetresBetween(*own, other), other.account);
+    }
+    std::ranges::sort(others);
+    others.resize(std::min<size_t>(others.size(), kMaxResults));
+
+    for (const auto& [metres, other] : others) {
+        C_NearFriendData& near = *found.add_nears();
+        *near.mutable_cfrienddata() = players_.ProfileOf(other);
+        // Whole metres are all that a list shows.
+        near.set_distance(std::round(metres));
+    }
+    return found;
+}
+
+} // namespace server

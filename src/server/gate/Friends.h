@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "protocol/Messages.h"
+#include "server/AccountId.h"
+
+namespace server {
+
+class Accounts;
+class Players;
+
+/// Following, likes, and finding other players by id, name or place.
+class Friends {
+public:
+    /// The `result` of a follow or an unfollow.
+    enum class Result : int32_t { Done = 0, NoSuchPlayer = -1, Unchanged = -2, ListFull = -3 };
+
+    /// Of fans, and of idols: both lists must fit one frame.
+    static constexpr int kMaxListLength = 200;
+    static constexpr int kMaxResults = 30;
+
+    Friends(Accounts& accounts, Players& players) : accounts_(accounts), players_(players) {}
+
+    D2C_InitFriendData ListsOf(AccountId account) const;
+    Result Follow(AccountId fan, AccountId idol);
+    Result Unfollow(AccountId fan, AccountId idol);
+    /// Counts once for each pair of players.
+    void Like(AccountId sender, AccountId target);
+
+    /// The player with that id first, then those whose name holds the text.
+    G2C_SearchPlayerAck Search(AccountId id, std::string_view name) const;
+    /// Ignores a place that is not on the globe.
+    void SetLocation(AccountId account, double latitude, double longitude);
+    /// Nearest first. Empty until the account has told its own place.
+    G2C_GetNearByAck Near(AccountId account) const;
+
+private:
+    Accounts& accounts_;
+    Players& players_;
+};
+
+} // namespace server

@@ -1,0 +1,189 @@
+#include "server/gate/Gate.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "protocol/Account.pb.h"
+#include "protocol/Login.pb.h"
+#include "protocol/OuterOpcode.h"
+#include "protocol/Rooms.pb.h"
+#include "protocol/Social.pb.h"
+#include "server/gate/Presence.h"
+#include "server/gate/RoomService.h"
+#include "server/realm/LoginKeys.h"
+#include "server/store/Accounts.h"
+
+namespace server {
+namespace {
+
+constexpr int kFullCredit = 100;
+
+template <class Ack>
+Ack AckWith(auto result) {
+    Ack ack;
+    ack.set_result(static_cast<int32_t>(result));
+    return ack;
+}
+
+/// A player's text as one bounded line.
+std::string OneLine(std::string_view text, int maxLength) {
+    std::string line = engine::Utf16Slice(text, 0, maxLength);
+    std::ranges::replace_if(line, [](unsigned char byte) { return byte < ' '; }, ' ');
+    return line;
+}
+
+} // namespace
+
+Gate::Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms)
+    : clock_(clock), accounts_(accounts), keys_(keys), presence_(presence), rooms_(rooms), friends_(accounts, presence) {
+    RouteAccount();
+    RouteSocial();
+    RouteRooms();
+}
+
+template <class Request, class Serve>
+void Gate::Route(Serve serve) {
+    routes_[typeid(Request)] = [serve](Connection& connection, const NetMessage& message) {
+        const auto& request = static_cast<const Request&>(message);
+        if constexpr (std::is_void_v<decltype(serve(kNoAccount, request))>) {
+            serve(connection.Account(), request);
+        } else {
+            connection.Reply(request, serve(connection.Account(), request));
+        }
+    };
+}
+
+void Gate::RouteAccount() {
+    Route<C2G_HeartBeat>([](AccountId, auto&) { return G2C_HeartBeat(); });
+    Route<C2G_Rename>([this](AccountId me, auto& request) { Rename(me, request.name()); });
+    Route<C2G_ChangeAvatar>([this](AccountId me, auto& request) { accounts_.SetAvatar(me, request.avatarid()); });
+    Route<C2G_Feedback_Ntt>(
+        [this](AccountId me, auto& request) { accounts_.AddFeedback(me, clock_.UnixMillis(), request); });
+}
+
+void Gate::RouteSocial() {
+    Route<C2G_MakeFriendReq>([this](AccountId me, auto& request) {
+        return AckWith<G2C_MakeFriendAck>(friends_.Follow(me, request.targetaccountid()));
+    });
+    Route<C2G_RemoveFriendReq>([this](AccountId me, auto& request) {
+        return AckWith<G2C_RemoveFriendAck>(friends_.Unfollow(me, request.targetaccountid()));
+    });
+    Route<C2G_AddLike>([this](AccountId me, auto& request) { friends_.Like(me, request.targetaccountid()); });
+    Route<C2G_SearchPlayerReq>(
+        [this](AccountId, auto& request) { return friends_.Search(request.accountid(), request.name()); });
+    Route<C2G_SyncLocation>(
+        [this](AccountId me, auto& request) { friends_.SetLocation(me, request.lat(), request.lng()); });
+    Route<C2G_GetNearByReq>([this](AccountId me, auto&) { return friends_.Near(me); });
+    Route<C2G_TalkTo>([this](AccountId me, auto& request) { Talk(me, request); });
+}
+
+void Gate::RouteRooms() {
+    Route<C2G_StartPreCreateGameMatch>([this](AccountId me, auto& request) { rooms_.StartQuickMatch(me, request); });
+    Route<C2MH_CancleMatch>([this](AccountId me, auto&) { rooms_.CancelQuickMatch(me); });
+    Route<C2G_CreateCustomGame>([this](AccountId me, auto& request) { rooms_.CreateRoom(me, request.config()); });
+    Route<C2G_JoinCustomGameReq>([this](AccountId me, auto& request) {
+        return AckWith<G2C_JoinCustomGameAck>(rooms_.JoinRoom(me, request.gameroomid()));
+    });
+}
+
+void Gate::OnMessage(Connection& connection, const NetMessage& message) {
+    if (connection.Account() == kNoAccount) return Login(connection, message);
+
+    const auto route = routes_.find(typeid(message));
+    if (route == routes_.end()) return engine::Log::Info("[Gate] ignored {}", protocol::NameOf(message));
+    route->second(connection, message);
+}
+
+void Gate::OnClosed(Connection& connection) {
+    const AccountId account = connection.Account();
+    if (presence_.ConnectionOf(account).get() != &connection) return;
+    presence_.Remove(account);
+    rooms_.OnLogout(account);
+}
+
+void Gate::Login(Connection& connection, const NetMessage& message) {
+    // The reply has no `result` to refuse with, so a stranger is simply closed.
+    const auto* login = dynamic_cast<const C2G_LoginGate*>(&message);
+    if (!login) throw std::runtime_error(protocol::NameOf(message) + " came before the login");
+    const std::optional<AccountId> account = keys_.Redeem(login->key());
+    if (!account) throw std::runtime_error("its key is unknown, used or expired");
+
+    Kick(*account);
+    accounts_.SetLastLogin(*account, clock_.UnixMillis());
+    connection.Admit(*account, kMaxSilenceSeconds);
+
+    G2C_LoginGate reply;
+    reply.set_userid(*account);
+    connection.Reply(message, reply);
+    SendRecords(connection);
+    presence_.Add(connection);
+}
+
+void Gate::Kick(AccountId account) {
+    const auto earlier = presence_.ConnectionOf(account);
+    if (!earlier) return;
+    earlier->Send(G2C_Actor_KickGamer_Ntt());
+    earlier->Close();
+    OnClosed(*earlier);
+}
+
+/// Only ever after a login: a client empties its chat when it is sent its player record.
+void Gate::SendRecords(Connection& connection) const {
+    const Account account = accounts_.Find(connection.Account()).value();
+
+    G2C_SyncPlayerData player;
+    player.set_servertime(clock_.UnixMillis());
+    C_PlayerData& data = *player.mutable_playerdata();
+    data.set_accountid(account.id);
+    data.set_name(account.name);
+    data.set_avatarid(account.avatar);
+    data.set_noramlfininshcount(account.finishedMatches);
+    data.set_likecount(account.likeCount);
+    connection.Send(player);
+
+    G2C_SyncRankData rank;
+    rank.mutable_rankdata(); // No match is ranked, so the record is there and empty.
+    connection.Send(rank);
+
+    G2C_SyncBattleData battle;
+    battle.mutable_battledata()->set_accountid(account.id);
+    battle.mutable_battledata()->set_credit(kFullCredit);
+    connection.Send(battle);
+
+    connection.Send(friends_.ListsOf(account.id));
+}
+
+void Gate::Rename(AccountId account, std::string_view name) {
+    const std::string line = OneLine(name, kMaxNameLength);
+    if (!engine::Trim(line).empty()) accounts_.SetName(account, line);
+}
+
+void Gate::Talk(AccountId sender, const C2G_TalkTo& talk) {
+    if (talk.words().empty()) return;
+
+    D2C_TalkGet line;
+    line.set_type(talk.type());
+    line.set_words(OneLine(talk.words(), kMaxChatLength));
+    line.set_time(clock_.UnixMillis());
+    *line.mutable_sender() = presence_.ProfileOf(sender);
+
+    std::set<AccountId> hearers = {sender};
+    switch (static_cast<ChatType>(talk.type())) {
+        case ChatType::WorldChat: return presence_.PushToAll(line);
+        case ChatType::FriendChat:
+            line.set_param(talk.targetaccountid());
+            hearers.insert(talk.targetaccountid());
+            break;
+        case ChatType::RoomChat:
+        case ChatType::TeamChat:
+            for (const AccountId mate : rooms_.RoomMatesOf(sender)) hearers.insert(mate);
+            break;
+        default: return;
+    }
+    for (const AccountId hearer : hearers) presence_.Push(hearer, line);
+}
+
+} // namespace server

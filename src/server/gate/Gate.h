@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <typeindex>
+
+#include "server/gate/Friends.h"
+#include "server/transport/Connection.h"
+
+namespace server {
+
+class LoginKeys;
+class Presence;
+class RoomService;
+
+/// A player's lasting connection. It admits whoever brings a key from the realm, then routes their requests.
+class Gate final : public ConnectionHandler {
+public:
+    /// Many missed heartbeats.
+    static constexpr double kMaxSilenceSeconds = 120;
+    // In UTF-16 units; longer texts are cut.
+    static constexpr int kMaxNameLength = 24;
+    static constexpr int kMaxChatLength = 256;
+
+    Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms);
+
+    void OnMessage(Connection& connection, const NetMessage& message) override;
+    void OnClosed(Connection& connection) override;
+
+private:
+    /// `serve` takes the sender's account and the message, and returns the reply if there is one.
+    template <class Request, class Serve>
+    void Route(Serve serve);
+    void RouteAccount();
+    void RouteSocial();
+    void RouteRooms();
+
+    void Login(Connection& connection, const NetMessage& message);
+    void Kick(AccountId account);
+    void SendRecords(Connection& connection) const;
+    void Rename(AccountId account, std::string_view name);
+    void Talk(AccountId sender, const C2G_TalkTo& talk);
+
+    const engine::Clock& clock_;
+    Accounts& accounts_;
+    LoginKeys& keys_;
+    Presence& presence_;
+    RoomService& rooms_;
+    Friends friends_;
+    std::map<std::type_index, std::function<void(Connection&, const NetMessage&)>> routes_;
+};
+
+} // namespace server

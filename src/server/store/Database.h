@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+/// A prepared statement and its current row.
+class Statement {
+public:
+    /// Moves to the next row; false when there is none.
+    bool Step();
+
+    int Int(int column) const;
+    int64_t Int64(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+
+private:
+    friend class Database;
+
+    Statement(sqlite3* database, const char* sql);
+    void Bind(int index, int value) { Bind(index, int64_t{value}); }
+    void Bind(int index, int64_t value);
+    void Bind(int index, double value);
+    void Bind(int index, std::string_view text);
+    void Check(int status) const;
+
+    sqlite3* database_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+};
+
+/// The server's SQLite file. Values reach a statement only as bound parameters. Failures throw `std::runtime_error`.
+class Database {
+public:
+    /// Opens or makes the file in `folder`. Without a folder the database lives in memory.
+    explicit Database(const std::filesystem::path& folder);
+
+    template <class... Values>
+    Statement Query(const char* sql, const Values&... values) {
+        Statement statement(handle_.get(), sql);
+        [[maybe_unused]] int index = 0;
+        (statement.Bind(++index, values), ...);
+        return statement;
+    }
+
+    /// Runs a statement that changes rows, and says whether it changed any.
+    template <class... Values>
+    bool Change(const char* sql, const Values&... values) {
+        Query(sql, values...).Step();
+        return ChangedRows() > 0;
+    }
+
+private:
+    void Open(const std::string& name);
+    int ChangedRows() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+} // namespace server
