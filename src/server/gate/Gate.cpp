@@ -38,7 +38,12 @@ std::string OneLine(std::string_view text, int maxLength) {
 } // namespace
 
 Gate::Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms)
-    : clock_(clock), accounts_(accounts), keys_(keys), presence_(presence), rooms_(rooms), friends_(accounts, presence) {
+    : clock_(clock),
+      accounts_(accounts),
+      keys_(keys),
+      presence_(presence),
+      rooms_(rooms),
+      friends_(accounts, presence) {
     RouteAccount();
     RouteSocial();
     RouteRooms();

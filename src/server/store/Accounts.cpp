@@ -49,7 +49,8 @@ std::optional<Account> Accounts::Find(AccountId id) const {
             (SELECT count(*) FROM follows WHERE fan = ?1),
             (SELECT count(*) FROM follows WHERE idol = ?1),
             (SELECT count(*) FROM likes WHERE target = ?1)
-        FROM accounts WHERE id = ?1)", id);
+        FROM accounts WHERE id = ?1)",
+                                    id);
     if (!row.Step()) return std::nullopt;
     return Account{id, row.Text(0), row.Int(1), row.Int(2), row.Int64(3), row.Int(4), row.Int(5), row.Int(6)};
 }

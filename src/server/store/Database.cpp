@@ -48,20 +48,30 @@ bool Statement::Step() {
     return false;
 }
 
-int Statement::Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
+int Statement::Int(int column) const {
+    return sqlite3_column_int(statement_.get(), column);
+}
 
-int64_t Statement::Int64(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+int64_t Statement::Int64(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
 
-double Statement::Real(int column) const { return sqlite3_column_double(statement_.get(), column); }
+double Statement::Real(int column) const {
+    return sqlite3_column_double(statement_.get(), column);
+}
 
 std::string Statement::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
     return text ? std::string(text, sqlite3_column_bytes(statement_.get(), column)) : std::string();
 }
 
-void Statement::Bind(int index, int64_t value) { Check(sqlite3_bind_int64(statement_.get(), index, value)); }
+void Statement::Bind(int index, int64_t value) {
+    Check(sqlite3_bind_int64(statement_.get(), index, value));
+}
 
-void Statement::Bind(int index, double value) { Check(sqlite3_bind_double(statement_.get(), index, value)); }
+void Statement::Bind(int index, double value) {
+    Check(sqlite3_bind_double(statement_.get(), index, value));
+}
 
 void Statement::Bind(int index, std::string_view text) {
     const char* bytes = text.empty() ? "" : text.data(); // A null pointer would bind NULL.
