@@ -1,9 +1,12 @@
 #include "engine/Runtime.h"
 
+#include "engine/io/Downloads.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/scene/Mailbox.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/RoutineRunner.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 namespace {
@@ -30,7 +33,10 @@ Runtime::Runtime(const Clock& clock, RuntimeOptions options)
     : options_(std::move(options)), generator_(options_.randomSeed) {
     mailbox_ = std::make_shared<Mailbox>();
     frames_ = std::make_unique<FrameClock>(clock);
+    preferences_ = std::make_unique<PreferenceStore>(options_.dataFolder);
+    downloads_ = std::make_unique<Downloads>();
     timers_ = std::make_unique<Timers>();
+    tweens_ = std::make_unique<TweenRunner>();
     routines_ = std::make_unique<RoutineRunner>();
     world_ = std::make_unique<World>();
 }
@@ -43,6 +49,7 @@ Runtime::~Runtime() {
 void Runtime::Step() {
     frames_->BeginFrame();
     Guard("network polling", [this] { poll_.Emit(); });
+    downloads_->Deliver();
     mailbox_->Deliver();
     world_->RunStarts();
     while (frames_->NextFixedStep()) {
@@ -51,10 +58,12 @@ void Runtime::Step() {
     world_->RunUpdates();
     routines_->Run();
     timers_->Run();
+    tweens_->Run();
     world_->RunLateUpdates();
     routines_->RunEndOfFrame();
     world_->RunDestruction();
     world_->RunSceneLoad();
+    preferences_->FlushIfDue(frames_->realNow);
 }
 
 void Runtime::SetPaused(bool paused) {

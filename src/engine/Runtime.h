@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,13 +9,17 @@
 #include "engine/base/Math.h"
 #include "engine/base/RandomGenerator.h"
 #include "engine/base/Settings.h"
+#include "engine/io/Device.h"
 #include "engine/scene/Signal.h"
 
 namespace engine {
 
+class Downloads;
 class Mailbox;
+class PreferenceStore;
 class RoutineRunner;
 class Timers;
+class TweenRunner;
 class World;
 struct FrameClock;
 
@@ -27,6 +32,9 @@ struct RuntimeOptions {
     int64_t randomSeed = 0;
     /// No window and no sound device.
     bool headless = true;
+    DeviceFacts device;
+    /// Stands in for the system's browser.
+    std::function<void(const std::string& url)> openLink;
 };
 
 /// The engine: it owns the systems and steps them. One exists at a time, on the main thread.
@@ -57,6 +65,9 @@ public:
     FrameClock& Frames() const { return *frames_; }
     Timers& Calls() const { return *timers_; }
     RoutineRunner& Routines() const { return *routines_; }
+    TweenRunner& Tweens() const { return *tweens_; }
+    PreferenceStore& Stored() const { return *preferences_; }
+    Downloads& Downloading() const { return *downloads_; }
     World& Objects() const { return *world_; }
 
 private:
@@ -75,7 +86,10 @@ private:
 
     std::shared_ptr<Mailbox> mailbox_;
     std::unique_ptr<FrameClock> frames_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<Downloads> downloads_;
     std::unique_ptr<Timers> timers_;
+    std::unique_ptr<TweenRunner> tweens_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<World> world_;
 };

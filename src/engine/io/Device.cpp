@@ -1,0 +1,90 @@
+#include "engine/io/Device.h"
+
+#include <cstdlib>
+#include <random>
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include "engine/Runtime.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Http.h"
+
+namespace engine {
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (std::string value = Environment(name); !value.empty()) return value;
+    }
+    return "C";
+}
+
+} // namespace
+
+DeviceFacts DeviceFacts::OfThisMachine() {
+    DeviceFacts facts{.memoryMegabytes = SDL_GetSystemRAM(), .locale = SystemLocale()};
+    if (utsname system{}; uname(&system) == 0) {
+        facts.model = fmt::format("Desktop ({})", system.machine);
+        facts.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+    }
+    return facts;
+}
+
+const std::string& Device::Id() {
+    return Runtime::Current().Options().deviceId;
+}
+
+const DeviceFacts& Device::Facts() {
+    return Runtime::Current().Options().device;
+}
+
+const std::filesystem::path& Device::DataFolder() {
+    return Runtime::Current().Options().dataFolder;
+}
+
+bool Device::OpenLink(std::string_view url) {
+    if (!Http::IsWebAddress(url)) {
+        Log::Warning("Refused to open \"{}\": it is no web address", url);
+        return false;
+    }
+    const RuntimeOptions& options = Runtime::Current().Options();
+    const std::string address(url);
+    if (options.openLink) {
+        options.openLink(address);
+    } else if (!options.headless && SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("Could not open {}: {}", address, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path Device::DefaultDataFolder() {
+    std::filesystem::path base = Environment("XDG_DATA_HOME");
+    if (!base.is_absolute()) base = std::filesystem::path(Environment("HOME")) / ".local/share";
+    return base / "quillmoor";
+}
+
+std::string Device::LoadOrCreateId(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / "device-id";
+    std::string id(Trim(ReadFile(file).value_or("")));
+    if (!id.empty()) return id;
+
+    // The id is all that a login presents, so it comes from the system's entropy and not from the game's generator.
+    std::random_device entropy;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    WriteFile(file, id + "\n");
+    using std::filesystem::perms;
+    std::error_code unsupported;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, unsupported);
+    return id;
+}
+
+} // namespace engine
