@@ -1,0 +1,45 @@
+# assets/art becomes build/assets/art: each picture is rasterised once, and each folder is packed into an atlas.
+
+pkg_check_modules(ArtFormats REQUIRED IMPORTED_TARGET expat libpng)
+file(GLOB packer_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/pack-art/*.cpp)
+add_executable(pack-art ${packer_sources})
+target_compile_options(pack-art PRIVATE -O2)
+target_link_libraries(pack-art PRIVATE PkgConfig::ArtFormats PkgConfig::Lz4)
+set_target_properties(pack-art PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+function(quillmoor_art)
+    set(svg_root ${ASSET_SOURCE}/art)
+    set(png_root ${CMAKE_BINARY_DIR}/rasterised)
+    file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${svg_root} ${svg_root}/*.svg)
+    foreach(picture ${pictures})
+        cmake_path(REMOVE_EXTENSION picture LAST_ONLY OUTPUT_VARIABLE path)
+        set(index art/${picture})
+        cmake_path(REPLACE_FILENAME index atlas.index)
+        list(APPEND indexes ${index})
+        list(APPEND paths_${index} ${path})
+        list(APPEND pngs_${index} ${png_root}/${path}.png)
+        add_custom_command(OUTPUT ${png_root}/${path}.png DEPENDS ${svg_root}/${picture} pack-art
+            COMMAND pack-art draw ${svg_root}/${picture} ${png_root}/${path}.png COMMENT "Drawing ${picture}" VERBATIM)
+    endforeach()
+
+    list(REMOVE_DUPLICATES indexes)
+    foreach(index ${indexes})
+        cmake_path(GET index PARENT_PATH folder)
+        add_custom_command(OUTPUT ${ASSET_ROOT}/${index} DEPENDS ${pngs_${index}} COMMENT "Packing ${folder}" VERBATIM
+            COMMAND pack-art pack ${svg_root} ${png_root} ${ASSET_ROOT}/${folder} ${paths_${index}})
+    endforeach()
+
+    # The index of a folder that is gone would keep its sprites alive.
+    file(GLOB_RECURSE built RELATIVE ${ASSET_ROOT} ${ASSET_ROOT}/art/atlas.index)
+    foreach(index ${built})
+        if(NOT index IN_LIST indexes)
+            file(REMOVE ${ASSET_ROOT}/${index})
+        endif()
+    endforeach()
+
+    list(TRANSFORM indexes PREPEND ${ASSET_ROOT}/)
+    add_custom_target(art DEPENDS ${indexes})
+    add_dependencies(assets art)
+endfunction()
+
+quillmoor_art()

@@ -1,0 +1,49 @@
+// Turns assets/art into what the engine loads. cmake/Art.cmake runs it.
+
+#include <cmath>
+#include <iostream>
+#include <span>
+
+#include <unistd.h>
+
+#include "Packer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUsage[] = R"(usage: pack-art draw PICTURE.svg PICTURE.png
+       pack-art pack SVG_ROOT PNG_ROOT OUTPUT_FOLDER PATH...)";
+
+[[noreturn]] void Draw(const fs::path& svg, const fs::path& png) {
+    const Sheet sheet = ReadSheet(svg);
+    const auto texels = [&](double length) {
+        return std::to_string(std::max(1L, std::lround(length * sheet.density)));
+    };
+    fs::create_directories(png.parent_path());
+    execlp("rsvg-convert", "rsvg-convert", "--width", texels(sheet.width).c_str(), "--height",
+           texels(sheet.height).c_str(), "--output", png.c_str(), svg.c_str(), nullptr);
+    throw std::runtime_error("cannot run rsvg-convert");
+}
+
+void Pack(const fs::path& svgRoot, const fs::path& pngRoot, const fs::path& output,
+          std::span<const std::string> paths) {
+    std::vector<std::vector<Piece>> pictures;
+    for (const std::string& path : paths) {
+        pictures.push_back(
+            CutPieces(path, ReadSheet(svgRoot / (path + ".svg")), Bitmap::ReadPng(pngRoot / (path + ".png"))));
+    }
+    WriteAtlas(std::move(pictures), output);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.size() == 3 && words[0] == "draw") Draw(words[1], words[2]);
+    if (words.size() < 4 || words[0] != "pack") throw std::runtime_error(kUsage);
+    Pack(words[1], words[2], words[3], std::span(words).subspan(4));
+} catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+    return 1;
+}

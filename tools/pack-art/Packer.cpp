@@ -1,0 +1,132 @@
+#include "Packer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <span>
+
+namespace {
+
+constexpr int kPageSide = 2048;
+/// Cells are aligned to this, so that two levels of mipmaps keep them apart.
+constexpr int kGrid = 4;
+constexpr int kMargin = 4;
+constexpr long kLargeArea = 768 * 768;
+/// An opaque picture from this size up is worth a draw call of its own, which then need not blend.
+constexpr long kLargeOpaqueArea = 256 * 256;
+
+int CellSide(int side) {
+    return (side + 2 * kMargin + kGrid - 1) / kGrid * kGrid;
+}
+
+long AreaOf(std::span<const Piece> pieces) {
+    long area = 0;
+    for (const Piece& piece : pieces) area += long{CellSide(piece.bitmap.width)} * CellSide(piece.bitmap.height);
+    return area;
+}
+
+bool IsBackdrop(const Piece& piece) {
+    const long area = AreaOf({&piece, 1});
+    return area > kLargeArea || CellSide(std::max(piece.bitmap.width, piece.bitmap.height)) > kPageSide ||
+           (area > kLargeOpaqueArea && piece.bitmap.IsOpaque());
+}
+
+class AtlasWriter {
+public:
+    explicit AtlasWriter(const std::filesystem::path& folder) : folder_(folder), index_(folder / "atlas.index") {
+        index_.exceptions(std::ios::failbit | std::ios::badbit);
+    }
+
+    void AddAlone(const Piece& piece) { AddPage(piece.bitmap, {&piece, 1}); }
+
+    /// Fills shelves, the tallest pieces first.
+    void AddPacked(std::vector<Piece> pieces) {
+        std::ranges::stable_sort(pieces, std::greater(), [](const Piece& piece) { return piece.bitmap.height; });
+        for (std::span<Piece> left = pieces; !left.empty();) left = left.subspan(FillPage(left));
+    }
+
+private:
+    /// Answers how many of the pieces found room.
+    size_t FillPage(std::span<Piece> pieces) {
+        const int shelfWidth = std::min(kPageSide, static_cast<int>(std::sqrt(AreaOf(pieces)) * 1.5));
+        int x = 0, shelf = 0, width = 0, height = 0;
+        size_t count = 0;
+        for (Piece& piece : pieces) {
+            if (x + CellSide(piece.bitmap.width) > shelfWidth) x = 0, shelf = height;
+            if (shelf + CellSide(piece.bitmap.height) > kPageSide) break;
+            piece.x = x + kMargin;
+            piece.y = shelf + kMargin;
+            x += CellSide(piece.bitmap.width);
+            width = std::max(width, x);
+            height = std::max(height, shelf + CellSide(piece.bitmap.height));
+            ++count;
+        }
+        Bitmap page(width, height);
+        for (const Piece& piece : pieces.first(count)) page.Paste(piece.bitmap, piece.x, piece.y, kMargin);
+        AddPage(page, pieces.first(count));
+        return count;
+    }
+
+    void AddPage(const Bitmap& page, std::span<const Piece> pieces) {
+        const std::string name = std::to_string(pageCount_++) + ".page";
+        page.WritePage(folder_ / name);
+        index_ << "page " << name << ' ' << page.width << ' ' << page.height << ' ' << page.IsOpaque() << '\n';
+        for (const Piece& piece : pieces) {
+            const auto& [left, bottom, width, height] = piece.extent;
+            const View& view = piece.view;
+            index_ << "sprite " << std::quoted(piece.path);
+            for (const double number :
+                 {piece.x + left, piece.y + bottom, width, height, view.width, view.height, view.pivot[0],
+                  view.pivot[1], view.slice[0], view.slice[1], view.slice[2], view.slice[3]}) {
+                index_ << ' ' << number;
+            }
+            index_ << std::endl;
+        }
+    }
+
+    std::filesystem::path folder_;
+    std::ofstream index_;
+    int pageCount_ = 0;
+};
+
+/// The whole texels between two edges, and at least one: a texel on an edge may hold some of the neighbouring view.
+std::pair<int, int> WholeTexels(double from, double length, int limit) {
+    constexpr double kRounding = 0.01;
+    const int first = std::clamp(static_cast<int>(std::ceil(from - kRounding)), 0, limit - 1);
+    return {first, std::clamp(static_cast<int>(from + length + kRounding), first + 1, limit)};
+}
+
+} // namespace
+
+std::vector<Piece> CutPieces(const std::string& path, const Sheet& sheet, const Bitmap& bitmap) {
+    const double scaleX = bitmap.width / sheet.width, scaleY = bitmap.height / sheet.height;
+    std::vector<Piece> pieces;
+    for (const View& view : sheet.views) {
+        const double x = view.x * scaleX, width = view.width * scaleX;
+        const double y = (sheet.height - view.y - view.height) * scaleY, height = view.height * scaleY;
+        const auto [left, right] = WholeTexels(x, width, bitmap.width);
+        const auto [bottom, top] = WholeTexels(y, height, bitmap.height);
+        pieces.push_back({.path = view.id.empty() ? path : path + "/" + view.id,
+                          .view = view,
+                          .bitmap = bitmap.Cropped(left, bottom, right, top),
+                          .extent = {x - left, y - bottom, width, height}});
+    }
+    return pieces;
+}
+
+void WriteAtlas(std::vector<std::vector<Piece>> pictures, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    AtlasWriter writer(folder);
+    std::vector<Piece> shared;
+    for (std::vector<Piece>& picture : pictures) {
+        std::vector<Piece> small;
+        for (Piece& piece : picture) IsBackdrop(piece) ? writer.AddAlone(piece) : small.push_back(std::move(piece));
+        if (AreaOf(small) > kPageSide * kPageSide / 2) {
+            writer.AddPacked(std::move(small));
+        } else {
+            std::ranges::move(small, std::back_inserter(shared));
+        }
+    }
+    writer.AddPacked(std::move(shared));
+}
