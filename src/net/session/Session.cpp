@@ -1,13 +1,13 @@
 #include "net/session/Session.h"
 
+#include <google/protobuf/message.h>
+
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ErrorBoundary.h"
 #include "engine/time/Time.h"
 #include "net/session/MsgListener.h"
 #include "protocol/FrameSocket.h"
-
-#include <google/protobuf/message.h>
 
 using namespace engine;
 
@@ -47,7 +47,7 @@ void Session::Poll() {
 
     socket_->Read();
     while (const auto message = NextMessage()) {
-        Guard("a received message", [&] { MsgListener::Send(*message); }, &typeid(*message.get()));
+        Guard("a received message", [&] { MsgListener::Send(*message); });
         if (const auto status = protocol::ReplyStatusOf(*message)) Complete(*message, *status);
     }
     if (const std::string& failure = socket_->Failure(); !failure.empty()) {
