@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/Gpu.h"
+#include "engine/render/PointBounds.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -150,10 +151,7 @@ void Painter::DrawShape(const Texture* texture, const Affine& transform, Color c
 
 void Painter::Commit(BatchState state) {
     if (shape_.empty()) return;
-    Rect bounds{shape_[0].position, shape_[0].position};
-    for (const BatchVertex& vertex : shape_) {
-        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-    }
+    const Rect bounds = BoundsOf(shape_, &BatchVertex::position);
     if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
         const Rect shown = bounds.Intersection(visible);
         if (!clips_.empty() && shown != bounds) state.clip = visible;

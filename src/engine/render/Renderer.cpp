@@ -1,0 +1,94 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Application.h"
+#include "engine/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Window.h"
+#include "engine/scene/ErrorBoundary.h"
+
+namespace engine {
+namespace {
+
+/// A texture is unloaded after one to two such stretches without being drawn.
+constexpr int kIdleFrames = 30 * 60;
+
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+    float nearness = 0;
+    size_t sequence = 0;
+
+    auto operator<=>(const SortKey&) const = default;
+};
+
+template <class Sorted>
+SortKey KeyOf(const Sorted& sorted, size_t sequence) {
+    return {sorted.sortingLayer, sorted.sortingOrder, -sorted.Object().Z(), sequence};
+}
+
+} // namespace
+
+Renderer& Renderer::Get() {
+    return Runtime::Current().Drawing();
+}
+
+void Renderer::Render() {
+    if (!Window::IsOpen()) Window::Resize(Application::ScreenSize());
+    painter_.SetTarget(nullptr);
+    if (const Ref<Camera> main = Camera::Main(); !main || !main->clears) painter_.Clear(Color::Black);
+
+    std::vector<Camera*> cameras = cameras_;
+    std::ranges::stable_sort(cameras, {}, [](const Camera* c) { return std::pair(!c->targetTexture, c->depth); });
+    for (const Camera* camera : cameras) {
+        Guard("drawing a camera", [&] { DrawCamera(*camera); });
+        Guard("ending a camera", [&] { painter_.EditGlobals() = {}; });
+    }
+
+    painter_.SetTarget(nullptr);
+    Guard("drawing the overlay", [&] {
+        overlay.Emit(painter_);
+        painter_.Flush();
+    });
+    drawCalls_ = painter_.TakeDrawCalls();
+    if (++framesDrawn_ % kIdleFrames == 0) Texture::UnloadIdle();
+}
+
+Pixels Renderer::Capture() {
+    Render();
+    return Gpu::Get().ReadPixels(nullptr);
+}
+
+void Renderer::DrawCamera(const Camera& camera) {
+    const Affine view = camera.View();
+    if (camera.commandBuffer) camera.commandBuffer->Run(painter_, ToPixels(camera.TargetSize()).Inverse() * view);
+    painter_.SetTarget(camera.targetTexture.get(), view);
+    if (camera.clears) painter_.Clear(camera.backgroundColor);
+    for (const Drawable* drawable : Collect(camera)) drawable->Draw(painter_, drawable->material);
+}
+
+std::vector<const Drawable*> Renderer::Collect(const Camera& camera) const {
+    struct Entry {
+        SortKey group, own;
+        const Drawable* drawable;
+    };
+    std::vector<Entry> entries;
+    std::map<const SortingGroup*, SortKey> groups;
+    const Rect area = camera.VisibleArea();
+    for (const Drawable* drawable : drawables_) {
+        if (!camera.Shows(drawable->Object().Layer()) || !drawable->Bounds().Overlaps(area)) continue;
+        const SortKey own = KeyOf(*drawable, entries.size());
+        const SortingGroup* group = drawable->Object().GetInParents<SortingGroup>().Get();
+        const bool grouped = group && group->IsEnabled();
+        entries.push_back(
+            {grouped ? groups.try_emplace(group, KeyOf(*group, own.sequence)).first->second : own, own, drawable});
+    }
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tie(entry.group, entry.own); });
+
+    std::vector<const Drawable*> sorted;
+    for (const Entry& entry : entries) sorted.push_back(entry.drawable);
+    return sorted;
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Signal.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+
+/// Draws a frame: the cameras, then the overlay. With a window the runtime has it do so in every step; without one,
+/// frames are drawn only on demand, and until then no graphics context exists.
+class Renderer {
+public:
+    static Renderer& Get();
+
+    void Render();
+    /// Draws a frame and reads it back.
+    Pixels Capture();
+    /// Of the last frame drawn.
+    int DrawCalls() const { return drawCalls_; }
+
+    /// Emitted after the cameras, with the painter in screen pixels, y up.
+    Signal<Painter&> overlay;
+
+private:
+    friend class Camera;
+    friend class Drawable;
+
+    void DrawCamera(const Camera& camera);
+    /// What the camera sees, in drawing order.
+    std::vector<const Drawable*> Collect(const Camera& camera) const;
+
+    // The running ones: each enters in its `OnEnable` and leaves in its `OnDisable`.
+    std::vector<Camera*> cameras_;
+    std::vector<Drawable*> drawables_;
+
+    Painter painter_;
+    int drawCalls_ = 0;
+    int framesDrawn_ = 0;
+};
+
+} // namespace engine
