@@ -2,6 +2,7 @@
 
 #include "engine/io/Downloads.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Mailbox.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameClock.h"
@@ -33,6 +34,7 @@ Runtime::Runtime(const Clock& clock, RuntimeOptions options)
     : options_(std::move(options)), generator_(options_.randomSeed) {
     mailbox_ = std::make_shared<Mailbox>();
     frames_ = std::make_unique<FrameClock>(clock);
+    renderer_ = std::make_unique<Renderer>();
     preferences_ = std::make_unique<PreferenceStore>(options_.dataFolder);
     downloads_ = std::make_unique<Downloads>();
     timers_ = std::make_unique<Timers>();
@@ -60,6 +62,7 @@ void Runtime::Step() {
     timers_->Run();
     tweens_->Run();
     world_->RunLateUpdates();
+    renderer_->Present();
     routines_->RunEndOfFrame();
     world_->RunDestruction();
     world_->RunSceneLoad();

@@ -17,6 +17,7 @@ namespace engine {
 class Downloads;
 class Mailbox;
 class PreferenceStore;
+class Renderer;
 class RoutineRunner;
 class Timers;
 class TweenRunner;
@@ -68,6 +69,7 @@ public:
     TweenRunner& Tweens() const { return *tweens_; }
     PreferenceStore& Stored() const { return *preferences_; }
     Downloads& Downloading() const { return *downloads_; }
+    Renderer& Drawing() const { return *renderer_; }
     World& Objects() const { return *world_; }
 
 private:
@@ -86,6 +88,7 @@ private:
 
     std::shared_ptr<Mailbox> mailbox_;
     std::unique_ptr<FrameClock> frames_;
+    std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Downloads> downloads_;
     std::unique_ptr<Timers> timers_;

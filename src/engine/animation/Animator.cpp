@@ -60,8 +60,8 @@ void Animator::Enter(const AnimatorController::State* state) {
 }
 
 bool Animator::Applies(const AnimatorController::Transition& transition) const {
-    const bool fromHere =
-        transition.from == AnimatorController::kAnyState ? transition.to != state_->name : transition.from == state_->name;
+    const bool fromHere = transition.from == AnimatorController::kAnyState ? transition.to != state_->name
+                                                                           : transition.from == state_->name;
     if (!fromHere) return false;
     // Strictly past the end, so that the events at the end have fired.
     if ((transition.afterClip || transition.when.empty()) && time_ <= state_->clip.seconds) return false;

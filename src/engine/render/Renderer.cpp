@@ -55,6 +55,12 @@ void Renderer::Render() {
     if (++framesDrawn_ % kIdleFrames == 0) Texture::UnloadIdle();
 }
 
+void Renderer::Present() {
+    if (!Window::IsOpen()) return;
+    Render();
+    Window::Present();
+}
+
 Pixels Renderer::Capture() {
     Render();
     return Gpu::Get().ReadPixels(nullptr);

@@ -15,6 +15,8 @@ public:
     static Renderer& Get();
 
     void Render();
+    /// Draws a frame and shows it, when there is a window.
+    void Present();
     /// Draws a frame and reads it back.
     Pixels Capture();
     /// Of the last frame drawn.
