@@ -1,7 +1,7 @@
 #include "app/device/BpAndroidTools.h"
 
 #include "app/device/AndroidPermission.h"
-#include "engine/Runtime.h"
+#include "engine/io/Device.h"
 #include "engine/base/Log.h"
 #include "platform/device/DeviceStandIn.h"
 
@@ -53,7 +53,7 @@ int BpAndroidTools::getAndroidSDKInt() const {
 
 std::string BpAndroidTools::getDeviceId() const {
     const auto id = Ask<std::string>("getDeviceId");
-    return id.empty() ? Runtime::Current().Options().deviceId : id;
+    return id.empty() ? Device::Id() : id;
 }
 
 void BpAndroidTools::EnableDebug() const {

@@ -14,3 +14,6 @@ enum class EquipType : int32_t { Skin, Hat, Color, Pet };
 enum class ChangeDataType : int32_t { None, Gold, Coupon };
 /// A crew task, an emergency repair or a duck's sabotage.
 enum class MissionBigType : int32_t { Normal, Major, Killer };
+
+/// The first row of each cosmetics table, which stands for wearing nothing.
+inline constexpr const char* kDefaultItem = "Default";

@@ -6,6 +6,7 @@
 #include "engine/base/Checked.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/io/Device.h"
 #include "engine/io/Preferences.h"
 #include "platform/bridge/Bridge.h"
 #include "platform/device/DeviceStandIn.h"
@@ -18,7 +19,6 @@ using Values = std::map<std::string, DataPersist::Value>;
 
 constexpr const char* BASE_PATH = "quillmoor";
 constexpr const char* FILE_NAME = "/player.json";
-constexpr const char* kApplicationId = "com.quillmoor.game";
 constexpr char kScramble = 0x5A;
 
 std::optional<Values> playerData;
@@ -30,7 +30,7 @@ void LogFailure(const std::exception& error) {
 std::optional<std::filesystem::path> ProgressFile() {
     const auto root = DataPersist::GetPersistPath();
     if (!root) return std::nullopt;
-    return *root + BASE_PATH + "/" + kApplicationId + FILE_NAME;
+    return fmt::format("{}{}/{}{}", *root, BASE_PATH, Device::kApplicationId, FILE_NAME);
 }
 
 Values ReadValues(const std::filesystem::path& file) {

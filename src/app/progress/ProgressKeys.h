@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "app/global/GameEnums.h"
 #include "app/progress/DataPersist.h"
 
 /// One value of the player's progress, or a family of them: each "{}" of the pattern takes a name or a number.
@@ -47,7 +48,6 @@ private:
 /// The keys of the progress file. They are a stored format: changing one loses that value for every player.
 namespace ProgressKeys {
 
-inline constexpr const char* kDefaultItem = "Default";
 inline constexpr const char* kLongAgo = "2020年12月1日";
 
 // Cosmetics.

@@ -1,7 +1,7 @@
 #include "app/progress/SaveData.h"
 
 #include "app/config/JsonFields.h"
-#include "engine/Runtime.h"
+#include "engine/io/Device.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 std::filesystem::path PathOf(int file) {
-    const auto& folder = Runtime::Current().Options().dataFolder;
+    const auto& folder = Device::DataFolder();
     if (file == SaveData::kSynthesizeFile) return folder / SaveData::jsonDataPath;
     if (file == SaveData::kAccountFile) return folder / SaveData::jsonAccountDataPath;
     return {};

@@ -1,6 +1,6 @@
 #include "platform/device/DeviceStandIn.h"
 
-#include "engine/Runtime.h"
+#include "engine/io/Device.h"
 #include "platform/bridge/Bridge.h"
 
 using namespace engine;
@@ -16,13 +16,12 @@ void DeviceStandIn::Awake() {
     const auto answer = [this](std::string_view className, std::string_view method, BridgeValue value = {}) {
         Bridge::Register(className, method, {this, [value](BridgeCall& call) { call.result = value; }});
     };
-    const RuntimeOptions& device = Runtime::Current().Options();
-    const auto storage = std::filesystem::absolute(device.dataFolder / "storage");
+    const auto storage = std::filesystem::absolute(Device::DataFolder() / "storage");
 
     answer(DeviceClass::kEnvironment, "getExternalStorageDirectory", storage.string());
     answer(DeviceClass::kIdentifiers, "bind");
     answer(DeviceClass::kIdentifiers, "enableDebug");
     answer(DeviceClass::kIdentifiers, "getAndroidSDKInt", kSdkLevel);
-    answer(DeviceClass::kIdentifiers, "getDeviceId", device.deviceId);
+    answer(DeviceClass::kIdentifiers, "getDeviceId", Device::Id());
     answer(DeviceClass::kInfo, "getIMEI", "");
 }
