@@ -1,8 +1,8 @@
 #include "app/device/BpAndroidTools.h"
 
 #include "app/device/AndroidPermission.h"
-#include "engine/io/Device.h"
 #include "engine/base/Log.h"
+#include "engine/io/Device.h"
 #include "platform/device/DeviceStandIn.h"
 
 using namespace engine;

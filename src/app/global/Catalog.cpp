@@ -24,7 +24,11 @@ Vec2 ReadVector(const Json& pair) {
 }
 
 Catalog::MissionData ReadMission(const Json& row) {
-    return {.type = row.at("type"), .BigType = row.value("BigType", MissionBigType::Normal), .description = row.at("description"), .curStep = row.value("curStep", 0), .step = row.value("step", 1)};
+    return {.type = row.at("type"),
+            .BigType = row.value("BigType", MissionBigType::Normal),
+            .description = row.at("description"),
+            .curStep = row.value("curStep", 0),
+            .step = row.value("step", 1)};
 }
 
 Catalog::ColorData ReadColors(const Json& row) {
@@ -36,7 +40,8 @@ Catalog::SkillDrawData ReadSkillPrize(const Json& row) {
 }
 
 std::shared_ptr<HatIconData> ReadHatIcon(const Json& row) {
-    return std::make_shared<HatIconData>(HatIconData{row.at("name"), ReadVector(row.at("shopItemSize")), ReadVector(row.at("shopItemAnchor"))});
+    return std::make_shared<HatIconData>(
+        HatIconData{row.at("name"), ReadVector(row.at("shopItemSize")), ReadVector(row.at("shopItemAnchor"))});
 }
 
 std::shared_ptr<CampPanelData> ReadPanel(const Json& row) {
@@ -98,7 +103,11 @@ ChangeData_SO ChangeData_SO::FromMaps() {
     ChangeData_SO all;
     for (const char* map : {"spaceship", "planet"}) {
         DmmChangeData& table = all.dmmChangeData.emplace_back(DmmChangeData{.dataName = map});
-        MORPHS
+        const TiledMap plan = TiledMap::Shipped(map);
+        for (const TiledObject* morph : plan.OfType("morph")) {
+            const auto box = morph->Text("box") == "coupon" ? ChangeDataType::Coupon : ChangeDataType::Gold;
+            table.changeDatas.push_back({Resources::LoadSprite(morph->Text("sprite")), box});
+        }
     }
     return all;
 }

@@ -13,42 +13,46 @@ namespace {
 
 template <std::derived_from<BaseEquipmentData> Row>
 JsonFields<Row> FieldsOf(const Table<Row>&) {
-    return {FIELD(name), FIELD(priceType), FIELD(price), FIELD(Cname), FIELD(CnameType), FIELD(ClothGoldBonus), FIELD(Remain), FIELD(RemainTime)};
+    return {FIELD(name),      FIELD(priceType),      FIELD(price),  FIELD(Cname),
+            FIELD(CnameType), FIELD(ClothGoldBonus), FIELD(Remain), FIELD(RemainTime)};
 }
 
 JsonFields<SuitData> FieldsOf(const Table<SuitData>&) {
- using Row = SuitData;
- return {FIELD(name), FIELD(priceType), FIELD(Id), FIELD(Cname), FIELD(CnameType), FIELD(SuitHat), FIELD(SuitSkin), FIELD(RemainTime)};
+    using Row = SuitData;
+    return {FIELD(name),      FIELD(priceType), FIELD(Id),       FIELD(Cname),
+            FIELD(CnameType), FIELD(SuitHat),   FIELD(SuitSkin), FIELD(RemainTime)};
 }
 
 JsonFields<ServerTables::DrawDataBase> FieldsOf(const Table<ServerTables::DrawDataBase>&) {
- using Row = ServerTables::DrawDataBase;
- return {FIELD(Type), FIELD(Number), FIELD(DrawHat), FIELD(DrawPet)};
+    using Row = ServerTables::DrawDataBase;
+    return {FIELD(Type), FIELD(Number), FIELD(DrawHat), FIELD(DrawPet)};
 }
 
 JsonFields<ServerTables::GoldBonus> FieldsOf(const Table<ServerTables::GoldBonus>&) {
- using Row = ServerTables::GoldBonus;
- return {FIELD(Basic), FIELD(Result), FIELD(Mission), FIELD(Kill), FIELD(VoteGhost), FIELD(UrgentTask), FIELD(ClothParameter), FIELD(DmmBasic), FIELD(DmmResult), FIELD(DmmKill)};
+    using Row = ServerTables::GoldBonus;
+    return {FIELD(Basic),      FIELD(Result),         FIELD(Mission),  FIELD(Kill),      FIELD(VoteGhost),
+            FIELD(UrgentTask), FIELD(ClothParameter), FIELD(DmmBasic), FIELD(DmmResult), FIELD(DmmKill)};
 }
 
 JsonFields<ServerTables::WeekendDataBase> FieldsOf(const Table<ServerTables::WeekendDataBase>&) {
- using Row = ServerTables::WeekendDataBase;
- return {FIELD(Time), FIELD(Coupon), FIELD(Reward), FIELD(Price)};
+    using Row = ServerTables::WeekendDataBase;
+    return {FIELD(Time), FIELD(Coupon), FIELD(Reward), FIELD(Price)};
 }
 
 JsonFields<ServerTables::ItemDataBase> FieldsOf(const Table<ServerTables::ItemDataBase>&) {
- using Row = ServerTables::ItemDataBase;
- return {FIELD(Type), FIELD(name), FIELD(Cname), FIELD(Number), FIELD(ADNumber), FIELD(UseNumber), FIELD(BuyNumber), FIELD(ReleasingTime), FIELD(LastingTime)};
+    using Row = ServerTables::ItemDataBase;
+    return {FIELD(Type),      FIELD(name),      FIELD(Cname),         FIELD(Number),     FIELD(ADNumber),
+            FIELD(UseNumber), FIELD(BuyNumber), FIELD(ReleasingTime), FIELD(LastingTime)};
 }
 
 JsonFields<ServerTables::PassDataBase> FieldsOf(const Table<ServerTables::PassDataBase>&) {
- using Row = ServerTables::PassDataBase;
- return {FIELD(Time), FIELD(Gold), FIELD(Reward)};
+    using Row = ServerTables::PassDataBase;
+    return {FIELD(Time), FIELD(Gold), FIELD(Reward)};
 }
 
 JsonFields<ServerTables::SkillDrawConfig> FieldsOf(const Table<ServerTables::SkillDrawConfig>&) {
- using Row = ServerTables::SkillDrawConfig;
- return {FIELD(Id), FIELD(Probability)};
+    using Row = ServerTables::SkillDrawConfig;
+    return {FIELD(Id), FIELD(Probability)};
 }
 
 #undef FIELD
@@ -106,43 +110,43 @@ void ServerTables::ParseData(std::string_view text) {
 }
 
 std::shared_ptr<SkinData> ServerTables::GetEquip_Skin(std::string_view name) const {
- return Named(skins, name);
+    return Named(skins, name);
 }
 
 std::shared_ptr<HatData> ServerTables::GetEquip_Hat(std::string_view name) const {
- return Named(hats, name);
+    return Named(hats, name);
 }
 
 std::shared_ptr<PetData> ServerTables::GetEquip_Pet(std::string_view name) const {
- return Named(petDatas, name);
+    return Named(petDatas, name);
 }
 
 std::shared_ptr<SkinData> ServerTables::GetEquip_Skin(int index) const {
- return AtOrFirst(skins, index);
+    return AtOrFirst(skins, index);
 }
 
 std::shared_ptr<HatData> ServerTables::GetEquip_Hat(int index) const {
- return AtOrFirst(hats, index);
+    return AtOrFirst(hats, index);
 }
 
 std::shared_ptr<PetData> ServerTables::GetEquip_Pet(int index) const {
- return engine::HasIndex(petDatas, index) ? petDatas[index] : nullptr;
+    return engine::HasIndex(petDatas, index) ? petDatas[index] : nullptr;
 }
 
 int ServerTables::GetSkinIdxByName(std::string_view name) const {
- return PositionOf(skins, name).value_or(0);
+    return PositionOf(skins, name).value_or(0);
 }
 
 int ServerTables::GetHatIdxByName(std::string_view name) const {
- return PositionOf(hats, name).value_or(0);
+    return PositionOf(hats, name).value_or(0);
 }
 
 int ServerTables::GetPetIdxByName(std::string_view name) const {
- return PositionOf(petDatas, name).value_or(0);
+    return PositionOf(petDatas, name).value_or(0);
 }
 
 int ServerTables::GetSuitIdxByName(std::string_view name) const {
- return PositionOf(suitDatas, name).value_or(0);
+    return PositionOf(suitDatas, name).value_or(0);
 }
 
 std::optional<int> ServerTables::GetSuitPrice(const Suit& suit) const {

@@ -1,10 +1,10 @@
 #include "app/progress/SaveData.h"
 
 #include "app/config/JsonFields.h"
-#include "engine/io/Device.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/io/Device.h"
 
 using namespace engine;
 

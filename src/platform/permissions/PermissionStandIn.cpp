@@ -10,6 +10,7 @@ constexpr int kGranted = 0;
 
 void PermissionStandIn::Awake() {
     Object().KeepAcrossScenes();
-    Bridge::Register(Bridge::kActivity, "checkSelfPermission", {this, [](BridgeCall& call) { call.result = kGranted; }});
+    Bridge::Register(Bridge::kActivity, "checkSelfPermission",
+                     {this, [](BridgeCall& call) { call.result = kGranted; }});
     Bridge::Register(Bridge::kActivity, "requestPermissions", {this, [] {}});
 }

@@ -1,18 +1,20 @@
 #include "ui/language/LanguageManager.h"
 
+#include <array>
+
+#include "app/progress/LocalDB.h"
 #include "engine/Application.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Files.h"
+#include "engine/io/Device.h"
+#include "engine/text/Fonts.h"
 #include "ui/language/TextTable.h"
 
 using namespace engine;
 
 namespace {
 
-E_LanguageType LanguageOfLocale() {
-    const std::string locale = Application::Setting("locale");
-    return locale.empty() ? E_LanguageType::SChinese : ParseLanguage(locale).value_or(E_LanguageType::English);
-}
+constexpr std::array<std::string_view, kLanguageCount> kFontLanguages = {"zh-Hans", "zh-Hant", "en", "ja"};
 
 E_LanguageType Spoken(E_LanguageType language) {
     const int number = static_cast<int>(language);
@@ -25,15 +27,14 @@ void LanguageManager::Awake() {
     if (instance) return Object().DestroyNow();
     instance = this;
     Object().KeepAcrossScenes();
-    currLanguageType = LanguageOfLocale();
+    currLanguageType = ParseLanguage(Device::Facts().locale).value_or(E_LanguageType::English);
 }
 
 void LanguageManager::Start() {
     LoadStrings();
     if (const auto asked = ParseLanguage(Application::Setting("language"))) return CallLanguageChanged(*asked);
-    // PENDING(app): currLanguageType = Spoken(LocalDB::GetLanguage());
-    // The first scene's labels woke before the texts and the stored choice were known.
-    LanguageChangedEvent.Emit();
+    // Also when it is no change: the first scene's labels woke before the numbered texts were loaded.
+    SwitchTo(LocalDB::GetLanguage());
 }
 
 void LanguageManager::LoadStrings() {
@@ -45,9 +46,14 @@ void LanguageManager::LoadStrings() {
 }
 
 void LanguageManager::CallLanguageChanged(E_LanguageType languageType) {
-    currLanguageType = Spoken(languageType);
+    SwitchTo(languageType);
+    LocalDB::SetLanguage(currLanguageType);
+}
+
+void LanguageManager::SwitchTo(E_LanguageType language) {
+    currLanguageType = Spoken(language);
+    Fonts::SetLanguage(kFontLanguages.at(static_cast<int>(currLanguageType)));
     LanguageChangedEvent.Emit();
-    // PENDING(app): LocalDB::SetLanguage(currLanguageType);
 }
 
 const std::string& LanguageManager::InCurrentLanguage(const std::vector<std::string>& texts) {

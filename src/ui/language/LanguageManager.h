@@ -10,8 +10,8 @@
 
 /// The current language, and the numbered texts of `assets/text/LanguageLibaray.tsv`. It outlives scenes.
 ///
-/// The language at start is the setting "language" when that is given, else the stored choice, else the setting
-/// "locale". The static operations also work without an instance, in simplified Chinese.
+/// The language at start is the setting "language" when that is given, else the stored choice, else the device's
+/// locale. The static operations also work without an instance, in simplified Chinese.
 class LanguageManager : public Component {
 public:
     static inline Ref<LanguageManager> instance;
@@ -40,6 +40,7 @@ private:
     void Awake() override;
     void Start() override;
     void LoadStrings();
+    void SwitchTo(E_LanguageType language);
 
     std::map<int, std::vector<std::string>> Strings;
 };

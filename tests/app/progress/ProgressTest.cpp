@@ -1,0 +1,118 @@
+#include "app/progress/LocalDB.h"
+#include "app/progress/SaveData.h"
+#include "engine/io/Preferences.h"
+#include "support/AppTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Progress : AppTest {
+    std::filesystem::path File() const { return folder.Path() / "storage/quillmoor/org.quillmoor.client/player.json"; }
+    std::string FileText() const { return DataPersist::Xor(ReadFile(File()).value()); }
+};
+
+} // namespace
+
+TEST_F(Progress, EverySetterReachesTheFileUnderItsStoredKey) {
+    LocalDB::SetGold(120);
+    LocalDB::SetSkillCount(2, 5);
+    LocalDB::SetPondOver(1, 3);
+    LocalDB::UpdateSelectEquip("Crown", EquipType::Hat);
+    LocalDB::SetRewardSign(9, true);
+    DataPersist::SetFloat("本地音量", 0.1f);
+    for (const char* member : {R"("GOLD":120)", R"("2Skill_1":5)", R"("PONDOVER1":3)", R"("SE_1":"Crown")",
+                               R"("GATA_PASS_SIGN_9":1)", R"("本地音量":"0.1")"}) {
+        EXPECT_THAT(FileText(), testing::HasSubstr(member));
+    }
+
+    Preferences::SetInt("GOLD", 7);
+    Reboot();
+    EXPECT_EQ(LocalDB::GetGold(), 120) << "the file shadows the preferences";
+    EXPECT_EQ(DataPersist::GetFloat("本地音量"), 0.1f);
+    EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Skin), "Default");
+    EXPECT_THROW(DataPersist::GetString("GOLD"), std::invalid_argument);
+}
+
+TEST_F(Progress, AnUnreadableFileIsMovedAsideAndThePreferencesTakeOver) {
+    LocalDB::SetGold(55);
+    for (const std::string& broken :
+         {std::string("\xFF\x01junk"), DataPersist::Xor("[1]"), DataPersist::Xor(R"({"GOLD":1.5})")}) {
+        WriteFile(File(), broken);
+        Reboot();
+        EXPECT_EQ(LocalDB::GetGold(), 55);
+    }
+    EXPECT_EQ(ReadFile(File().string() + ".unreadable1"), "\xFF\x01junk");
+    EXPECT_TRUE(std::filesystem::exists(File().string() + ".unreadable3"));
+}
+
+TEST_F(Progress, InvalidTextDoesNotStopLaterSaves) {
+    DataPersist::SetString("PlayerName", "bad\xFF");
+    LocalDB::SetGold(9);
+    EXPECT_THAT(FileText(), testing::HasSubstr(R"("GOLD":9)"));
+}
+
+TEST_F(Progress, ItemsAndSuitsUnlockAtTheirPrice) {
+    XGlobal::Instance->ParseData(R"({"HatDataBase": [{"name": "cap", "priceType": 1, "price": 2, "RemainTime": 60}],
+                                     "SkinDataBase": [{"name": "coat", "price": 3}]})");
+    const HatData& cap = *XGlobal::Instance->hats[0];
+    EXPECT_FALSE(LocalDB::UpdateEquipVideoCount(cap, EquipType::Hat, 1));
+    cap.GrantForATime();
+    EXPECT_TRUE(cap.IsAvailable(EquipType::Hat));
+    clock.Advance(60);
+    EXPECT_FALSE(cap.IsAvailable(EquipType::Hat));
+    EXPECT_TRUE(LocalDB::UpdateEquipVideoCount(cap, EquipType::Hat, 1));
+    EXPECT_TRUE(cap.IsAvailable(EquipType::Hat));
+
+    SuitData suit;
+    suit.SuitHat = "cap";
+    suit.SuitSkin = "coat";
+    LocalDB::SetSuitVideoCount("suit", 3);
+    EXPECT_FALSE(LocalDB::getSuitLock(suit, "suit"));
+    LocalDB::SetSuitVideoCount("suit", 4);
+    EXPECT_TRUE(LocalDB::getSuitLock(suit, "suit"));
+    suit.SuitHat = "unknown";
+    EXPECT_FALSE(LocalDB::getSuitLock(suit, "suit"));
+}
+
+TEST_F(Progress, TrialsEndWithARestart) {
+    LocalDB::SetCurrentEquip("my hat", TrialSlot::kHat);
+    LocalDB::SetCurrentEquip("my skin", TrialSlot::kSkin);
+    LocalDB::SetCurrentEquip("my pet", TrialSlot::kPet);
+    LocalDB::SetTrial(true);
+    LocalDB::SetTrialSuit(2);
+    LocalDB::SetTrialPet("Frog");
+    Reboot();
+    EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Hat), "my hat");
+    EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Skin), "my skin");
+    EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Pet), "my pet");
+    EXPECT_FALSE(LocalDB::GetTrial());
+    EXPECT_EQ(LocalDB::GetTrialSuit(), -1);
+    EXPECT_EQ(LocalDB::GetTrailPet(), "Default");
+}
+
+TEST_F(Progress, ASaveFileKeepsItsMapsAndLoadsWithoutThem) {
+    const SaveData::PetData pet{1, 2, "Frog", 3, 4, 5};
+    const SaveData saved{.SilverCoinCount = {{"k", 7}}, .PetDatas = {{4, pet}}, .ShopPetDatas = {pet}};
+    ASSERT_TRUE(SaveData::WriteToFile(saved.ToJson(), SaveData::kSynthesizeFile));
+
+    std::string text;
+    ASSERT_TRUE(SaveData::LoadFromFile(text, SaveData::kSynthesizeFile));
+    SaveData loaded;
+    loaded.LoadFromJson(text);
+    loaded.LoadFromJson(R"({"Account": "123"})");
+    EXPECT_EQ(loaded.Account, "123");
+    EXPECT_EQ(loaded.SilverCoinCount, saved.SilverCoinCount);
+    EXPECT_EQ(loaded.PetDatas, saved.PetDatas);
+    EXPECT_EQ(loaded.ShopPetDatas, saved.ShopPetDatas);
+}
+
+TEST_F(Progress, ABadSaveFileOrNumberIsRefused) {
+    std::string text;
+    EXPECT_FALSE(SaveData::WriteToFile("{}", 2));
+    EXPECT_FALSE(SaveData::LoadFromFile(text, 2));
+
+    WriteFile(folder.Path() / "AccountData", R"({"Account": )");
+    EXPECT_FALSE(SaveData::LoadFromFile(text, SaveData::kAccountFile));
+    EXPECT_EQ(ReadFile(folder.Path() / "AccountData.unreadable1"), R"({"Account": )");
+}

@@ -1,0 +1,45 @@
+#include "support/AppTest.h"
+#include "ui/language/LanguageConfig.h"
+#include "ui/language/LanguageManager.h"
+
+namespace {
+
+struct Language : AppTest {
+    E_LanguageType StartAgain() {
+        Reboot();
+        Spawn<LanguageManager>();
+        Step();
+        return LanguageManager::Current();
+    }
+};
+
+} // namespace
+
+TEST_F(Language, TheOptionBeatsTheStoredChoiceWhichBeatsTheLocale) {
+    options.device.locale = "zh_TW.UTF-8";
+    EXPECT_EQ(StartAgain(), E_LanguageType::TChinese);
+    options.device.locale = "fr_FR";
+    EXPECT_EQ(StartAgain(), E_LanguageType::English);
+
+    LanguageManager::instance->CallLanguageChanged(E_LanguageType::Japanese);
+    EXPECT_EQ(StartAgain(), E_LanguageType::Japanese);
+    DataPersist::SetInt("Language", 17);
+    EXPECT_EQ(StartAgain(), E_LanguageType::SChinese);
+
+    options.settings.Set("language", "en");
+    EXPECT_EQ(StartAgain(), E_LanguageType::English);
+}
+
+TEST_F(Language, TextsFollowTheLanguageAndFallBackToSimplifiedChinese) {
+    ASSERT_EQ(StartAgain(), E_LanguageType::English);
+    EXPECT_EQ(LanguageConfig::GetText("任\n务"), "TASK");
+    EXPECT_EQ(LanguageConfig::GetText("没有这一行"), "没有这一行");
+    EXPECT_EQ(LanguageConfig::Format("我们中出了{0}个鸭子", 2), "There are 2 ducks on board");
+    EXPECT_EQ(LanguageManager::GetLanguageText(1, "默认"), "默认");
+
+    LanguageManager::instance->CallLanguageChanged(E_LanguageType::Japanese);
+    EXPECT_EQ(LanguageConfig::GetText("任\n务"), "任\n务");
+    EXPECT_EQ(LanguageConfig::GetText("关闭"), "閉じる");
+    EXPECT_EQ(LanguageManager::GetLanguageText(10034, "发送"), "送信");
+    EXPECT_EQ(LanguageConfig::Pick("甲,乙"), "甲");
+}
