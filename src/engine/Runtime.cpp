@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Mailbox.h"
 #include "engine/scene/World.h"
+#include "engine/input/InputQueue.h"
+#include "engine/widgets/UiSystem.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/tween/TweenRunner.h"
@@ -40,6 +42,8 @@ Runtime::Runtime(const Clock& clock, RuntimeOptions options)
     timers_ = std::make_unique<Timers>();
     tweens_ = std::make_unique<TweenRunner>();
     routines_ = std::make_unique<RoutineRunner>();
+    inputs_ = std::make_unique<InputQueue>();
+    ui_ = std::make_unique<UiSystem>();
     world_ = std::make_unique<World>();
 }
 
@@ -53,6 +57,7 @@ void Runtime::Step() {
     Guard("network polling", [this] { poll_.Emit(); });
     downloads_->Deliver();
     mailbox_->Deliver();
+    ui_->RouteInput();
     world_->RunStarts();
     while (frames_->NextFixedStep()) {
         world_->RunFixedUpdates();
@@ -62,10 +67,11 @@ void Runtime::Step() {
     timers_->Run();
     tweens_->Run();
     world_->RunLateUpdates();
+    ui_->Arrange();
     renderer_->Present();
     routines_->RunEndOfFrame();
     world_->RunDestruction();
-    world_->RunSceneLoad();
+    if (world_->RunSceneLoad()) ui_->Arrange();
     preferences_->FlushIfDue(frames_->realNow);
 }
 

@@ -15,12 +15,14 @@
 namespace engine {
 
 class Downloads;
+class InputQueue;
 class Mailbox;
 class PreferenceStore;
 class Renderer;
 class RoutineRunner;
 class Timers;
 class TweenRunner;
+class UiSystem;
 class World;
 struct FrameClock;
 
@@ -70,6 +72,8 @@ public:
     PreferenceStore& Stored() const { return *preferences_; }
     Downloads& Downloading() const { return *downloads_; }
     Renderer& Drawing() const { return *renderer_; }
+    InputQueue& Inputs() const { return *inputs_; }
+    UiSystem& Ui() const { return *ui_; }
     World& Objects() const { return *world_; }
 
 private:
@@ -94,6 +98,8 @@ private:
     std::unique_ptr<Timers> timers_;
     std::unique_ptr<TweenRunner> tweens_;
     std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<InputQueue> inputs_;
+    std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<World> world_;
 };
 

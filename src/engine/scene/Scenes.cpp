@@ -12,6 +12,20 @@ bool PathEndsWith(const SceneObject& object, std::string_view path) {
     return object.Parent() && PathEndsWith(*object.Parent(), path.substr(0, slash));
 }
 
+std::vector<Ref<SceneObject>> Select(Search search, const std::function<bool(const SceneObject&)>& matches) {
+    std::vector<Ref<SceneObject>> all;
+    SceneObject& root = Scenes::Root();
+    root.Walk(search, [&](SceneObject& object) {
+        if (&object != &root && matches(object)) all.emplace_back(object);
+        return true;
+    });
+    return all;
+}
+
+Ref<SceneObject> First(const std::vector<Ref<SceneObject>>& objects) {
+    return objects.empty() ? nullptr : objects.front();
+}
+
 } // namespace
 
 void Scenes::Register(std::string name, std::function<void()> build) {
@@ -35,27 +49,19 @@ SceneObject& Scenes::Root() {
 }
 
 Ref<SceneObject> Scenes::Find(std::string_view path, Search search) {
-    Ref<SceneObject> found;
-    if (path.empty()) return found;
-    Root().Walk(search, [&](SceneObject& object) {
-        if (PathEndsWith(object, path)) found = object;
-        return !found;
-    });
-    return found;
+    return First(FindAll(path, search));
+}
+
+std::vector<Ref<SceneObject>> Scenes::FindAll(std::string_view path, Search search) {
+    return Select(search, [&](const SceneObject& object) { return PathEndsWith(object, path); });
 }
 
 Ref<SceneObject> Scenes::FindWithTag(std::string_view tag, Search search) {
-    const auto all = FindAllWithTag(tag, search);
-    return all.empty() ? nullptr : all.front();
+    return First(FindAllWithTag(tag, search));
 }
 
 std::vector<Ref<SceneObject>> Scenes::FindAllWithTag(std::string_view tag, Search search) {
-    std::vector<Ref<SceneObject>> all;
-    Root().Walk(search, [&](SceneObject& object) {
-        if (object.Tag() == tag) all.emplace_back(object);
-        return true;
-    });
-    return all;
+    return Select(search, [&](const SceneObject& object) { return object.Tag() == tag; });
 }
 
 void Scenes::Build(const std::function<void()>& build) {

@@ -21,6 +21,7 @@ Signal<const std::string&>& OnLoaded();
 SceneObject& Root();
 /// By name, or by the last names of its path ("a/b").
 Ref<SceneObject> Find(std::string_view path, Search search = Search::ActiveOnly);
+std::vector<Ref<SceneObject>> FindAll(std::string_view path, Search search = Search::ActiveOnly);
 Ref<SceneObject> FindWithTag(std::string_view tag, Search search = Search::ActiveOnly);
 std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag, Search search = Search::ActiveOnly);
 

@@ -48,8 +48,8 @@ Future<void> World::RequestScene(std::string name) {
     return sceneReady_.GetFuture();
 }
 
-void World::RunSceneLoad() {
-    if (!requestedScene_) return;
+bool World::RunSceneLoad() {
+    if (!requestedScene_) return false;
     const std::string name = *std::exchange(requestedScene_, std::nullopt);
     const Promise<void> ready = std::exchange(sceneReady_, {});
 
@@ -63,6 +63,7 @@ void World::RunSceneLoad() {
     Guard("a scene's listener", [&] { sceneLoaded.Emit(name); });
     RunStarts();
     ready.Resolve();
+    return true;
 }
 
 void World::Build(const std::function<void()>& build) {

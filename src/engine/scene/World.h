@@ -24,7 +24,8 @@ public:
     void RunUpdates() { RunRound("Update", Component::kUpdate, &Component::Update); }
     void RunLateUpdates() { RunRound("LateUpdate", Component::kLateUpdate, &Component::LateUpdate); }
     void RunDestruction();
-    void RunSceneLoad();
+    /// False when none was asked for.
+    bool RunSceneLoad();
 
     void NotifyPause(bool paused);
     /// Runs the quit hooks, then destroys everything.

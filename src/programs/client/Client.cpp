@@ -1,0 +1,103 @@
+#include "programs/client/Client.h"
+
+#include <random>
+
+#include "engine/base/Log.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/io/Http.h"
+#include "engine/render/Window.h"
+#include "net/session/GlobalDefine.h"
+#include "scenes/GameScenes.h"
+#include "server/Server.h"
+
+using namespace engine;
+
+namespace {
+
+// Some of the game counts frames, so there are never more than these.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+Settings ReadSettings(const ClientOptions& options) {
+    Settings settings = Settings::Shipped();
+    if (!options.settingsFile.empty()) settings.Merge(options.settingsFile);
+    for (const auto& [key, value] : options.settings) settings.Set(key, value);
+    return settings;
+}
+
+void PrepareDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
+    Log::OpenFile(folder / "quillmoor.log");
+}
+
+} // namespace
+
+Client::Client(const ClientOptions& options) {
+    Settings settings = ReadSettings(options);
+    PrepareDataFolder(options.dataFolder);
+    if (!options.driven) Window::Open("Quillmoor", options.screenSize);
+
+    if (options.driven && options.server.empty()) virtualClock_.emplace(options.startTime.value_or(realClock_.UnixMillis()));
+    if (options.server.empty()) StartLocalServer(options, settings);
+    settings.Set(GlobalDefine::kServerSetting, server_ ? server_->BaseUrl() : options.server);
+
+    runtime_.emplace(Clock(), RuntimeOptions{.dataFolder = options.dataFolder,
+                                             .deviceId = options.deviceId,
+                                             .settings = std::move(settings),
+                                             .screenSize = options.screenSize,
+                                             .randomSeed = options.seed.value_or(std::random_device{}()),
+                                             .headless = options.driven});
+    StartGame(options.firstScene);
+    Step();
+}
+
+Client::~Client() {
+    runtime_.reset();
+    StopLocalServer();
+}
+
+void Client::Step() {
+    if (virtualClock_) {
+        Http::WaitUntilIdle();
+        virtualClock_->Advance(kFrameSeconds);
+        if (server_) server_->Poll();
+    } else {
+        SleepUntilNextFrame();
+    }
+    if (Window::IsOpen()) PumpWindowEvents(*runtime_);
+    runtime_->Step();
+}
+
+server::Server& Client::LocalServer() const {
+    if (!server_) throw std::logic_error("This game has no server of its own");
+    return *server_;
+}
+
+void Client::StopLocalServer() {
+    serverThread_ = {};
+    server_.reset();
+}
+
+const Clock& Client::Clock() const {
+    if (virtualClock_) return *virtualClock_;
+    return realClock_;
+}
+
+void Client::StartLocalServer(const ClientOptions& options, const Settings& settings) {
+    server::ServerOptions serving{.dataFolder = options.dataFolder / "server", .settings = settings, .seed = options.seed};
+    // PENDING(matchserver): hand options.map and options.deal to the server
+    server_ = std::make_unique<server::Server>(std::move(serving), Clock());
+    if (virtualClock_) return;
+
+    serverThread_ = std::jthread([&server = *server_](std::stop_token stop) {
+        const std::stop_callback onStop(stop, [&] { server.Stop(); });
+        server.Run();
+    });
+}
+
+void Client::SleepUntilNextFrame() {
+    const double now = realClock_.Seconds();
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+    nextFrame_ = std::max(nextFrame_, now) + kFrameSeconds;
+}

@@ -1,0 +1,16 @@
+#include "scenes/GameScenes.h"
+
+#include "engine/scene/Scenes.h"
+
+using namespace engine;
+
+void StartGame(const std::string& firstScene) {
+    Scenes::Register("Splash", BuildSplashScene);
+    Scenes::Register("GameLogin", BuildLobbyScene);
+    Scenes::Register("SampleScene", BuildMatchScene);
+
+    // Only `quillmoor-drive --scene` opens these.
+    Scenes::Register("Kit", BuildKitScene);
+
+    Scenes::Load(firstScene.empty() ? "Splash" : firstScene);
+}

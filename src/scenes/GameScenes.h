@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// Registers the scenes and asks for `firstScene`, or for the splash when that is empty.
+void StartGame(const std::string& firstScene = {});
+
+// Which features stand in each scene. They wake in the order they are built, and later screens are drawn on top.
+void BuildSplashScene();
+void BuildLobbyScene();
+void BuildMatchScene();
+/// Every widget of the kit on one page, for looking at.
+void BuildKitScene();

@@ -1,0 +1,27 @@
+#include "scenes/GameScenes.h"
+#include "ui/kit/Node.h"
+#include "ui/screens/UIManager.h"
+#include "ui/screens/UIOffline.h"
+#include "ui/screens/UIToast.h"
+
+void BuildMatchScene() {
+    const Node ui = Node::Canvas("UIRoot");
+    ui.Add<UIManager>();
+
+    // PENDING(match): the clock, cameras, light, maps and controllers
+
+    // PENDING(hud): the HUD and the top bar
+
+    // PENDING(tasks): the task list, the mission screen, sabotage and cameras
+
+    // PENDING(world): the minimap
+
+    // PENDING(shop): the shop and the activity windows
+
+    // PENDING(meeting): the reveal, the kill cut-scene, the meeting and the ejection
+
+    // PENDING(hud): options, tutorial, end screen and tips
+
+    BuildOffline(ui);
+    BuildToast(ui);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/screens/BaseUI.h"
+
+/// The scene's registry of screens. It stands on the UI root, finds every `BaseUI` under it, and opens and closes them
+/// by name on two stacks. The stacks record the order of opening; the order of drawing is the tree's.
+class UIManager : public Component, public MsgRegister {
+public:
+    using Stack = std::vector<Ref<BaseUI>>;
+
+    static inline Ref<UIManager> Instance;
+
+    /// Does nothing when this scene has no screen of that name.
+    void ShowUI(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {}, Action hideAction = {});
+    /// Throws when this scene has no screen of that name.
+    void HideUI(UiType uiType, const std::string& uiName) { Close(uiType, uiName)->Hide(); }
+    void ShowUICanvas(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {}, Action hideAction = {});
+    void HideUICanvas(UiType uiType, const std::string& uiName) { Close(uiType, uiName)->HideCanvas(); }
+
+    /// The confirm dialog. `tips` is already translated.
+    void ShowToast(std::string tips, Action okCall = {}, Action cancelCall = {});
+    /// `missionTrigger` holds a `Ref<BaseTrigger>`.
+    void StartMission(const Payload& missionTrigger);
+    /// Closes the top popup, or else the top screen.
+    void OnBack();
+
+    Ref<BaseUI> GetTopUI() const;
+    /// Null for `UiType::None`.
+    Stack* GetStack(UiType uiType);
+    void Push(UiType uiType, Ref<BaseUI> screen) { StackOf(uiType).push_back(std::move(screen)); }
+    Ref<BaseUI> Pop(UiType uiType);
+    Ref<SceneObject> ReturnGameObj(const std::string& name) const;
+
+    void HandMsg(MsgType msg, const Payload& body) override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    Stack& StackOf(UiType uiType);
+    /// These two keep the stacks, and answer the screen to show or hide.
+    Ref<BaseUI> Open(UiType uiType, const std::string& uiName);
+    Ref<BaseUI> Close(UiType uiType, const std::string& uiName);
+
+    std::map<std::string, Ref<BaseUI>> allUiDict;
+    Stack screenStack;
+    Stack popupStack;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "ui/screens/BaseUI.h"
+
+/// The confirm dialog behind `UIManager::ShowToast`. A new message replaces the one that is showing.
+class UIToast : public BaseUI {
+public:
+    struct UIToastCallBack {
+        std::string Msg;
+        Action okCall;
+        Action cancelCall;
+    };
+
+    Ref<Label> text;
+
+    void Show(const Payload& data, Action showAction, Action hideAction) override;
+    void onClickOK();
+    void onClickClose();
+
+private:
+    Action okCall;
+    Action cancelCall;
+};
+
+Ref<UIToast> BuildToast(Node parent);
