@@ -1,15 +1,15 @@
 #include "engine/Runtime.h"
 
+#include "engine/input/InputQueue.h"
 #include "engine/io/Downloads.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Mailbox.h"
 #include "engine/scene/World.h"
-#include "engine/input/InputQueue.h"
-#include "engine/widgets/UiSystem.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/widgets/UiSystem.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,9 @@ namespace {
 
 void BuildButtons(Node panel) {
     const Node buttons = panel.Row("Buttons", {Anchor::Bottom, {0, 36}, {880, 64}}, {.spacing = 14});
-    buttons.Button("Notice", {}, {.text = "提示"}).OnClick(&panel.Object(), [] { UIManager::Instance->ShowToast("Honk!"); });
+    buttons.Button("Notice", {}, {.text = "提示"}).OnClick(&panel.Object(), [] {
+        UIManager::Instance->ShowToast("Honk!");
+    });
     buttons.Button("Video", {}, {.text = "确定", .tone = Tone::Amber, .icon = "icons/video"});
     buttons.Button("Locked", {}, {.text = "返回大厅", .tone = Tone::Blue})->SetInteractable(false);
     buttons.IconButton("Shop", "icons/shop", {}, "提示");

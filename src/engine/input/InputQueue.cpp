@@ -27,7 +27,8 @@ bool InputQueue::FitsThisFrame(const InputEvent& event) const {
 void InputQueue::Apply(const InputEvent& event) {
     switch (event.kind) {
         case Kind::Move:
-            if (touch_ && event.value != pointer_) touch_ = Touch{event.value, touch_->delta + event.value - pointer_, TouchPhase::Moved};
+            if (touch_ && event.value != pointer_)
+                touch_ = Touch{event.value, touch_->delta + event.value - pointer_, TouchPhase::Moved};
             pointer_ = event.value;
             break;
         case Kind::Press: touch_ = Touch{pointer_, {}, TouchPhase::Began}; break;

@@ -77,7 +77,8 @@ void FollowFocus(Runtime& runtime) {
 
     const float ratio = PixelRatio(runtime, SDL_GetKeyboardFocus());
     const Rect bounds = field->Object().Get<UiRect>()->ScreenBounds();
-    const glm::ivec2 corner = Vec2{bounds.min.x, runtime.ScreenSize().y - bounds.max.y} / ratio, size = bounds.Size() / ratio;
+    const glm::ivec2 corner = Vec2{bounds.min.x, runtime.ScreenSize().y - bounds.max.y} / ratio,
+                     size = bounds.Size() / ratio;
     const SDL_Rect place{corner.x, corner.y, size.x, size.y};
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();

@@ -44,9 +44,11 @@ void InputField::Arrange() {
     const TextLayout& layout = label->Layout();
     const Vec2 foot = layout.CaretPosition(static_cast<int>(cursor_ + composition_.size()));
     const Rect window = label->Frame().LocalBounds();
-    const Vec2 slide{std::min(window.max.x - caret->Size().x - foot.x, 0.0f), multiline ? std::max(window.min.y - foot.y, 0.0f) : 0};
+    const Vec2 slide{std::min(window.max.x - caret->Size().x - foot.x, 0.0f),
+                     multiline ? std::max(window.min.y - foot.y, 0.0f) : 0};
     label->Frame().SetAnchoredPosition(slide);
-    caret->Object().SetLocalPosition(label->Object().LocalPosition() + foot + Vec2{caret->Size().x, layout.lineHeight} / 2.0f);
+    caret->Object().SetLocalPosition(label->Object().LocalPosition() + foot +
+                                     Vec2{caret->Size().x, layout.lineHeight} / 2.0f);
 }
 
 void InputField::Awake() {

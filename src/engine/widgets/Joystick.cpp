@@ -9,7 +9,8 @@ namespace {
 
 Vec2 KeyboardDirection() {
     const auto held = [](Key letter, Key arrow) { return Input::IsKeyDown(letter) || Input::IsKeyDown(arrow) ? 1 : 0; };
-    return Normalised(Vec2(held(Key::D, Key::Right) - held(Key::A, Key::Left), held(Key::W, Key::Up) - held(Key::S, Key::Down)));
+    return Normalised(
+        Vec2(held(Key::D, Key::Right) - held(Key::A, Key::Left), held(Key::W, Key::Up) - held(Key::S, Key::Down)));
 }
 
 } // namespace

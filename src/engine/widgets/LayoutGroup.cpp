@@ -12,7 +12,8 @@ struct Line {
 std::vector<Line> BreakIntoLines(const LayoutGroup& group, float width) {
     const auto fits = [&](const Line& line, Vec2 size) {
         if (group.flow != LayoutGroup::Flow::Grid) return group.flow == LayoutGroup::Flow::Row;
-        return group.columns > 0 ? std::ssize(line.items) < group.columns : line.size.x + group.spacing.x + size.x <= width;
+        return group.columns > 0 ? std::ssize(line.items) < group.columns
+                                 : line.size.x + group.spacing.x + size.x <= width;
     };
 
     std::vector<Line> lines;

@@ -64,9 +64,11 @@ Ref<SceneObject> PointerRouter::Receiver(Ref<SceneObject> hit, std::initializer_
 void PointerRouter::Send(const Ref<SceneObject>& receiver, Kind kind) const {
     if (!receiver) return;
     // A control that is locked in mid-gesture still hears the gesture end.
-    const bool ending = kind == &PointerTarget::onUp || kind == &PointerTarget::onEndDrag || kind == &PointerTarget::onExit;
+    const bool ending =
+        kind == &PointerTarget::onUp || kind == &PointerTarget::onEndDrag || kind == &PointerTarget::onExit;
     for (const auto& target : TargetsOn(*receiver)) {
-        if (target && (ending || target->IsInteractable())) Guard("a pointer event", [&] { ((*target).*kind).Emit(event_); });
+        if (target && (ending || target->IsInteractable()))
+            Guard("a pointer event", [&] { ((*target).*kind).Emit(event_); });
     }
 }
 

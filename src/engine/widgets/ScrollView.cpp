@@ -48,7 +48,8 @@ void ScrollView::Awake() {
     if (content) lastPosition_ = content->Object().LocalPosition();
     onBeginDrag.Add(this, [this] { dragging_ = true; });
     onEndDrag.Add(this, [this] { dragging_ = false; });
-    onDrag.Add(this, [this](const PointerEvent& event) { MoveContent(Object().Transform().Inverse().Vector(event.delta)); });
+    onDrag.Add(this,
+               [this](const PointerEvent& event) { MoveContent(Object().Transform().Inverse().Vector(event.delta)); });
     onWheel.Add(this, [this](const PointerEvent& event) {
         velocity_ = {};
         MoveContent(kWheelStep * (vertical ? -event.delta : Vec2{event.delta.y - event.delta.x, 0}));

@@ -59,8 +59,12 @@ private:
     Ref<Graphic> graphic_;
 
     Rect ParentBounds() const;
-    Vec2 AnchorSpan() const { return anchorMin_ == anchorMax_ ? Vec2{} : ParentBounds().Size() * (anchorMax_ - anchorMin_); }
-    Vec2 AnchorPoint(const Rect& parent) const { return parent.min + parent.Size() * glm::mix(anchorMin_, anchorMax_, pivot_); }
+    Vec2 AnchorSpan() const {
+        return anchorMin_ == anchorMax_ ? Vec2{} : ParentBounds().Size() * (anchorMax_ - anchorMin_);
+    }
+    Vec2 AnchorPoint(const Rect& parent) const {
+        return parent.min + parent.Size() * glm::mix(anchorMin_, anchorMax_, pivot_);
+    }
     Vec2 AnchorPoint() const { return AnchorPoint(ParentBounds()); }
     void CarryChildren(const Rect& before);
 

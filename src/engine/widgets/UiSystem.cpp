@@ -40,7 +40,8 @@ void UiSystem::Deliver(const InputEvent& event) {
         case Kind::Wheel: return router_.Turn(event.value);
         case Kind::Release: return router_.Release();
         case Kind::Press:
-            if (const auto hit = HitTest(Input::PointerPosition()); focus_ && !(hit && hit->IsUnder(focus_->Object()))) SetFocus(nullptr);
+            if (const auto hit = HitTest(Input::PointerPosition()); focus_ && !(hit && hit->IsUnder(focus_->Object())))
+                SetFocus(nullptr);
             return router_.Press();
         default: break;
     }
@@ -144,8 +145,10 @@ void UiSystem::Collect(const SceneObject& object, Inherited inherited, std::vect
             inherited.catchesPointer &= group->catchesPointer;
         }
         inherited.color = inherited.color * frame->shade;
-        if (Graphic* graphic = frame->graphic_.Get(); graphic && graphic->IsRunning()) shown.push_back({graphic, inherited});
-        if (frame->masksChildren) inherited.clip = frame->ScreenBounds().Intersection(inherited.clip.value_or(frame->ScreenBounds()));
+        if (Graphic* graphic = frame->graphic_.Get(); graphic && graphic->IsRunning())
+            shown.push_back({graphic, inherited});
+        if (frame->masksChildren)
+            inherited.clip = frame->ScreenBounds().Intersection(inherited.clip.value_or(frame->ScreenBounds()));
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (object.Child(i).IsActive()) Collect(object.Child(i), inherited, shown);

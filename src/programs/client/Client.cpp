@@ -27,7 +27,8 @@ Settings ReadSettings(const ClientOptions& options) {
 void PrepareDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
     Log::OpenFile(folder / "quillmoor.log");
 }
 
@@ -38,7 +39,8 @@ Client::Client(const ClientOptions& options) {
     PrepareDataFolder(options.dataFolder);
     if (!options.driven) Window::Open("Quillmoor", options.screenSize);
 
-    if (options.driven && options.server.empty()) virtualClock_.emplace(options.startTime.value_or(realClock_.UnixMillis()));
+    if (options.driven && options.server.empty())
+        virtualClock_.emplace(options.startTime.value_or(realClock_.UnixMillis()));
     if (options.server.empty()) StartLocalServer(options, settings);
     settings.Set(GlobalDefine::kServerSetting, server_ ? server_->BaseUrl() : options.server);
 
@@ -85,7 +87,8 @@ const Clock& Client::Clock() const {
 }
 
 void Client::StartLocalServer(const ClientOptions& options, const Settings& settings) {
-    server::ServerOptions serving{.dataFolder = options.dataFolder / "server", .settings = settings, .seed = options.seed};
+    server::ServerOptions serving{
+        .dataFolder = options.dataFolder / "server", .settings = settings, .seed = options.seed};
     // PENDING(matchserver): hand options.map and options.deal to the server
     server_ = std::make_unique<server::Server>(std::move(serving), Clock());
     if (virtualClock_) return;

@@ -37,33 +37,43 @@ engine::Vec2 ParseSize(const std::string& text) {
 }
 
 std::string ParseAddress(const std::string& text) {
-    if (!text.starts_with("http://") && !text.starts_with("https://")) throw CLI::ValidationError("--server", "wants an http:// address");
+    if (!text.starts_with("http://") && !text.starts_with("https://"))
+        throw CLI::ValidationError("--server", "wants an http:// address");
     return text.ends_with('/') ? text : text + '/';
 }
 
 void AddGameOptions(CLI::App& app, ClientOptions& options) {
-    const auto option = [&](const char* name, const char* type, const char* help, std::function<void(const std::string&)> take) {
+    const auto option = [&](const char* name, const char* type, const char* help,
+                            std::function<void(const std::string&)> take) {
         return app.add_option_function<std::string>(name, std::move(take), help)->option_text(type);
     };
-    option("--server", "URL", "A quillmoor-server's address; without it the game runs its own", [&](auto& url) { options.server = ParseAddress(url); });
-    option("--data-dir", "DIR", "Where progress is kept (default: under XDG_DATA_HOME)", [&](auto& path) { options.dataFolder = path; });
+    option("--server", "URL", "A quillmoor-server's address; without it the game runs its own",
+           [&](auto& url) { options.server = ParseAddress(url); });
+    option("--data-dir", "DIR", "Where progress is kept (default: under XDG_DATA_HOME)",
+           [&](auto& path) { options.dataFolder = path; });
     option("--device-id", "TEXT", "Names the account on the server", [&](auto& id) { options.deviceId = id; });
-    option("--size", "WxH", "The window's size (default: 1280x720)", [&](auto& size) { options.screenSize = ParseSize(size); });
-    option("--language", "NAME", "zh-Hans, zh-Hant, en or ja", [&](auto& name) { options.settings["language"] = name; })
-        ->check(CLI::IsMember({"zh-Hans", "zh-Hant", "en", "ja"}));
-    option("--realm-password", "DIGITS", "The server's password", [&](auto& digits) { options.settings["realmPassword"] = digits; })
-        ->check(CLI::NonNegativeNumber);
+    option("--size", "WxH", "The window's size (default: 1280x720)",
+           [&](auto& size) { options.screenSize = ParseSize(size); });
+    option("--language", "NAME", "zh-Hans, zh-Hant, en or ja", [&](auto& name) {
+        options.settings["language"] = name;
+    })->check(CLI::IsMember({"zh-Hans", "zh-Hant", "en", "ja"}));
+    option("--realm-password", "DIGITS", "The server's password", [&](auto& digits) {
+        options.settings["realmPassword"] = digits;
+    })->check(CLI::NonNegativeNumber);
     option("--settings", "FILE", "A JSON object of settings", [&](auto& path) { options.settingsFile = path; });
 }
 
 void AddDriverOptions(CLI::App& app, ClientOptions& options) {
     app.add_option("--seed", options.seed, "Makes the run repeatable")->option_text("N");
-    app.add_option("--map", options.map, "spaceship or planet")->check(CLI::IsMember({"spaceship", "planet"}))->option_text("NAME");
+    app.add_option("--map", options.map, "spaceship or planet")
+        ->check(CLI::IsMember({"spaceship", "planet"}))
+        ->option_text("NAME");
     app.add_option("--deal", options.deal, "The occupation that the player is dealt")->option_text("OCCUPATION");
     app.add_option("--scene", options.firstScene, "Starts in this scene instead of the splash")->option_text("NAME");
-    app.footer("Reads one command a line and answers each with a line of JSON. Points are screen pixels, y up.\n"
-               "  run SECONDS | wait NAME [SECONDS] | click NAME | press X Y | move X Y | release\n"
-               "  key NAME down|up | type TEXT | tree [NAME] | shot FILE | stats");
+    app.footer(
+        "Reads one command a line and answers each with a line of JSON. Points are screen pixels, y up.\n"
+        "  run SECONDS | wait NAME [SECONDS] | click NAME | press X Y | move X Y | release\n"
+        "  key NAME down|up | type TEXT | tree [NAME] | shot FILE | stats");
 }
 
 } // namespace

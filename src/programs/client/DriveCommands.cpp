@@ -65,7 +65,8 @@ Json Describe(const SceneObject& object) {
     Json node{{"name", object.Name()}};
     if (const auto frame = object.Get<UiRect>()) {
         const Rect bounds = frame->ScreenBounds();
-        node["rect"] = {std::lround(bounds.min.x), std::lround(bounds.min.y), std::lround(bounds.Size().x), std::lround(bounds.Size().y)};
+        node["rect"] = {std::lround(bounds.min.x), std::lround(bounds.min.y), std::lround(bounds.Size().x),
+                        std::lround(bounds.Size().y)};
     } else {
         node["position"] = {object.Position().x, object.Position().y};
     }

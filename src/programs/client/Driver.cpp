@@ -28,7 +28,8 @@ std::vector<Vec2> PointsOn(const SceneObject& object) {
     const auto frame = object.Get<UiRect>();
     if (!frame) return points;
     for (const float x : {0.0f, -0.35f, 0.35f}) {
-        for (const float y : {0.0f, -0.35f, 0.35f}) points.push_back(points.front() + frame->ScreenBounds().Size() * Vec2{x, y});
+        for (const float y : {0.0f, -0.35f, 0.35f})
+            points.push_back(points.front() + frame->ScreenBounds().Size() * Vec2{x, y});
     }
     return points;
 }
@@ -101,7 +102,8 @@ Vec2 Driver::PointOf(const SceneObject& object) {
 void Driver::Click(std::string_view name) {
     const auto all = AllShown(name);
     if (all.empty()) throw std::runtime_error(fmt::format("{} is not shown", name));
-    const auto reachable = std::ranges::find_if(all, [](const Object& object) { return AimAt(*object).point.has_value(); });
+    const auto reachable =
+        std::ranges::find_if(all, [](const Object& object) { return AimAt(*object).point.has_value(); });
     Click(reachable == all.end() ? all.back() : *reachable);
 }
 

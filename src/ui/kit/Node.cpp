@@ -34,7 +34,9 @@ TextStyle StyleOf(const TextLook& look) {
     style.bold = look.bold;
     style.wrap = look.wrap;
     style.markup = look.markup;
-    style.horizontal = left ? HorizontalAlign::Left : look.align == Align::Right ? HorizontalAlign::Right : HorizontalAlign::Centre;
+    style.horizontal = left                         ? HorizontalAlign::Left
+                       : look.align == Align::Right ? HorizontalAlign::Right
+                                                    : HorizontalAlign::Centre;
     style.vertical = top ? VerticalAlign::Top : VerticalAlign::Middle;
     style.outlineColor = Palette::Ink;
     style.outlineWidth = look.outlined ? look.size * kOutlineShare : 0;
@@ -79,7 +81,8 @@ Node Node::Screen(std::string name, Color backdrop) const {
 }
 
 Node Node::Dialog(const DialogLook& look) const {
-    const Node panel = Image("Panel", look.dark ? "kit/panel_dark" : "kit/panel", {.size = look.size}, {.catchesPointer = true});
+    const Node panel =
+        Image("Panel", look.dark ? "kit/panel_dark" : "kit/panel", {.size = look.size}, {.catchesPointer = true});
     if (look.title.empty()) return panel;
 
     const float width = std::min(look.size.x - 110, 420.0f);

@@ -56,11 +56,13 @@ public:
     Node Column(std::string name, const Place& place, const FlowLook& look = {}) const;
     Node Grid(std::string name, const Place& place, const FlowLook& look = {}) const;
     /// Its rows go under `view->content->Object()`.
-    Widget<ScrollView> List(std::string name, const Place& place, ListKind kind = ListKind::Column, FlowLook look = {}) const;
+    Widget<ScrollView> List(std::string name, const Place& place, ListKind kind = ListKind::Column,
+                            FlowLook look = {}) const;
 
     // Things to see.
     /// `sprite` is a path under assets/art, or empty when code sets it.
-    Widget<::Image> Image(std::string name, std::string_view sprite, const Place& place = {}, const ImageLook& look = {}) const;
+    Widget<::Image> Image(std::string name, std::string_view sprite, const Place& place = {},
+                          const ImageLook& look = {}) const;
     /// A rectangle of plain colour.
     Widget<::Image> Solid(std::string name, Color color, const Place& place = Place::Filling()) const;
     Widget<::Label> Label(std::string name, const Place& place, const TextLook& look = {}) const;
@@ -72,7 +74,8 @@ public:
     // Controls.
     Widget<::Button> Button(std::string name, const Place& place, const ButtonLook& look) const;
     /// A round button with an icon, and a caption under it if one is given.
-    Widget<::Button> IconButton(std::string name, std::string_view icon, const Place& place, std::string caption = {}) const;
+    Widget<::Button> IconButton(std::string name, std::string_view icon, const Place& place,
+                                std::string caption = {}) const;
     /// Any picture as a button; with an empty `sprite`, an invisible one.
     Widget<::Button> PictureButton(std::string name, std::string_view sprite, const Place& place) const;
     /// The red cross on this panel's upper right corner.

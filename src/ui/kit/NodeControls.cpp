@@ -12,7 +12,8 @@ constexpr Vec2 kFieldSize{280, 52};
 constexpr float kOptionHeight = 46;
 
 std::string_view SpriteOf(Tone tone) {
-    constexpr std::string_view kSprites[] = {"kit/button_green", "kit/button_blue", "kit/button_amber", "kit/button_red", "kit/button_plain"};
+    constexpr std::string_view kSprites[] = {"kit/button_green", "kit/button_blue", "kit/button_amber",
+                                             "kit/button_red", "kit/button_plain"};
     return kSprites[static_cast<int>(tone)];
 }
 
@@ -21,8 +22,10 @@ void AddFace(const Node& node, std::string_view icon, const TextLook& text) {
     constexpr float kSide = 12, kLip = 5;
     const float iconSize = icon.empty() ? 0 : node.Frame()->Size().y * 0.62f;
     if (!icon.empty()) {
-        const Anchor anchor = text.text.empty() && node.Frame()->Size().x < 3 * iconSize ? Anchor::Centre : Anchor::Left;
-        node.Image("Icon", icon, {anchor, {anchor == Anchor::Left ? kSide : 0, kLip / 2}, Vec2(iconSize)}, {.keepAspect = true});
+        const Anchor anchor =
+            text.text.empty() && node.Frame()->Size().x < 3 * iconSize ? Anchor::Centre : Anchor::Left;
+        node.Image("Icon", icon, {anchor, {anchor == Anchor::Left ? kSide : 0, kLip / 2}, Vec2(iconSize)},
+                   {.keepAspect = true});
     }
     node.Label("Text", Place::Filling({kSide + iconSize, 0, kSide, kLip}), text);
 }
@@ -32,7 +35,8 @@ Ref<SceneObject> BuildOptions(Dropdown& dropdown) {
     list.Add<Canvas>()->order = std::numeric_limits<int>::max();
     list.PictureButton("Outside", {}, {.size = 8.0f * Canvas::kLayoutSize}).OnClick(&dropdown, &Dropdown::Close);
 
-    const Node panel = list.Column("Rows", {.anchor = Anchor::BottomEdge, .pivot = Vec2{0.5f, 1}}, {.spacing = 0, .padding = 8, .fit = true});
+    const Node panel = list.Column("Rows", {.anchor = Anchor::BottomEdge, .pivot = Vec2{0.5f, 1}},
+                                   {.spacing = 0, .padding = 8, .fit = true});
     const auto backing = panel.Add<Image>();
     backing->SetSprite("kit/field");
     backing->catchesPointer = true;
@@ -60,12 +64,14 @@ Widget<Button> Node::Button(std::string name, const Place& place, const ButtonLo
     return button;
 }
 
-Widget<Button> Node::IconButton(std::string name, std::string_view icon, const Place& place, std::string caption) const {
+Widget<Button> Node::IconButton(std::string name, std::string_view icon, const Place& place,
+                                std::string caption) const {
     const auto button = PictureButton(std::move(name), "kit/button_round", OrSize(place, {72, 72}));
     const Vec2 size = button.Frame()->Size();
     button.Image("Icon", icon, {.at = {0, size.y * 0.03f}, .size = size * 0.66f}, {.keepAspect = true});
     if (!caption.empty()) {
-        button.Label("Text", {Anchor::Bottom, {0, -14}, {size.x + 22, 26}}, {.text = std::move(caption), .size = 18, .outlined = true});
+        button.Label("Text", {Anchor::Bottom, {0, -14}, {size.x + 22, 26}},
+                     {.text = std::move(caption), .size = 18, .outlined = true});
     }
     return button;
 }
@@ -81,7 +87,9 @@ Widget<Toggle> Node::CheckBox(std::string name, const Place& place, std::string 
     const auto toggle = node.Add<Toggle>();
     toggle->offLook = node.Image("Off", "kit/check_off", {Anchor::Left});
     toggle->onLook = node.Image("On", "kit/check_on", {Anchor::Left});
-    if (!text.empty()) node.Label("Text", Place::Filling({kBox + 10, 0, 0, 0}), {.text = std::move(text), .size = 22, .align = Align::Left});
+    if (!text.empty())
+        node.Label("Text", Place::Filling({kBox + 10, 0, 0, 0}),
+                   {.text = std::move(text), .size = 22, .align = Align::Left});
     return Widget(toggle);
 }
 
@@ -100,7 +108,9 @@ Widget<Slider> Node::Slider(std::string name, const Place& place, const SliderLo
     node.Image("Track", "kit/bar_track", {.anchor = Anchor::MiddleBand, .margin = {-14, 0, -14, 0}});
 
     const auto slider = node.Add<engine::Slider>();
-    slider->fill = node.Image("Fill", "kit/bar_fill", {.anchor = Anchor::MiddleBand, .margin = {-10, 0, -10, 0}}, {.color = look.color}).Frame();
+    slider->fill = node.Image("Fill", "kit/bar_fill", {.anchor = Anchor::MiddleBand, .margin = {-10, 0, -10, 0}},
+                              {.color = look.color})
+                       .Frame();
     slider->handle = node.Image("Knob", "kit/knob", {}, {.catchesPointer = true}).Frame();
     slider->min = look.min;
     slider->max = look.max;
@@ -113,7 +123,10 @@ Widget<InputField> Node::Field(std::string name, const Place& place, const Field
     const float inset = look.multiline ? 12 : 4;
     const Node window = node.Mask("Window", Place::Filling({14, inset, 14, inset}));
 
-    TextLook text{.size = look.textSize, .align = look.multiline ? Align::TopLeft : Align::Left, .bold = false, .wrap = look.multiline};
+    TextLook text{.size = look.textSize,
+                  .align = look.multiline ? Align::TopLeft : Align::Left,
+                  .bold = false,
+                  .wrap = look.multiline};
     TextLook hint = text;
     hint.text = look.hint;
     hint.color = Palette::Faded;

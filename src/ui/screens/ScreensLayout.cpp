@@ -29,6 +29,7 @@ Ref<UIOffline> BuildOffline(Node parent) {
 
     const Node dialog = screen.Dialog({.size = kNoticeSize, .title = "提示"});
     dialog.Label("Message", kMessage, {.text = "与对局的连接已断开", .size = 26, .wrap = true});
-    dialog.Button("BtnBack", kAnswer, {.text = "返回大厅", .tone = Tone::Blue}).OnClick(offline, &UIOffline::OnClickBack);
+    dialog.Button("BtnBack", kAnswer, {.text = "返回大厅", .tone = Tone::Blue})
+        .OnClick(offline, &UIOffline::OnClickBack);
     return offline;
 }

@@ -2,16 +2,20 @@
 
 #include "ui/screens/UIToast.h"
 
-void UIManager::ShowUI(UiType uiType, const std::string& uiName, const Payload& body, Action showAction, Action hideAction) {
+void UIManager::ShowUI(UiType uiType, const std::string& uiName, const Payload& body, Action showAction,
+                       Action hideAction) {
     if (const auto screen = Open(uiType, uiName)) screen->Show(body, std::move(showAction), std::move(hideAction));
 }
 
-void UIManager::ShowUICanvas(UiType uiType, const std::string& uiName, const Payload& body, Action showAction, Action hideAction) {
-    if (const auto screen = Open(uiType, uiName)) screen->ShowCanvas(body, std::move(showAction), std::move(hideAction));
+void UIManager::ShowUICanvas(UiType uiType, const std::string& uiName, const Payload& body, Action showAction,
+                             Action hideAction) {
+    if (const auto screen = Open(uiType, uiName))
+        screen->ShowCanvas(body, std::move(showAction), std::move(hideAction));
 }
 
 void UIManager::ShowToast(std::string tips, Action okCall, Action cancelCall) {
-    ShowUI(UiType::Popup, "UIToast", UIToast::UIToastCallBack{std::move(tips), std::move(okCall), std::move(cancelCall)});
+    ShowUI(UiType::Popup, "UIToast",
+           UIToast::UIToastCallBack{std::move(tips), std::move(okCall), std::move(cancelCall)});
 }
 
 void UIManager::StartMission(const Payload& missionTrigger) {

@@ -15,10 +15,12 @@ public:
     static inline Ref<UIManager> Instance;
 
     /// Does nothing when this scene has no screen of that name.
-    void ShowUI(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {}, Action hideAction = {});
+    void ShowUI(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {},
+                Action hideAction = {});
     /// Throws when this scene has no screen of that name.
     void HideUI(UiType uiType, const std::string& uiName) { Close(uiType, uiName)->Hide(); }
-    void ShowUICanvas(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {}, Action hideAction = {});
+    void ShowUICanvas(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {},
+                      Action hideAction = {});
     void HideUICanvas(UiType uiType, const std::string& uiName) { Close(uiType, uiName)->HideCanvas(); }
 
     /// The confirm dialog. `tips` is already translated.

@@ -24,7 +24,9 @@ protected:
 
 TEST_F(Widgets, FollowTheirAnchorsWhenTheWindowChanges) {
     Ref<UiRect> corner;
-    BuildUi([&](Node ui) { corner = ui.Group("Inner", Place::Filling(10)).Group("Corner", {Anchor::TopRight, {-5, -5}, {100, 50}}).Frame(); });
+    BuildUi([&](Node ui) {
+        corner = ui.Group("Inner", Place::Filling(10)).Group("Corner", {Anchor::TopRight, {-5, -5}, {100, 50}}).Frame();
+    });
     runtime->SetScreenSize({3000, 1280}); // Twice the layout's height, and wider.
     Step();
     EXPECT_EQ(corner->ScreenBounds(), (Rect{{2770, 1150}, {2970, 1250}}));
@@ -66,7 +68,8 @@ TEST_F(Widgets, ThePointerEntersAndLeavesDuringADrag) {
 
 TEST_F(Widgets, AQuickSwipeStillBeginsMovesAndEnds) {
     using Kind = InputEvent::Kind;
-    for (const InputEvent& event : {InputEvent{Kind::Press}, InputEvent{Kind::Move, {40, 0}}, InputEvent{Kind::Release}}) {
+    for (const InputEvent& event :
+         {InputEvent{Kind::Press}, InputEvent{Kind::Move, {40, 0}}, InputEvent{Kind::Release}}) {
         runtime->Inputs().Push(event);
     }
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
@@ -103,7 +106,9 @@ TEST_F(Widgets, SlidersTabsAndDropdownsReportChanges) {
         dropdown = column.Dropdown("Choice", {}, {"x", "y"}).OnChange(this, Note("chosen"));
         slider = column.Slider("Slider", {}, {.max = 10}).OnChange(this, Note("slid"));
         for (const std::string name : {"A", "B"}) {
-            column.Tab(name, {}, {}).OnChange(this, [this, name](bool on) { notes.push_back(name + (on ? "+" : "-")); });
+            column.Tab(name, {}, {}).OnChange(this, [this, name](bool on) {
+                notes.push_back(name + (on ? "+" : "-"));
+            });
         }
     });
     slider->SetValue(99);
@@ -118,7 +123,8 @@ TEST_F(Widgets, AListClipsItsRowsAndScrollsWithoutClickingThem) {
     Ref<ScrollView> list;
     BuildUi([&](Node ui) {
         list = ui.List("List", {.size = {300, 150}});
-        for (int i = 0; i < 4; ++i) Node(list->content->Object()).Button("Row" + std::to_string(i), {}, {}).OnClick(this, Note("row"));
+        for (int i = 0; i < 4; ++i)
+            Node(list->content->Object()).Button("Row" + std::to_string(i), {}, {}).OnClick(this, Note("row"));
     });
     EXPECT_FLOAT_EQ(list->NormalisedPosition().y, 1);
     EXPECT_THROW(driver.Click("Row3"), std::runtime_error);
