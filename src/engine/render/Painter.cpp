@@ -164,11 +164,14 @@ void Painter::Commit(BatchState state) {
 
 // A shape may be drawn early, with a batch of its kind, as long as it passes nothing that it overlaps.
 Batch& Painter::BatchFor(const BatchState& state, const Rect& bounds) {
+    Batch* earliest = nullptr;
     for (size_t back = 1; back <= std::min(batchCount_, kLookBack); ++back) {
         Batch& batch = batches_[batchCount_ - back];
-        if (batch.state == state) return batch;
+        if (batch.state == state) earliest = &batch;
         if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); })) break;
     }
+    if (earliest) return *earliest;
+
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];
     batch.state = state;

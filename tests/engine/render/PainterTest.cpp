@@ -1,0 +1,74 @@
+#include "support/DrawingTest.h"
+
+using namespace engine;
+
+namespace {
+
+class PainterTest : public DrawingTest {
+protected:
+    static Pixels Paint(const std::function<void(Painter&)>& paint) {
+        Trackable owner;
+        Renderer::Get().overlay.Add(&owner, paint);
+        return Renderer::Get().Capture();
+    }
+
+    Sprite flag = Stripes({Color::Red, Color::Green, Color::Blue});
+};
+
+TEST_F(PainterTest, SlicedSpritesKeepTheirBorderAndTiledOnesRepeat) {
+    flag.border = {.left = 1, .right = 1};
+    const Pixels frame = Paint([&](Painter& painter) {
+        painter.DrawSliced(flag, {}, {{0, 0}, {300, 10}}, Color::White, {}, 10);
+        painter.DrawSliced(flag, {}, {{0, 10}, {10, 20}}, Color::White, {}, 10);
+        painter.DrawTiled(flag, {}, {{0, 20}, {45, 30}}, Color::White, {}, 10);
+    });
+    const std::vector<std::tuple<int, int, Color>> cases = {
+        {8, 5, Color::Red},    {12, 5, Color::Green}, {288, 5, Color::Green}, {292, 5, Color::Blue},
+        {3, 15, Color::Red},   {7, 15, Color::Blue},  {12, 15, Color::Black}, // Narrower than its borders.
+        {25, 25, Color::Blue}, {35, 25, Color::Red},  {43, 25, Color::Green}, {47, 25, Color::Black},
+    };
+    for (const auto& [x, y, color] : cases) EXPECT_THAT(frame.At(x, y), LooksLike(color)) << x << "," << y;
+}
+
+TEST_F(PainterTest, ClipsNest) {
+    const Rect all{{0, 0}, {400, 400}};
+    const Pixels frame = Paint([&](Painter& painter) {
+        painter.PushClip({{100, 0}, {300, 100}});
+        painter.DrawRect({}, all, Color::Red);
+        painter.PushClip({{200, 0}, {400, 400}});
+        painter.DrawRect({}, all, Color::Green);
+        painter.PopClip();
+        painter.PopClip();
+        painter.DrawRect({}, {{0, 390}, {10, 400}}, Color::Blue);
+    });
+    EXPECT_THAT(frame.At(150, 50), LooksLike(Color::Red));
+    EXPECT_THAT(frame.At(250, 50), LooksLike(Color::Green));
+    EXPECT_THAT(frame.At(350, 50), LooksLike(Color::Black));
+    EXPECT_THAT(frame.At(250, 150), LooksLike(Color::Black));
+    EXPECT_THAT(frame.At(5, 395), LooksLike(Color::Blue));
+}
+
+TEST_F(PainterTest, BatchesAcrossOtherTexturesButNeverPastWhatItOverlaps) {
+    const Pixels frame = Paint([&](Painter& painter) {
+        for (int i = 0; i < 10; ++i) {
+            const Affine place = Affine::Of({i * 40, 0}, 0, {1, 1});
+            painter.DrawRect(place, {{0, 0}, {30, 30}}, Color::White);
+            painter.DrawSprite(flag, place, {{0, 0}, {30, 20}}, Color::White,
+                               Material::Palette(Color(0, 0, i / 10.0f), Color::Green, Color::Blue));
+            painter.DrawRect(place, {{0, 0}, {30, 10}}, Color::Grey);
+        }
+    });
+    EXPECT_EQ(Renderer::Get().DrawCalls(), 3);
+    EXPECT_THAT(frame.At(365, 25), LooksLike(Color::White));
+    EXPECT_THAT(frame.At(365, 15), LooksLike(Color(0, 0, 0.9f)));
+    EXPECT_THAT(frame.At(365, 5), LooksLike(Color::Grey));
+}
+
+TEST_F(PainterTest, AShotIsWrittenOrFailsAloud) {
+    const Pixels frame = Renderer::Get().Capture();
+    frame.SavePng(folder.Path() / "shot.png");
+    EXPECT_GT(std::filesystem::file_size(folder.Path() / "shot.png"), 0u);
+    EXPECT_THROW(frame.SavePng(folder.Path() / "absent/shot.png"), std::runtime_error);
+}
+
+} // namespace

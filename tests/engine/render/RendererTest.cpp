@@ -1,0 +1,116 @@
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/WorldText.h"
+#include "support/DrawingTest.h"
+
+using namespace engine;
+
+namespace {
+
+using RendererTest = DrawingTest;
+
+const Rect kMiddle = Rect::Around({}, {4, 4});
+
+TEST_F(RendererTest, SortsByLayerThenOrderThenDepthAndKeepsAGroupTogether) {
+    const auto red = Block(kMiddle, {Color::Red});
+    const auto green = Block(kMiddle, {Color::Green});
+    EXPECT_THAT(Seen({}), LooksLike(Color::Green));
+    red->Object().SetLocalZ(-1);
+    EXPECT_THAT(Seen({}), LooksLike(Color::Red));
+    green->sortingOrder = 1;
+    EXPECT_THAT(Seen({}), LooksLike(Color::Green));
+    red->sortingLayer = 1;
+    EXPECT_THAT(Seen({}), LooksLike(Color::Red));
+
+    const auto group = Spawn<SortingGroup>();
+    red->Object().SetParent(group->Object());
+    EXPECT_THAT(Seen({}), LooksLike(Color::Green));
+}
+
+TEST_F(RendererTest, DrawsOnlyWhatRunsAndIsInTheCullingMask) {
+    const auto block = Block(kMiddle, {Color::Red});
+    block->Object().SetLayer(17);
+    camera->ShowLayer(17, false);
+    EXPECT_THAT(Seen({}), LooksLike(Color::Black));
+    camera->ShowLayer(17);
+    EXPECT_THAT(Seen({}), LooksLike(Color::Red));
+    block->SetEnabled(false);
+    EXPECT_THAT(Seen({}), LooksLike(Color::Black));
+    block->SetEnabled(true);
+    block->Object().Destroy();
+    EXPECT_THAT(Seen({}), LooksLike(Color::Black));
+}
+
+TEST_F(RendererTest, FlipsTintsAndFollowsTheCamera) {
+    const auto block = Block({{100, 50}, {104, 54}}, {Color::Red, Color::White});
+    camera->Object().SetPosition({101, 51});
+    EXPECT_EQ(camera->ScreenToWorld({200, 400}), Vec2(101, 61));
+    EXPECT_THAT(Seen({101, 51}), LooksLike(Color::Red));
+    block->flipX = true;
+    block->SetColor({0, 1, 1, 0.5f});
+    EXPECT_THAT(Seen({101, 51}), LooksLike(Color(0, 0.5f, 0.5f)));
+}
+
+TEST_F(RendererTest, PaletteSwapRepaintsTheKeysAndKeepsInkAndGreys) {
+    const Color body = Color::Hex(0x3080f0), foot = Color::Hex(0xf0a020), head = Color::Hex(0xffff80);
+    const Color ink = Color::Hex(0x2b2340);
+    const std::vector<std::pair<Color, Color>> cases = {
+        {Color::Red, body},
+        {Color::Green, foot},
+        {Color::Blue, head},
+        {Color(0.5f, 0, 0), body * 0.5f},
+        {Color(1, 0.5f, 0.5f), Lerp(body, Color::White, 0.5f)},
+        {Lerp(ink, Color::Red, 0.5f), Lerp(ink, body, 0.5f)},
+        {ink, ink},
+        {Color::Grey, Color::Grey},
+        {Color::White, Color::White},
+    };
+    for (const auto& [painted, shown] : cases) {
+        Block(kMiddle, {painted})->material = Material::Palette(body, foot, head);
+        EXPECT_THAT(Seen({}), LooksLike(shown)) << painted.ToHex();
+    }
+}
+
+TEST_F(RendererTest, DrawsFansRingsAndText) {
+    Spawn<MeshRenderer>(Mesh::Fan({{-9, -9}, {-5, -9}, {-5, -5}, {-9, -5}}))->SetColor(Color::Green);
+    const auto ring = Spawn<LineRenderer>();
+    ring->points = {{4, 4}, {8, 4}, {8, 8}, {4, 8}, {4, 4}};
+    ring->width = 1;
+    Spawn<WorldText>("■", TextStyle{.size = 400, .color = Color::Red, .outlineColor = Color::Blue, .outlineWidth = 70});
+
+    EXPECT_THAT(Seen({-8.5f, -5.5f}), LooksLike(Color::Green));
+    EXPECT_THAT(Seen({3.7f, 3.7f}), LooksLike(Color::White)) << "the corner where the ring closes";
+    EXPECT_THAT(Seen({6, 6}), LooksLike(Color::Black));
+    EXPECT_THAT(Seen({}), LooksLike(Color::Red));
+    EXPECT_THAT(Seen({1.95f, 0}), LooksLike(Color::Blue));
+    EXPECT_THAT(Seen({2.6f, 0}), LooksLike(Color::Black));
+}
+
+TEST_F(RendererTest, ACameraDrawsIntoATextureThatServesAsASprite) {
+    Block({{100, 1}, {102, 2}}, {Color::Green});
+    const auto watcher = Spawn<Camera>();
+    watcher->targetTexture = std::make_shared<RenderTexture>(PixelSize(200, 200));
+    watcher->orthographicSize = 2;
+    watcher->backgroundColor = Color::Blue;
+    watcher->Object().SetPosition({100, 0});
+    Spawn<SpriteRenderer>(watcher->targetTexture->AsSprite());
+
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_THAT(Seen({0.5f, 0.75f}), LooksLike(Color::Green));
+    EXPECT_THAT(Seen({0.5f, -0.75f}), LooksLike(Color::Blue));
+}
+
+TEST_F(RendererTest, ParticlesAreBornMoveAndDie) {
+    const auto particles = Spawn<ParticleSystem>(ParticleOptions{
+        .rate = 0, .burst = 3, .duration = 0.1f, .lifetime = {2}, .direction = {0}, .speed = {5}, .size = {1}});
+    particles->Play();
+    RunFor(1);
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_THAT(Seen({5, 0}), LooksLike(Color::White));
+    RunFor(1.1);
+    EXPECT_EQ(particles->ParticleCount(), 0);
+}
+
+} // namespace
