@@ -1,13 +1,16 @@
 #include "engine/Runtime.h"
 
 #include "engine/input/InputQueue.h"
+#include "engine/audio/Mixer.h"
 #include "engine/io/Downloads.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/physics/Simulation.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Mailbox.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/RoutineRunner.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/widgets/UiSystem.h"
 
@@ -41,6 +44,8 @@ Runtime::Runtime(const Clock& clock, RuntimeOptions options)
     downloads_ = std::make_unique<Downloads>();
     timers_ = std::make_unique<Timers>();
     tweens_ = std::make_unique<TweenRunner>();
+    physics_ = std::make_unique<Simulation>();
+    mixer_ = std::make_unique<Mixer>(!options_.headless);
     routines_ = std::make_unique<RoutineRunner>();
     inputs_ = std::make_unique<InputQueue>();
     ui_ = std::make_unique<UiSystem>();
@@ -54,6 +59,7 @@ Runtime::~Runtime() {
 
 void Runtime::Step() {
     frames_->BeginFrame();
+    mixer_->Advance(frames_->realDelta);
     Guard("network polling", [this] { poll_.Emit(); });
     downloads_->Deliver();
     mailbox_->Deliver();
@@ -61,7 +67,9 @@ void Runtime::Step() {
     world_->RunStarts();
     while (frames_->NextFixedStep()) {
         world_->RunFixedUpdates();
+        physics_->Step();
     }
+    physics_->Interpolate(static_cast<float>(frames_->fixedBacklog / Time::kFixedStep));
     world_->RunUpdates();
     routines_->Run();
     timers_->Run();
@@ -72,6 +80,8 @@ void Runtime::Step() {
     routines_->RunEndOfFrame();
     world_->RunDestruction();
     if (world_->RunSceneLoad()) ui_->Arrange();
+    world_->RunSceneLoad();
+    mixer_->Output();
     preferences_->FlushIfDue(frames_->realNow);
 }
 

@@ -17,9 +17,11 @@ namespace engine {
 class Downloads;
 class InputQueue;
 class Mailbox;
+class Mixer;
 class PreferenceStore;
 class Renderer;
 class RoutineRunner;
+class Simulation;
 class Timers;
 class TweenRunner;
 class UiSystem;
@@ -69,6 +71,8 @@ public:
     Timers& Calls() const { return *timers_; }
     RoutineRunner& Routines() const { return *routines_; }
     TweenRunner& Tweens() const { return *tweens_; }
+    Simulation& Bodies() const { return *physics_; }
+    Mixer& Sounds() const { return *mixer_; }
     PreferenceStore& Stored() const { return *preferences_; }
     Downloads& Downloading() const { return *downloads_; }
     Renderer& Drawing() const { return *renderer_; }
@@ -97,6 +101,8 @@ private:
     std::unique_ptr<Downloads> downloads_;
     std::unique_ptr<Timers> timers_;
     std::unique_ptr<TweenRunner> tweens_;
+    std::unique_ptr<Simulation> physics_;
+    std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<InputQueue> inputs_;
     std::unique_ptr<UiSystem> ui_;
