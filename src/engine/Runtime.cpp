@@ -1,7 +1,7 @@
 #include "engine/Runtime.h"
 
-#include "engine/input/InputQueue.h"
 #include "engine/audio/Mixer.h"
+#include "engine/input/InputQueue.h"
 #include "engine/io/Downloads.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/physics/Simulation.h"
