@@ -80,7 +80,6 @@ void Runtime::Step() {
     routines_->RunEndOfFrame();
     world_->RunDestruction();
     if (world_->RunSceneLoad()) ui_->Arrange();
-    world_->RunSceneLoad();
     mixer_->Output();
     preferences_->FlushIfDue(frames_->realNow);
 }
