@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/progress/LocalDB.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
@@ -61,6 +62,19 @@ SpritePtr PetData::LoadSprite() const {
 // A pet needs an icon of its own only when its frame would not do: it has none, or is drawn in key colours.
 SpritePtr PetData::LoadIcon() const {
     return Resources::HasSprite(Path() + "/Icon/" + name) ? BaseEquipmentData::LoadIcon() : LoadSprite();
+}
+
+AnimatorControllerPtr PetData::LoadOverrideController() const {
+    const auto loop = [&](const std::string& action, float seconds) {
+        AnimationClip clip{.seconds = seconds, .loop = true};
+        for (const SpritePtr& frame : Resources::LoadAllSprites(Path() + "/Pets")) {
+            if (frame->Name().starts_with(name + action)) clip.frames.push_back(frame);
+        }
+        return clip;
+    };
+    return std::make_shared<const AnimatorController>(
+        AnimatorController{.states = {{"Idle", loop("_idle", 0.9f)}, {"Move", loop("_walk", 0.36f)}},
+                           .transitions = {{"Idle", "Move", {{"Move", true}}}, {"Move", "Idle", {{"Move", false}}}}});
 }
 
 SpritePtr Suit::LoadIcon() const {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/global/GameEnums.h"
 #include "engine/resources/Sprite.h"
+
+namespace engine {
+struct AnimatorController;
+}
 
 /// A row of the skin, hat or pet table.
 struct BaseEquipmentData {
@@ -47,6 +52,8 @@ struct PetData : BaseEquipmentData {
     std::string Path() const override { return "Pet"; }
     engine::SpritePtr LoadSprite() const override;
     engine::SpritePtr LoadIcon() const override;
+    /// Idles and, while the bool "Move" is set, walks.
+    std::shared_ptr<const engine::AnimatorController> LoadOverrideController() const;
 };
 
 /// A hat and a skin that are sold together.
