@@ -22,17 +22,17 @@ void ActorAvatarView::UpdateView(const Item& skin, const Item& hat, const Item& 
 
 void ActorAvatarView::UpdateView(const Item& data, EquipType type) {
     switch (type) {
-    case EquipType::Skin: Wear(*skinImg, data.get()); break;
-    case EquipType::Hat:
-        hat_ = data;
-        Wear(*hatImg, data.get());
-        break;
-    case EquipType::Pet:
-        pet_ = data;
-        if (petImg) Wear(*petImg, data.get());
-        if (petShadowImg) petShadowImg->Object().SetActive(petImg && petImg->GetSprite());
-        break;
-    case EquipType::Color: return;
+        case EquipType::Skin: Wear(*skinImg, data.get()); break;
+        case EquipType::Hat:
+            hat_ = data;
+            Wear(*hatImg, data.get());
+            break;
+        case EquipType::Pet:
+            pet_ = data;
+            if (petImg) Wear(*petImg, data.get());
+            if (petShadowImg) petShadowImg->Object().SetActive(petImg && petImg->GetSprite());
+            break;
+        case EquipType::Color: return;
     }
     Repaint();
 }

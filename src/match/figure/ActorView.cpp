@@ -75,8 +75,8 @@ void ActorView::SetMorph(SpritePtr prop) {
 }
 
 void ActorView::SetVisible(bool visible) {
-    for (const auto& layer :
-         {skinRender, bodyRender, feetRender, EyeRender, hatRender, petRender, FaceRender, shadowRender, defaulRender}) {
+    for (const auto& layer : {skinRender, bodyRender, feetRender, EyeRender, hatRender, petRender, FaceRender,
+                              shadowRender, defaulRender}) {
         if (layer) layer->SetEnabled(visible);
     }
     if (!visible) return HideTips();

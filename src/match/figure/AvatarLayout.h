@@ -15,4 +15,5 @@ struct AvatarLook {
 };
 
 /// An undressed goose of the first colour, facing right. A negative x scale turns it about.
-Widget<ActorAvatarView> BuildActorAvatar(Node parent, std::string name, const Place& place, const AvatarLook& look = {});
+Widget<ActorAvatarView> BuildActorAvatar(Node parent, std::string name, const Place& place,
+                                         const AvatarLook& look = {});

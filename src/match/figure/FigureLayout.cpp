@@ -24,7 +24,8 @@ Ref<SceneObject> Child(SceneObject& parent, std::string name, Vec2 at = {}) {
     return child;
 }
 
-Ref<SpriteRenderer> Layer(SceneObject& parent, std::string name, DrawOrder order, std::string_view sprite = "", Vec2 at = {}) {
+Ref<SpriteRenderer> Layer(SceneObject& parent, std::string name, DrawOrder order, std::string_view sprite = "",
+                          Vec2 at = {}) {
     const auto layer = Child(parent, std::move(name), at)->Add<SpriteRenderer>(sprite);
     layer->sortingOrder = order;
     return layer;

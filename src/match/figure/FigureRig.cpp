@@ -39,7 +39,8 @@ FigurePose Drift(float t) {
 }
 
 FigurePose Dive(float t) {
-    return {.lift = 0.35f * Arch(t), .stretch = Stretched(0.25f * t) * (1 - t * t * t), .lean = -50 * t, .eyesShut = true};
+    return {
+        .lift = 0.35f * Arch(t), .stretch = Stretched(0.25f * t) * (1 - t * t * t), .lean = -50 * t, .eyesShut = true};
 }
 
 FigurePose PopUp(float t) {
@@ -48,7 +49,8 @@ FigurePose PopUp(float t) {
 
 FigurePose FlutterDown(float t) {
     constexpr float kTouchdown = 0.7f;
-    if (t >= kTouchdown) return {.stretch = Stretched(-0.22f * Arch((t - kTouchdown) / (1 - kTouchdown))), .eyesShut = true};
+    if (t >= kTouchdown)
+        return {.stretch = Stretched(-0.22f * Arch((t - kTouchdown) / (1 - kTouchdown))), .eyesShut = true};
     const float fallen = t / kTouchdown;
     return {.lift = 1.6f * (1 - fallen * fallen),
             .stretch = Vec2(std::min(1.0f, 5 * fallen)),
@@ -74,25 +76,25 @@ AnimationClip Loop(FigurePose (*animation)(float), float seconds) {
 
 AnimatorControllerPtr FigureRig::Controller() {
     constexpr const char* kAny = AnimatorController::kAnyState;
-    static const auto controller = std::make_shared<const AnimatorController>(AnimatorController{
-        .states = {{"Idle", Loop(Idle, 3.6f)},
-                   {"Move", Loop(Waddle, 0.48f)},
-                   {"Ghost", Loop(Drift, 2.2f)},
-                   {"Invent", Once(Dive, 0.375f)},
-                   {"Outvent", Once(PopUp, 0.4f)},
-                   {"SpawnIn", Once(FlutterDown, 1.3f)},
-                   {"Kill", Once(Peck, 0.3f)}},
-        .transitions = {{kAny, "Ghost", {{"Ghost"}}},
-                        {"Ghost", "Idle", {{"Ghost", false}}},
-                        {kAny, "Invent", {{"Invent"}, {"Ghost", false}}},
-                        {"Invent", "Outvent", {{"Outvent"}}},
-                        {kAny, "SpawnIn", {{"SpawnIn"}, {"Ghost", false}}},
-                        {kAny, "Kill", {{"Kill"}, {"Ghost", false}}},
-                        {"Idle", "Move", {{"Move"}}},
-                        {"Move", "Idle", {{"Move", false}}},
-                        {"Outvent", "Idle"},
-                        {"SpawnIn", "Idle"},
-                        {"Kill", "Idle"}}});
+    static const auto controller = std::make_shared<const AnimatorController>(
+        AnimatorController{.states = {{"Idle", Loop(Idle, 3.6f)},
+                                      {"Move", Loop(Waddle, 0.48f)},
+                                      {"Ghost", Loop(Drift, 2.2f)},
+                                      {"Invent", Once(Dive, 0.375f)},
+                                      {"Outvent", Once(PopUp, 0.4f)},
+                                      {"SpawnIn", Once(FlutterDown, 1.3f)},
+                                      {"Kill", Once(Peck, 0.3f)}},
+                           .transitions = {{kAny, "Ghost", {{"Ghost"}}},
+                                           {"Ghost", "Idle", {{"Ghost", false}}},
+                                           {kAny, "Invent", {{"Invent"}, {"Ghost", false}}},
+                                           {"Invent", "Outvent", {{"Outvent"}}},
+                                           {kAny, "SpawnIn", {{"SpawnIn"}, {"Ghost", false}}},
+                                           {kAny, "Kill", {{"Kill"}, {"Ghost", false}}},
+                                           {"Idle", "Move", {{"Move"}}},
+                                           {"Move", "Idle", {{"Move", false}}},
+                                           {"Outvent", "Idle"},
+                                           {"SpawnIn", "Idle"},
+                                           {"Kill", "Idle"}}});
     return controller;
 }
 

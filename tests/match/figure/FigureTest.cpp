@@ -116,7 +116,8 @@ TEST_F(FigureTest, ComesBackFromAVentAndDiesInOne) {
 
 TEST_F(FigureTest, AnAvatarFitsItsRectangleAndRepaintsItsHat) {
     const Ref<ActorAvatarView> avatar = Instantiate([] {
-        return Ref<ActorAvatarView>(BuildActorAvatar(Node::Canvas("Ui"), "Avatar", {.size = {400, 350}}, {AvatarFraming::WithPet}));
+        return Ref<ActorAvatarView>(
+            BuildActorAvatar(Node::Canvas("Ui"), "Avatar", {.size = {400, 350}}, {AvatarFraming::WithPet}));
     });
     avatar->UpdateView(nullptr, Tables().GetEquip_Hat("hat044"), Tables().GetEquip_Pet(kDefaultItem));
     avatar->SetColor(5);
@@ -125,6 +126,5 @@ TEST_F(FigureTest, AnAvatarFitsItsRectangleAndRepaintsItsHat) {
     EXPECT_FALSE(avatar->petShadowImg->IsRunning());
     EXPECT_NEAR(avatar->stage->LocalScale().x, 400 / avatar->shownArea.Size().x, 0.001);
 }
-
 
 } // namespace
