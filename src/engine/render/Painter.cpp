@@ -59,18 +59,20 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& transform, const Re
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
-                        const Material& material, float tileScale) {
+                        const Material& material, float tileScale, Vec2 offset) {
     const Vec2 tile = sprite.size * tileScale;
     if (tile.x <= 0 || tile.y <= 0) return;
     const Rect seen = rect.Intersection(transform.Inverse().Bounds(VisibleArea()));
-    const glm::ivec2 first = glm::floor((seen.min - rect.min) / tile);
-    const glm::ivec2 end = glm::ceil((seen.max - rect.min) / tile);
+    const Vec2 origin = rect.min - offset;
+    const glm::ivec2 first = glm::floor((seen.min - origin) / tile);
+    const glm::ivec2 end = glm::ceil((seen.max - origin) / tile);
     for (int row = first.y; row < end.y; ++row) {
         for (int column = first.x; column < end.x; ++column) {
-            const Vec2 low = rect.min + tile * Vec2(column, row);
-            const Vec2 high = glm::min(rect.min + tile * Vec2(column + 1, row + 1), rect.max);
+            const Vec2 corner = origin + tile * Vec2(column, row);
+            const Vec2 low = glm::max(corner, rect.min);
+            const Vec2 high = glm::min(origin + tile * Vec2(column + 1, row + 1), rect.max);
             if (high.x > low.x && high.y > low.y)
-                AddQuad({low, high}, {sprite.uv.min, sprite.UvAt((high - low) / tile)});
+                AddQuad({low, high}, {sprite.UvAt((low - corner) / tile), sprite.UvAt((high - corner) / tile)});
         }
     }
     DrawShape(sprite.texture.get(), transform, color, material);

@@ -25,9 +25,10 @@ public:
     /// Stretches only the middle. The border is `borderScale` units to a design pixel, less where it would not fit.
     void DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color = Color::White,
                     const Material& material = {}, float borderScale = 1);
-    /// Repeats the sprite from the bottom left, at `tileScale` units to a design pixel.
+    /// Repeats the sprite from the bottom left, at `tileScale` units to a design pixel. `offset` is how far into
+    /// the pattern that corner lies.
     void DrawTiled(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color = Color::White,
-                   const Material& material = {}, float tileScale = 1);
+                   const Material& material = {}, float tileScale = 1, Vec2 offset = {});
     /// Without a texture, plain colour.
     void DrawQuad(const Texture* texture, const Rect& uv, const Affine& transform, const Rect& rect, Color color,
                   const Material& material = {});

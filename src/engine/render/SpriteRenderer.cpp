@@ -21,7 +21,8 @@ void SpriteRenderer::Draw(Painter& painter, const Material& with) const {
         case DrawMode::Simple: return painter.DrawSprite(*sprite_, transform, rect, GetColor(), with);
         case DrawMode::Sliced:
             return painter.DrawSliced(*sprite_, transform, rect, GetColor(), with, 1 / kPixelsPerUnit);
-        case DrawMode::Tiled: return painter.DrawTiled(*sprite_, transform, rect, GetColor(), with, 1 / kPixelsPerUnit);
+        case DrawMode::Tiled:
+            return painter.DrawTiled(*sprite_, transform, rect, GetColor(), with, 1 / kPixelsPerUnit, tileOffset);
     }
 }
 

@@ -24,6 +24,8 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     /// The area that a sliced or tiled sprite fills, in units.
     Vec2 size{1, 1};
+    /// How far into the pattern a tiled sprite's lower-left corner lies, in units.
+    Vec2 tileOffset{};
     bool flipX = false;
     bool flipY = false;
 
