@@ -1,3 +1,4 @@
+#include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
 #include "ui/kit/Node.h"
 #include "ui/screens/UIManager.h"
@@ -16,4 +17,7 @@ void BuildLobbyScene() {
     // PENDING(lobby): the social menu layer and the tips
 
     BuildToast(ui);
+
+    // PENDING(hud): bind the result's musicSlider, soundSlider and option; it loads and stores the volumes itself
+    BuildLobbySound();
 }

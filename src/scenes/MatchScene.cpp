@@ -1,3 +1,4 @@
+#include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
 #include "ui/kit/Node.h"
 #include "ui/screens/UIManager.h"
@@ -24,4 +25,10 @@ void BuildMatchScene() {
 
     BuildOffline(ui);
     BuildToast(ui);
+
+    // PENDING(hud): bind effects->{slider, soundSlider} and music->{slider, musicSlider, endUI}; tunes->PlayResult(won)
+    // PENDING(meeting): bind music->disscuss, and effects->soundTriggers = {meeting, ejection, cut-scene with a source}
+    // PENDING(match): Audio::SetListener(the local actor's object), which ranged sources and sound zones need
+    // PENDING(world): BuildSoundZone over engine and electrical rooms ("ambience/machine", "ambience/electric")
+    BuildMatchSound();
 }

@@ -25,6 +25,10 @@ void Audio::SetListener(Ref<SceneObject> listener) {
     Mixer::Current().listener = std::move(listener);
 }
 
+Ref<SceneObject> Audio::Listener() {
+    return Mixer::Current().listener;
+}
+
 bool Audio::HasDevice() {
     return Mixer::Current().HasDevice();
 }

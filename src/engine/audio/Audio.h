@@ -22,6 +22,7 @@ void SetEffectsVolume(float volume);
 float EffectsVolume();
 /// The ear for sources that have a range.
 void SetListener(Ref<SceneObject> listener);
+Ref<SceneObject> Listener();
 
 /// Whether an OpenAL context is current, for code that streams sound of its own.
 bool HasDevice();

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/audio/Audio.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Placing.h"
 
@@ -55,7 +56,9 @@ Ref<SceneObject> BuildOptions(Dropdown& dropdown) {
 } // namespace
 
 Widget<Button> Node::PictureButton(std::string name, std::string_view sprite, const Place& place) const {
-    return Widget(Image(std::move(name), sprite, place, {.catchesPointer = true}).Add<engine::Button>());
+    const auto button = Image(std::move(name), sprite, place, {.catchesPointer = true}).Add<engine::Button>();
+    button->clicked.Add([] { engine::Audio::Play("ui/click"); });
+    return Widget(button);
 }
 
 Widget<Button> Node::Button(std::string name, const Place& place, const ButtonLook& look) const {
