@@ -68,6 +68,7 @@ void Mixer::StopAllOf(const AudioSource& source) {
 
 void Mixer::Advance(float realSeconds) {
     std::erase_if(voices_, [&](const auto& voice) {
+        if (!voice->begun) return false;
         voice->position += realSeconds * PitchOf(*voice);
         if (voice->loop) voice->position = std::fmod(voice->position, voice->clip->seconds);
         if (voice->position < voice->clip->seconds) return false;
@@ -77,13 +78,14 @@ void Mixer::Advance(float realSeconds) {
 }
 
 void Mixer::Output() {
-    if (!HasDevice()) return;
     for (const auto& voice : voices_) {
+        const bool fresh = !std::exchange(voice->begun, true);
+        if (!HasDevice()) continue;
         const float gain = Clamp01(voice->volume) * (voice->source ? voice->source->Loudness() : effectsVolume);
         const Speakers::Settings settings{gain, PitchOf(*voice), voice->loop};
         if (voice->channel) {
             speakers_.Adjust(voice->channel, settings);
-        } else if (voice->position == 0 || voice->loop) {
+        } else if (fresh || voice->loop) {
             voice->channel = speakers_.Play(voice->clip->buffer, settings);
         }
     }

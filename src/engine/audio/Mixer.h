@@ -25,6 +25,7 @@ struct Voice {
     float pitch = 1;
     bool loop = false;
 
+    bool begun = false;
     double position = 0;
     Speakers::Channel channel = 0;
 };
