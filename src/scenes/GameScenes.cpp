@@ -11,6 +11,7 @@ void StartGame(const std::string& firstScene) {
 
     // Only `quillmoor-drive --scene` opens these.
     Scenes::Register("Kit", BuildKitScene);
+    Scenes::Register("Lamps", BuildLampsScene);
 
     Scenes::Load(firstScene.empty() ? "Splash" : firstScene);
 }

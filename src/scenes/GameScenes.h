@@ -11,3 +11,5 @@ void BuildLobbyScene();
 void BuildMatchScene();
 /// Every widget of the kit on one page, for looking at.
 void BuildKitScene();
+/// Lamps to drag about and tune, for working on the light.
+void BuildLampsScene();
