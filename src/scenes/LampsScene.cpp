@@ -19,7 +19,7 @@ SceneObject& BuildSlab(std::string name, Vec2 centre, Vec2 size, Color color) {
 void BuildLampsScene() {
     const auto shadows = BuildLighting(SceneObject::Create("Camera")->Add<Camera>());
     shadows->SetOccluder(AddLightSettings(BuildSlab("Floor", {}, {40, 40}, Palette::Cream)));
-    for (const Vec2 centre : {Vec2(0, 1.2f), Vec2(2, -0.8f), Vec2(-1.5f, -1.8f)}) {
+    for (const Vec2& centre : {Vec2(0, 1.2f), Vec2(2, -0.8f), Vec2(-1.5f, -1.8f)}) {
         shadows->SetOccluder(AddLightSettings(BuildSlab("Pillar", centre, {0.8f, 0.8f}, Palette::Steel), true));
     }
 

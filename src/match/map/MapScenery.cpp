@@ -5,6 +5,7 @@
 #include "engine/base/TiledMap.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/light/LightLayout.h"
 #include "match/map/MapOrder.h"
 
 using namespace engine;
@@ -50,6 +51,9 @@ MapScenery::MapScenery(const TiledMap& map, Ref<SceneObject> root, bool rariredo
     : scenery_(SceneObject::Create("Scenery", root)) {
     for (const TiledObject& object : map.Objects()) {
         if (rariredo || object.layer != "rariredo") Build(object);
+    }
+    for (const auto& picture : scenery_->GetAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        AddLightSettings(picture->Object(), picture->Object().Layer() == kTerrainLayer);
     }
 }
 
@@ -97,7 +101,6 @@ void MapScenery::BuildWall(const TiledObject& wall) {
     Outline(scenery_, wall.bounds, MapOrder::kWallTop);
     SceneObject& top = Tile("Terrain", scenery_, wall, MapOrder::kWallTop)->Object();
     Block(top, wall.bounds, kTerrainLayer);
-    // PENDING(render): add LightSettings2D to `top`
 }
 
 void MapScenery::BuildWallFace(const TiledObject& face) {

@@ -32,10 +32,10 @@ TEST_F(ShadowControllerTest, LightReachesAsFarAsItsSizeAndNotPastACasterAtEveryR
     using enum ShadowController::ShadowmapResolution;
     for (const auto resolution : {Res128, Res256, Res1024}) {
         shadows->MapResolution = resolution;
-        for (const Vec2 point : {kInView, -kInView, Vec2(0, 1.8f), Vec2(2.2f, 3)}) {
+        for (const Vec2& point : {kInView, -kInView, Vec2(0, 1.8f), Vec2(2.2f, 3)}) {
             EXPECT_THAT(Seen(point), LooksLike(bright));
         }
-        for (const Vec2 point : {kBehindDoor, kOutOfReach, Vec2(5.5f, -5.5f)})
+        for (const Vec2& point : {kBehindDoor, kOutOfReach, Vec2(5.5f, -5.5f)})
             EXPECT_THAT(Seen(point), LooksLike(dark));
     }
     light->size = 24;
