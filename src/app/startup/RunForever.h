@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "core/Prelude.h"
+
+/// The start-up keeper. It outlives scenes, downloads the remote configuration once, with no retry, and hands the
+/// document to the services that have sections in it.
+class RunForever : public Component {
+public:
+    static inline Ref<RunForever> ins;
+    static inline bool IsFirstGameLogin = true; ///< Until the lobby has started once.
+    static inline bool VersionOut = false;      ///< The document is for a newer client.
+    static inline bool NetError = false;        ///< The download, the document or its tables failed.
+
+    /// Starts the download, if there is a keeper.
+    static void CheckWeaponConfig();
+
+private:
+    void Awake() override;
+    Routine CheckWeapon();
+    void Apply(const std::string& document);
+    void InitServices(const std::string& document);
+    Routine AsyncLoadAD();
+};
