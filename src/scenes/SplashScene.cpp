@@ -1,5 +1,60 @@
+#include "app/device/AndroidPermission.h"
+#include "app/device/BpAndroidTools.h"
+#include "app/global/XGlobal.h"
+#include "app/player/PlayerDataManager.h"
+#include "app/startup/RunForever.h"
+#include "app/startup/SceneSplash.h"
+#include "core/threading/MainThread.h"
+#include "net/session/Init.h"
+#include "platform/device/DeviceStandIn.h"
+#include "platform/permissions/PermissionStandIn.h"
 #include "scenes/GameScenes.h"
+#include "ui/kit/Node.h"
+#include "ui/language/LanguageManager.h"
+
+namespace {
+
+/// A `T` on an object of its own that outlives scenes. The bridge addresses its answers to that name.
+template <class T>
+void Keep(std::string name) {
+    const auto object = SceneObject::Create(std::move(name));
+    object->KeepAcrossScenes();
+    object->Add<T>();
+}
+
+/// What stands behind the bridge. It wakes first, so that the game finds the phone there.
+void BuildPhone() {
+    Keep<PermissionStandIn>("PermissionStandIn");
+    Keep<DeviceStandIn>("DeviceStandIn");
+
+    // PENDING(ads): the adverts' and analytics' stand-ins
+
+    // PENDING(voice): the voice stand-ins
+
+    // PENDING(social): the location stand-in
+}
+
+void BuildServices() {
+    // Its start loads the progress file, so it comes before all that read progress, and they read it no earlier
+    // than in their own start.
+    Keep<AndroidPermission>("AndroidPermission");
+    Keep<BpAndroidTools>("BpAndroidTools");
+    Keep<MainThread>("MainThread");
+    Keep<LanguageManager>("LanguageManager");
+    Keep<XGlobal>("XGlobal");
+
+    // PENDING(ads): the analytics and crash hosts, the ad manager and its listener
+
+    Keep<Model::Init>("Network");
+    Keep<PlayerDataManager>("PlayerDataManager");
+    Keep<RunForever>("RunForever");
+}
+
+} // namespace
 
 void BuildSplashScene() {
-    // PENDING(app): the start-up keeper, the splash screen and what outlives scenes
+    BuildPhone();
+    BuildServices();
+    BuildSplash(Node::Canvas("SplashRoot"));
+    // PENDING(session): the version blocker
 }

@@ -18,7 +18,7 @@ struct ServerOptions {
     uint16_t port = 0;
     /// Where accounts are kept. Without one they last as long as the server.
     std::filesystem::path dataFolder;
-    /// Holds `static.json` and `remote/`.
+    /// Holds `static.json`, `remote/` and the web pages of `pages/`.
     std::filesystem::path configFolder = engine::AssetRoot() / "config";
     engine::Settings settings = engine::Settings::Shipped();
 

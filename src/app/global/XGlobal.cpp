@@ -5,9 +5,9 @@
 #include "core/bus/MsgFacade.h"
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
-#include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Image.h"
 #include "ui/language/LanguageConfig.h"
 
 using namespace engine;
@@ -91,8 +91,7 @@ SpritePtr XGlobal::GetValueSprite(PriceType type) {
 
 void XGlobal::SetPlayerImgColor(Ref<Image> image, int colorIndex) const {
     const ColorData& colors = GetColorData(colorIndex);
-    (void)image; // PENDING(app): image->material =
-    Material::Palette(colors.bodyColor, colors.footColor, colors.headColor);
+    image->material = Material::Palette(colors.bodyColor, colors.footColor, colors.headColor);
 }
 
 const ChangeData_SO& XGlobal::allChangeDatas() {

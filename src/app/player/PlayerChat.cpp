@@ -25,17 +25,20 @@ void AppendCapped(ChatLines& lines, std::shared_ptr<ChatData> line) {
 
 std::string InvitationText(const D2C_CustomGameInvite& invite) {
     const bool isRariredo = static_cast<GameMode>(invite.config().gamemode()) == GameMode::Rariredo;
-    const std::string mode = isRariredo ? LanguageManager::GetLanguageText(kRariredoNameId, "捉鬼模式") : LanguageConfig::GetText("经典模式");
+    const std::string mode = isRariredo ? LanguageManager::GetLanguageText(kRariredoNameId, "捉鬼模式")
+                                        : LanguageConfig::GetText("经典模式");
     // Chinese needs no blank between the name and what follows it.
     const char* gap = LanguageManager::Current() == E_LanguageType::English ? ": " : "";
-    return LanguageConfig::GetText("玩家") + EscapeMarkup(invite.sender().name()) + gap + LanguageConfig::GetText("邀请你加入<color=#FF0000>") + mode + LanguageConfig::GetText("</color>游戏！");
+    return LanguageConfig::GetText("玩家") + EscapeMarkup(invite.sender().name()) + gap +
+           LanguageConfig::GetText("邀请你加入<color=#FF0000>") + mode + LanguageConfig::GetText("</color>游戏！");
 }
 
 } // namespace
 
 void PlayerDataManager::SyncChat(const D2C_TalkGet& push) {
     if (!push.has_sender()) return;
-    const auto line = std::make_shared<ChatData>(ChatData{push.type(), push.words(), CopyFriendData(push.sender()), push.time(), push.param()});
+    const auto line = std::make_shared<ChatData>(
+        ChatData{push.type(), push.words(), CopyFriendData(push.sender()), push.time(), push.param()});
     const int64_t sender = push.sender().accountid();
     const bool isUnread = sender != roleData.AccountID;
 
@@ -63,7 +66,8 @@ ChatLines PlayerDataManager::GetChatDatas(int typeId, int64_t accountId) const {
     ChatLines conversation;
     for (const auto& line : chatFriendDatas) {
         const int64_t sender = line->friendData->accountid();
-        if (sender == accountId || (sender == roleData.AccountID && line->param == accountId)) conversation.push_back(line);
+        if (sender == accountId || (sender == roleData.AccountID && line->param == accountId))
+            conversation.push_back(line);
     }
     return conversation;
 }
@@ -80,7 +84,8 @@ int PlayerDataManager::GetChatFriendNum(int64_t accountId) const {
 }
 
 std::shared_ptr<C_FriendData> PlayerDataManager::getFriendFromWorldChat(int64_t accountId) const {
-    const auto line = FirstWhere(chatWorldDatas, [&](const ChatData& data) { return data.friendData->accountid() == accountId; });
+    const auto line =
+        FirstWhere(chatWorldDatas, [&](const ChatData& data) { return data.friendData->accountid() == accountId; });
     return line ? line->friendData : nullptr;
 }
 

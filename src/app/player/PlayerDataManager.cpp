@@ -131,7 +131,8 @@ void PlayerDataManager::LoginOK(LoginResult result, LoginType /*typeId*/, int co
 }
 
 void PlayerDataManager::SyncMapServer(const MP2C_SyncMapServer& push) {
-    BattleServerHelper::ins.OnConnectAsync(push.mapadress(), push.realmid(), {this, &PlayerDataManager::ConnectAsyncOK});
+    BattleServerHelper::ins.OnConnectAsync(push.mapadress(), push.realmid(),
+                                           {this, &PlayerDataManager::ConnectAsyncOK});
 }
 
 void PlayerDataManager::ConnectAsyncOK(LoginResult result, LoginType typeId, int code) {

@@ -37,7 +37,8 @@ void PlayerDataManager::SortFriendData() {
 }
 
 std::shared_ptr<C_FriendData> PlayerDataManager::getFriend(int64_t accountId, bool isFans) const {
-    return FirstWhere(isFans ? friendFansData : friendIdolsData, [&](const C_FriendData& entry) { return entry.accountid() == accountId; });
+    return FirstWhere(isFans ? friendFansData : friendIdolsData,
+                      [&](const C_FriendData& entry) { return entry.accountid() == accountId; });
 }
 
 std::shared_ptr<C_FriendData> PlayerDataManager::getFriend(int64_t accountId) const {
@@ -64,12 +65,13 @@ void PlayerDataManager::SyncFriendAdd(const D2C_SyncFriendAdd& push) {
 
 void PlayerDataManager::OfferToFollowBack(const C_FriendData& fan) {
     [[maybe_unused]] const Action follow{this, [accountId = fan.accountid()] {
-        Reporter::Event("Friends_Follow");
-        Reporter::Event("Friends_Push");
-        LoginHelper::ins.MakeFriend(accountId);
-    }};
+                                             Reporter::Event("Friends_Follow");
+                                             Reporter::Event("Friends_Push");
+                                             LoginHelper::ins.MakeFriend(accountId);
+                                         }};
     [[maybe_unused]] const Action dismiss = [] { Reporter::Event("Friends_Push"); };
-    // PENDING(lobby): if the scene has a menu layer, ShowToast(IdolTips, GetText("我成为了你的粉丝！"), 10 s, follow, dismiss), then SetToastExtra(fan.avatarid(), fan.name()).
+    // PENDING(lobby): if the scene has a menu layer, ShowToast(IdolTips, GetText("我成为了你的粉丝！"), 10 s, follow,
+    // dismiss), then SetToastExtra(fan.avatarid(), fan.name()).
 }
 
 void PlayerDataManager::SyncFriendRemove(const D2C_SyncFriendRemove& push) {

@@ -38,6 +38,7 @@ ConfigServer::ConfigServer(const ServerOptions& options, const engine::Clock& cl
 
     Serve("ClientStaticConfig", &ConfigDocuments::Static);
     Serve("ClientDynamicConfig", &ConfigDocuments::Remote);
+    http_->set_mount_point("/pages", (options.configFolder / "pages").string());
     Bind(options.port);
 
     thread_ = std::thread([this] { http_->listen_after_bind(); });

@@ -28,13 +28,8 @@ const TextRow* FindRow(std::string_view content) {
 } // namespace
 
 std::string LanguageConfig::GetText(std::string_view content) {
-    return GetText(content, nullptr);
-}
-
-std::string LanguageConfig::GetText(std::string_view content, Ref<Label> label) {
     const TextRow* row = FindRow(content);
     if (!row) return std::string(content);
-    LanguageManager::ApplyFont(label);
     return LanguageManager::InCurrentLanguage(*row);
 }
 

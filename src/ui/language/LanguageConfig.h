@@ -7,16 +7,12 @@
 
 #include <fmt/core.h>
 
-#include "core/Prelude.h"
-
 /// Translates by the simplified-Chinese text itself. The rows are the fixed phrases of `assets/text/phrases.tsv`, which
 /// have no Japanese, and the labels that each feature keeps in a file of its own under `assets/text/labels/`.
 class LanguageConfig {
 public:
     /// In the current language; `content` itself when it has no row.
     static std::string GetText(std::string_view content);
-    /// Also gives `label` the language's font, if `content` has a row.
-    static std::string GetText(std::string_view content, Ref<Label> label);
 
     /// Translates, then fills in {0}, {1}, ...
     template <class... Args>

@@ -61,12 +61,7 @@ const std::string& LanguageManager::InCurrentLanguage(const std::vector<std::str
     return texts.at(HasIndex(texts, column) ? column : 0);
 }
 
-std::string LanguageManager::GetLanguageText(int index, std::string_view normal, Ref<Label> label) {
+std::string LanguageManager::GetLanguageText(int index, std::string_view normal) {
     if (!instance || !instance->Strings.contains(index)) return std::string(normal);
-    ApplyFont(label);
     return InCurrentLanguage(instance->Strings.at(index));
-}
-
-void LanguageManager::ApplyFont(Ref<Label>) {
-    // PENDING(app): give the label the current language's font.
 }

@@ -9,6 +9,7 @@
 #include "ui/language/LanguageType.h"
 
 /// The current language, and the numbered texts of `assets/text/LanguageLibaray.tsv`. It outlives scenes.
+/// The font follows the language for all labels at once.
 ///
 /// The language at start is the setting "language" when that is given, else the stored choice, else the device's
 /// locale. The static operations also work without an instance, in simplified Chinese.
@@ -21,15 +22,13 @@ public:
     /// The current language's entry of `texts`, which must not be empty; the first when it has none.
     static const std::string& InCurrentLanguage(const std::vector<std::string>& texts);
 
-    /// `normal` for an id that is not loaded. Otherwise `label`, if given, also takes the language's font.
-    static std::string GetLanguageText(int index, std::string_view normal, Ref<Label> label = nullptr);
+    /// `normal` for an id that is not loaded.
+    static std::string GetLanguageText(int index, std::string_view normal);
     /// Pictures are the same in every language.
     template <class Picture>
     static Picture GetLanguageImage(int /*id*/, Picture picture) {
         return picture;
     }
-    /// Does nothing to an empty handle.
-    static void ApplyFont(Ref<Label> label);
 
     /// Switches, tells the listeners and stores the choice.
     void CallLanguageChanged(E_LanguageType languageType);

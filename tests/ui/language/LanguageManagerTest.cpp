@@ -1,6 +1,8 @@
+#include "engine/widgets/Label.h"
 #include "support/AppTest.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/language/LanguageText.h"
 
 namespace {
 
@@ -42,4 +44,19 @@ TEST_F(Language, TextsFollowTheLanguageAndFallBackToSimplifiedChinese) {
     EXPECT_EQ(LanguageConfig::GetText("关闭"), "閉じる");
     EXPECT_EQ(LanguageManager::GetLanguageText(10034, "发送"), "送信");
     EXPECT_EQ(LanguageConfig::Pick("甲,乙"), "甲");
+}
+
+TEST_F(Language, ANumberedLabelCatchesUpWhenItIsEnabledAgain) {
+    StartAgain();
+    const auto label = Spawn<Label>();
+    label->Object().Add<LanguageText>(10034);
+    EXPECT_EQ(label->Text(), "Send");
+
+    label->Object().SetActive(false);
+    LanguageManager::instance->CallLanguageChanged(E_LanguageType::Japanese);
+    EXPECT_EQ(label->Text(), "Send");
+    label->Object().SetActive(true);
+    EXPECT_EQ(label->Text(), "送信");
+    LanguageManager::instance->CallLanguageChanged(E_LanguageType::TChinese);
+    EXPECT_EQ(label->Text(), "發送");
 }

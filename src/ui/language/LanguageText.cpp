@@ -1,0 +1,28 @@
+#include "ui/language/LanguageText.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Strings.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Label.h"
+#include "ui/language/LanguageManager.h"
+
+void LanguageText::Awake() {
+    if (textType == E_TextType::Normal) {
+        myText = Object().Get<Label>();
+        originalString = myText->Text();
+    } else {
+        myDropdown = Object().Get<Dropdown>();
+        originalString = fmt::format("{}", fmt::join(myDropdown->options, ","));
+    }
+    ChangeTextLanguage();
+}
+
+void LanguageText::Rewrite() {
+    const std::string text = LanguageManager::GetLanguageText(ID, originalString);
+    if (textType == E_TextType::Normal) return myText->SetText(text);
+
+    const auto parts = engine::Split(text, ",");
+    for (size_t i = 0; i < myDropdown->options.size(); ++i) myDropdown->options[i] = parts.at(i);
+    myDropdown->caption->SetText(parts.front());
+}
