@@ -40,7 +40,7 @@ struct PlayerData : UiTest {
 } // namespace
 
 TEST_F(PlayerData, OnlyAChosenNameIsStored) {
-    for (const std::string name : {std::string(), options.settings.Get("placeholderName")}) {
+    for (const std::string& name : {std::string(), options.settings.Get("placeholderName")}) {
         Push<G2C_SyncPlayerData>("playerData { accountID: 1 name: '" + name + "' }");
         EXPECT_EQ(data->roleData.Name, name);
         EXPECT_EQ(DataPersist::GetString("PlayerName"), "Me");
