@@ -1,8 +1,22 @@
 #include "core/util/Utils.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "engine/resources/Resources.h"
 
 namespace Utils {
+namespace {
+
+template <class Fold>
+engine::SpritePtr FindSprite(std::string_view contentName, std::string_view itemName, Fold fold) {
+    for (const engine::SpritePtr& sprite : engine::Resources::LoadAllSprites(contentName)) {
+        if (std::ranges::equal(sprite->Name(), itemName, {}, fold, fold)) return sprite;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 Vec2 GetVectorFromAngle(float angle) {
     return engine::DirectionOf(angle);
@@ -23,6 +37,14 @@ void LookAt2d(const Ref<SceneObject>& self, Vec2 target) {
 
 void RemoveAllChild(const Ref<SceneObject>& transform) {
     for (int i = transform->ChildCount() - 1; i >= 0; --i) transform->Child(i).Destroy();
+}
+
+engine::SpritePtr ResourcesLoadSprite(std::string_view contentName, std::string_view itemName) {
+    return FindSprite(contentName, itemName, std::identity());
+}
+
+engine::SpritePtr ResourcesLoadSpriteIgnoreChar(std::string_view contentName, std::string_view itemName) {
+    return FindSprite(contentName, itemName, [](unsigned char letter) { return std::tolower(letter); });
 }
 
 bool IsNumeric(std::string_view value) {

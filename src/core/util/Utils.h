@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "engine/resources/Sprite.h"
 
 /// Directions and scene helpers. Angles are degrees, counter-clockwise from +x.
 namespace Utils {
@@ -17,6 +18,11 @@ bool IsVectorOnVectorRight(Vec2 p, Vec2 q);
 void LookAt2d(const Ref<SceneObject>& self, Vec2 target);
 /// The children go at the end of the frame.
 void RemoveAllChild(const Ref<SceneObject>& transform);
+
+/// The sprite of that name in a sheet or folder, or none.
+engine::SpritePtr ResourcesLoadSprite(std::string_view contentName, std::string_view itemName);
+/// The same, in either case.
+engine::SpritePtr ResourcesLoadSpriteIgnoreChar(std::string_view contentName, std::string_view itemName);
 
 /// An optional sign, then digits around at most one point. The digits may be missing.
 bool IsNumeric(std::string_view value);

@@ -16,3 +16,7 @@ inline bool IPV4ToIPV6(const std::string& ip, asio::ip::address& address, asio::
 }
 
 } // namespace IOSIPv6
+
+namespace Logic::Utils {
+using IOSIPv6::IPV4ToIPV6;
+}
