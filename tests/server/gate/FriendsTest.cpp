@@ -1,0 +1,176 @@
+#include "server/gate/Friends.h"
+
+#include "protocol/SocialCodes.h"
+#include "server/ServerTest.h"
+#include "server/gate/Gate.h"
+#include "server/store/Accounts.h"
+#include "server/store/Database.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class FriendsTest : public ServerTest {
+protected:
+    TestClient Named(const std::string& name) {
+        TestClient client = Login(name);
+        C2G_Rename rename;
+        rename.set_name(name);
+        client.Send(rename);
+        client.Sync();
+        return client;
+    }
+
+    template <class Request>
+    static Request About(int64_t target) {
+        Request request;
+        request.set_targetaccountid(target);
+        return request;
+    }
+
+    static int Follow(TestClient& fan, int64_t idol) {
+        return fan.Call<G2C_MakeFriendAck>(About<C2G_MakeFriendReq>(idol)).result();
+    }
+
+    std::vector<int64_t> Search(int64_t id, const std::string& name) {
+        C2G_SearchPlayerReq request;
+        request.set_accountid(id);
+        request.set_name(name);
+        const auto reply = ann.Call<G2C_SearchPlayerAck>(request);
+        std::vector<int64_t> ids;
+        for (const C_FriendData& found : reply.searchresults()) ids.push_back(found.accountid());
+        return ids;
+    }
+
+    static void Place(TestClient& client, double latitude, double longitude) {
+        C2G_SyncLocation location;
+        location.set_lat(latitude);
+        location.set_lng(longitude);
+        client.Send(location);
+        client.Sync();
+    }
+
+    TestClient ann = Named("Ann");
+    TestClient bob = Named("Bob");
+    TestClient bobbin = Named("Bobbin");
+};
+
+TEST_F(FriendsTest, FollowingIsPushedToBothSidesOnce) {
+    EXPECT_EQ(Follow(ann, bob.id), 0);
+    const auto idol = ann.Await<D2C_SyncFriendAdd>();
+    EXPECT_EQ(idol.isfans(), 0);
+    EXPECT_EQ(idol.cfrienddata().name(), "Bob");
+    EXPECT_EQ(idol.cfrienddata().fanscount(), 1);
+    const auto fan = bob.Await<D2C_SyncFriendAdd>();
+    EXPECT_EQ(fan.isfans(), 1);
+    EXPECT_EQ(fan.cfrienddata().accountid(), ann.id);
+
+    for (const int64_t refused : {bob.id, ann.id, int64_t{7}}) EXPECT_LT(Follow(ann, refused), 0);
+    EXPECT_FALSE(ann.Take<D2C_SyncFriendAdd>());
+
+    EXPECT_LT(bob.Call<G2C_RemoveFriendAck>(About<C2G_RemoveFriendReq>(ann.id)).result(), 0);
+    EXPECT_EQ(ann.Call<G2C_RemoveFriendAck>(About<C2G_RemoveFriendReq>(bob.id)).result(), 0);
+    const auto lostIdol = ann.Await<D2C_SyncFriendRemove>();
+    EXPECT_EQ(std::pair(lostIdol.isfans(), lostIdol.accountid()), std::pair(0, bob.id));
+    const auto lostFan = bob.Await<D2C_SyncFriendRemove>();
+    EXPECT_EQ(std::pair(lostFan.isfans(), lostFan.accountid()), std::pair(1, ann.id));
+}
+
+TEST_F(FriendsTest, FriendsSeeEachOtherComeAndGoAlsoAfterARestart) {
+    Follow(ann, bob.id);
+    bob.Close();
+    EXPECT_EQ(ann.Await<D2C_SyncFriendPlayerState>().playerstate(), -1);
+    clock.Advance(60);
+    const int64_t lastLogin = clock.UnixMillis();
+    bob = Login("Bob");
+    const auto back = ann.Await<D2C_SyncFriendPlayerState>();
+    EXPECT_EQ(std::pair(back.accountid(), back.playerstate()), std::pair(bob.id, 100));
+    EXPECT_FALSE(bobbin.Take<D2C_SyncFriendPlayerState>());
+
+    clock.Advance(60);
+    Restart();
+    ann = Login("Ann");
+    EXPECT_EQ(ann.friends.fans_size(), 0);
+    ASSERT_EQ(ann.friends.idols_size(), 1);
+    EXPECT_EQ(ann.friends.idols(0).playerstate(), -1);
+    EXPECT_EQ(ann.friends.idols(0).lastlogintime(), lastLogin);
+}
+
+TEST_F(FriendsTest, FullListsStillFitTheLogin) {
+    std::string longestName;
+    for (int i = 0; i < server::Gate::kMaxNameLength; ++i) longestName += "鹅";
+    server::Database database(options.dataFolder);
+    server::Accounts accounts(database);
+    for (int i = 0; i < server::Friends::kMaxListLength; ++i) {
+        const int64_t other = accounts.OfDevice(std::to_string(i), longestName);
+        accounts.SetAvatar(other, -1);
+        accounts.SetLastLogin(other, clock.UnixMillis());
+        accounts.Follow(ann.id, other);
+        accounts.Follow(other, ann.id);
+    }
+    EXPECT_LT(Follow(ann, bob.id), 0);
+    EXPECT_LT(Follow(bob, ann.id), 0);
+    EXPECT_EQ(Login("Ann").friends.fans_size(), server::Friends::kMaxListLength);
+}
+
+TEST_F(FriendsTest, ALikeCountsOnceAndNeverForOneself) {
+    for (TestClient* sender : {&ann, &ann, &bob, &bobbin}) {
+        sender->Send(About<C2G_AddLike>(bob.id));
+        sender->Sync();
+    }
+    EXPECT_EQ(bob.Await<D2C_HandleAddLike>().senderaccountid(), ann.id);
+    EXPECT_EQ(bob.Await<D2C_HandleAddLike>().newlikecount(), 2);
+    EXPECT_EQ(Login("Bob").player.playerdata().likecount(), 2);
+}
+
+TEST_F(FriendsTest, SearchesByIdAndByName) {
+    EXPECT_THAT(Search(bob.id, ""), ElementsAre(bob.id));
+    EXPECT_THAT(Search(0, " bob "), ElementsAre(bob.id, bobbin.id));
+    EXPECT_THAT(Search(bobbin.id, "Bob"), ElementsAre(bobbin.id, bob.id));
+    for (const char* nobody : {"", "%", "_", "' OR 1=1 --"}) EXPECT_THAT(Search(0, nobody), IsEmpty()) << nobody;
+}
+
+TEST_F(FriendsTest, NearbyPlayersComeNearestFirstInMetres) {
+    Place(bob, 61, 10);
+    Place(bobbin, 60, 11);
+    EXPECT_EQ(ann.Call<G2C_GetNearByAck>(C2G_GetNearByReq()).nears_size(), 0);
+
+    Place(ann, 60, 10);
+    Place(ann, std::nan(""), 10);
+    Place(ann, 91, 10);
+    const auto reply = ann.Call<G2C_GetNearByAck>(C2G_GetNearByReq());
+    ASSERT_EQ(reply.nears_size(), 2);
+    EXPECT_EQ(reply.nears(0).cfrienddata().name(), "Bobbin");
+    EXPECT_NEAR(reply.nears(0).distance(), 55'597, 2);
+    EXPECT_NEAR(reply.nears(1).distance(), 111'195, 2);
+}
+
+TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {
+    struct Case {
+        ChatType channel;
+        int64_t param;
+        std::vector<TestClient*> hearers;
+    };
+    for (const auto& [channel, param, hearers] : {Case{ChatType::WorldChat, 0, {&ann, &bob, &bobbin}},
+                                                  Case{ChatType::FriendChat, bob.id, {&ann, &bob}},
+                                                  Case{ChatType::RoomChat, 0, {&ann}}, Case{ChatType{9}, 0, {}}}) {
+        auto talk = About<C2G_TalkTo>(bob.id);
+        talk.set_type(static_cast<int>(channel));
+        talk.set_words("Honk");
+        talk.set_param(99); // On a world line this would forge an invitation.
+        ann.Send(talk);
+        for (TestClient* client : {&ann, &bob, &bobbin}) {
+            client->Sync();
+            const auto line = client->Take<D2C_TalkGet>();
+            ASSERT_EQ(line.has_value(), std::ranges::count(hearers, client) > 0) << talk.type();
+            if (!line) continue;
+            EXPECT_EQ(line->words(), "Honk");
+            EXPECT_EQ(line->sender().name(), "Ann");
+            EXPECT_EQ(line->param(), param);
+            EXPECT_EQ(line->time(), clock.UnixMillis());
+        }
+    }
+}
+
+} // namespace

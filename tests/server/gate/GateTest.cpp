@@ -1,0 +1,175 @@
+#include "server/gate/Gate.h"
+
+#include <sys/socket.h>
+
+#include "protocol/Hex.h"
+#include "server/ServerTest.h"
+#include "server/realm/LoginKeys.h"
+#include "server/store/Database.h"
+
+namespace {
+
+class GateTest : public ServerTest {
+protected:
+    bool Opens(const R2C_Login& pass) {
+        TestClient client = Connect(pass.address());
+        C2G_LoginGate login;
+        login.set_key(pass.key());
+        client.Send(login);
+        try {
+            return client.Await<G2C_LoginGate>().userid() > 0;
+        } catch (const std::runtime_error&) {
+            EXPECT_TRUE(client.IsClosed());
+            return false;
+        }
+    }
+
+    static void Rename(TestClient& client, const std::string& name) {
+        C2G_Rename rename;
+        rename.set_name(name);
+        client.Send(rename);
+        client.Sync();
+    }
+};
+
+TEST_F(GateTest, TheRealmRefusesInTheResultAndGivesNothingAway) {
+    const auto refusal = [&](auto spoil) {
+        C2R_Login login = TestClient::LoginOf("device");
+        spoil(login);
+        const R2C_Login reply = Ask(login);
+        EXPECT_EQ(reply.error(), 0);
+        EXPECT_EQ(reply.key(), 0);
+        EXPECT_EQ(reply.address(), "");
+        return reply.result();
+    };
+    EXPECT_EQ(refusal([](auto& login) { login.set_devversion(1.01f); }), -1);
+    EXPECT_LT(refusal([](auto& login) { login.set_password("000000"); }), -1);
+    EXPECT_LT(refusal([](auto& login) { login.clear_password(); }), -1);
+    EXPECT_LT(refusal([](auto& login) { login.clear_account(); }), -1);
+}
+
+TEST_F(GateTest, AKeyOpensOnceAndExpires) {
+    R2C_Login pass = Ask(TestClient::LoginOf("device"));
+    EXPECT_TRUE(Opens(pass));
+    EXPECT_FALSE(Opens(pass));
+    pass.set_key(0);
+    EXPECT_FALSE(Opens(pass));
+
+    pass = Ask(TestClient::LoginOf("device"));
+    clock.Advance(server::LoginKeys::kLifeSeconds + 1);
+    EXPECT_FALSE(Opens(pass));
+}
+
+TEST_F(GateTest, AStrangerMayOnlyLogInAndNotDawdle) {
+    const std::string gate = Ask(TestClient::LoginOf("device")).address();
+    for (const std::string& address : {gate, server->RealmAddress()}) {
+        TestClient forward = Connect(address);
+        forward.Send(C2G_HeartBeat());
+        EXPECT_TRUE(forward.AwaitClose());
+        EXPECT_FALSE(forward.Take<G2C_HeartBeat>());
+    }
+
+    TestClient silent = Connect(gate);
+    TestClient player = Login("player");
+    clock.Advance(server::Connection::kAdmissionSeconds + 1);
+    EXPECT_TRUE(silent.AwaitClose());
+    player.Sync();
+
+    clock.Advance(server::Gate::kMaxSilenceSeconds + 1);
+    EXPECT_TRUE(player.AwaitClose());
+}
+
+TEST_F(GateTest, ALoginBringsTheRecordsOnce) {
+    TestClient client = Login("device");
+    EXPECT_GT(client.id, 255);
+    EXPECT_EQ(client.player.playerdata().accountid(), client.id);
+    EXPECT_EQ(client.player.playerdata().name(), options.settings.Get(protocol::kPlaceholderNameSetting));
+    EXPECT_EQ(client.player.servertime(), clock.UnixMillis());
+    EXPECT_TRUE(client.Await<G2C_SyncRankData>().has_rankdata());
+    EXPECT_EQ(client.Await<G2C_SyncBattleData>().battledata().accountid(), client.id);
+
+    Rename(client, "Quill");
+    EXPECT_FALSE(client.Take<G2C_SyncPlayerData>());
+}
+
+TEST_F(GateTest, AnAccountOutlastsARestartAndItsDeviceIdIsNotStored) {
+    const std::string name = "x'); DROP TABLE a;--";
+    TestClient client = Login("secret-device-id");
+    C2G_ChangeAvatar avatar;
+    avatar.set_avatarid(7);
+    client.Send(avatar);
+    C2G_Feedback_Ntt feedback;
+    feedback.set_suggestion("More geese");
+    client.Send(feedback);
+    Rename(client, name);
+    Rename(client, " \n");
+    const std::string realm = server->RealmAddress();
+
+    Restart();
+    EXPECT_EQ(server->RealmAddress(), realm);
+    EXPECT_NE(Login("another").id, client.id);
+    const C_PlayerData again = Login("secret-device-id").player.playerdata();
+    EXPECT_EQ(again.accountid(), client.id);
+    EXPECT_EQ(again.name(), name);
+    EXPECT_EQ(again.avatarid(), 7);
+
+    for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+        EXPECT_EQ(engine::ReadFile(file)->find("secret-device-id"), std::string::npos);
+    }
+    server::Database database(options.dataFolder);
+    EXPECT_TRUE(database.Query("SELECT 1 FROM feedback WHERE account = ? AND suggestion = 'More geese'", client.id).Step());
+}
+
+TEST_F(GateTest, ALongNameIsCutBetweenCharacters) {
+    TestClient client = Login("device");
+    const std::string fitting(server::Gate::kMaxNameLength - 1, 'a');
+    Rename(client, fitting + "🦆🦆");
+    EXPECT_EQ(Login("device").player.playerdata().name(), fitting);
+}
+
+TEST_F(GateTest, ASecondLoginKicksAndClosesTheFirst) {
+    TestClient first = Login("device");
+    TestClient second = Login("device");
+    EXPECT_EQ(second.id, first.id);
+    EXPECT_TRUE(first.AwaitClose());
+    EXPECT_TRUE(first.Take<G2C_Actor_KickGamer_Ntt>());
+
+    C2G_TalkTo talk;
+    talk.set_words("still here");
+    second.Send(talk);
+    EXPECT_EQ(second.Await<D2C_TalkGet>().sender().playerstate(), 100);
+}
+
+TEST_F(GateTest, ABadFrameCostsThatConnectionOnly) {
+    TestClient bystander = Login("bystander");
+    for (const char* hex : {"00 00", "02 00 FF FF", "03 00 6B 00 0A"}) {
+        TestClient vandal = Login("vandal");
+        const std::string bytes = Bytes(hex);
+        send(vandal.Handle(), bytes.data(), bytes.size(), 0);
+        EXPECT_TRUE(vandal.AwaitClose()) << hex;
+    }
+    bystander.Send(C2G_SyncLocalGameState()); // Known, but not served.
+    bystander.Sync();
+}
+
+TEST_F(GateTest, APeerThatStopsReadingIsDropped) {
+    TestClient deaf = Login("deaf");
+    TestClient talker = Login("talker");
+    C2G_MakeFriendReq follow;
+    follow.set_targetaccountid(deaf.id);
+    talker.Call<G2C_MakeFriendAck>(follow);
+
+    C2G_TalkTo talk;
+    talk.set_words(std::string(server::Gate::kMaxChatLength, 'x'));
+    std::optional<D2C_SyncFriendPlayerState> news;
+    for (int round = 0; round < 1000 && !news; ++round) {
+        for (int i = 0; i < 100; ++i) talker.Send(talk);
+        talker.Sync();
+        while (talker.Take<D2C_TalkGet>()) continue;
+        news = talker.Take<D2C_SyncFriendPlayerState>();
+    }
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->playerstate(), -1);
+}
+
+} // namespace
