@@ -1,6 +1,9 @@
 #include "net/lobby/RpcRoom.h"
 
 #include "app/config/ServerGameConfig.h"
+#include "app/global/XGlobal.h"
+#include "app/player/PlayerDataManager.h"
+#include "app/progress/LocalDB.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "net/lobby/RoomCode.h"
@@ -25,8 +28,10 @@ void RpcRoom::CreateRoom(int gameMode) {
 }
 
 void RpcRoom::QuickMatch(int gameMode) {
-    // PENDING(session): the worn hat, skin and pet.
-    LoginHelper::ins.StartMatch(gameMode, 0, 0, 0);
+    const XGlobal& tables = *XGlobal::Instance;
+    LoginHelper::ins.StartMatch(gameMode, tables.GetHatIdxByName(LocalDB::GetSelectEquip(EquipType::Hat)),
+                                tables.GetSkinIdxByName(LocalDB::GetSelectEquip(EquipType::Skin)),
+                                tables.GetPetIdxByName(LocalDB::GetSelectEquip(EquipType::Pet)));
 }
 
 void RpcRoom::JoinRoom(std::string_view vid) {
@@ -46,6 +51,12 @@ void RpcRoom::MapChange(const MP2C_MapChange& change) {
     room.CreateGameMode = change.creategamemode();
     room.GameRoomID = change.gameroomid();
 
-    // PENDING(session): the global state's room, result and mode.
+    XGlobal& global = *XGlobal::Instance;
+    global.room_vid = std::to_string(room.mMapId);
+    global.room_rid = std::to_string(PlayerDataManager::ins->roleData.roomId);
+    global.gameResult = global.gameReason = -1;
+    global.gameWinId = 0;
+    XGlobal::gameMode = static_cast<GameMode>(room.mGameMode);
+
     Scenes::Load("SampleScene");
 }
