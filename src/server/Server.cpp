@@ -19,14 +19,13 @@ namespace {
 constexpr std::chrono::milliseconds kTick{20};
 
 /// A client downloads the realm's address once, so a restarted server takes the same port again if it can.
-uint16_t ListenAsBefore(Network& network, Realm& realm, Database& database) {
-    uint16_t before = 0;
-    if (Statement row = database.Query("SELECT port FROM ports WHERE name = 'realm'"); row.Step()) {
-        before = static_cast<uint16_t>(row.Int(0));
-    }
-    const uint16_t port = network.Listen(realm, before);
-    database.Change("INSERT OR REPLACE INTO ports VALUES ('realm', ?)", int{port});
-    return port;
+uint16_t LastRealmPort(Database& database) {
+    Statement row = database.Query("SELECT port FROM ports WHERE name = 'realm'");
+    return row.Step() ? static_cast<uint16_t>(row.Int(0)) : 0;
+}
+
+void RememberRealmPort(Database& database, int port) {
+    database.Change("INSERT OR REPLACE INTO ports VALUES ('realm', ?)", port);
 }
 
 // PENDING(matchserver): delete this class, and make `rooms` below yours: {options, clock, network, presence}.
@@ -58,12 +57,14 @@ struct Server::Services {
     NoRooms rooms;
     Gate gate{clock, accounts, keys, presence, rooms};
     Realm realm{options.settings, accounts, keys, network.Listen(gate)};
-    uint16_t realmPort = ListenAsBefore(network, realm, database);
+    uint16_t realmPort = network.Listen(realm, LastRealmPort(database));
     ConfigServer config{options, clock, realmPort};
 };
 
 Server::Server(ServerOptions options, const engine::Clock& clock)
-    : services_(std::make_unique<Services>(std::move(options), clock)) {}
+    : services_(std::make_unique<Services>(std::move(options), clock)) {
+    RememberRealmPort(services_->database, services_->realmPort);
+}
 
 Server::~Server() = default;
 
