@@ -5,6 +5,7 @@
 #include "app/startup/RunForever.h"
 #include "app/startup/SceneSplash.h"
 #include "core/threading/MainThread.h"
+#include "net/lobby/VersionBlocker.h"
 #include "net/session/Init.h"
 #include "platform/device/DeviceStandIn.h"
 #include "platform/permissions/PermissionStandIn.h"
@@ -56,5 +57,5 @@ void BuildSplashScene() {
     BuildPhone();
     BuildServices();
     BuildSplash(Node::Canvas("SplashRoot"));
-    // PENDING(session): the version blocker
+    BuildVersionBlocker();
 }

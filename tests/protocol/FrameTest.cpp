@@ -1,7 +1,6 @@
-#include "protocol/Frame.h"
-
 #include <gmock/gmock.h>
 
+#include "protocol/Frame.h"
 #include "protocol/FrameSocket.h"
 #include "protocol/Hex.h"
 #include "protocol/Login.pb.h"

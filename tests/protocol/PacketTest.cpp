@@ -1,8 +1,7 @@
-#include "protocol/Packet.h"
-
 #include <gmock/gmock.h>
 
 #include "protocol/Hex.h"
+#include "protocol/Packet.h"
 
 namespace {
 
@@ -13,7 +12,8 @@ Packet Received(const std::string& hex) {
 }
 
 TEST(Packet, WritesAndReadsLittleEndianWithoutPadding) {
-    const std::string hex = "17 00 00 00  C8  FE FF  FF FF FF FF FF FF FF FF  00 00 C0 3F  01  00 00 00 00  03 00 00 00 E9 B9 85";
+    const std::string hex =
+        "17 00 00 00  C8  FE FF  FF FF FF FF FF FF FF FF  00 00 C0 3F  01  00 00 00 00  03 00 00 00 E9 B9 85";
     Packet sent(BrocastType::SyncEmergency);
     sent.Write(uint8_t{200}).Write(int16_t{-2}).Write(int64_t{-1}).Write(1.5f).Write(true).Write("").Write("鹅");
     EXPECT_EQ(sent.CloneBytes(), Bytes(hex));

@@ -1,10 +1,9 @@
-#include "net/lobby/RpcRoom.h"
-
 #include "app/config/ServerGameConfig.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
 #include "net/ScriptedPeer.h"
 #include "net/lobby/RoomCode.h"
+#include "net/lobby/RpcRoom.h"
 #include "net/session/Init.h"
 #include "net/session/LoginHelper.h"
 #include "protocol/Login.pb.h"

@@ -1,7 +1,6 @@
-#include "net/lobby/VersionBlocker.h"
-
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/startup/RunForever.h"
+#include "net/lobby/VersionBlocker.h"
 #include "support/UiTest.h"
 #include "ui/language/LanguageConfig.h"
 

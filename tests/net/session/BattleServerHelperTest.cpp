@@ -1,6 +1,5 @@
-#include "net/session/BattleServerHelper.h"
-
 #include "net/ScriptedPeer.h"
+#include "net/session/BattleServerHelper.h"
 #include "protocol/Match.pb.h"
 
 using testing::ElementsAre;

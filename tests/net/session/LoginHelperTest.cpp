@@ -1,11 +1,10 @@
-#include "net/session/LoginHelper.h"
-
 #include "app/config/ServerGameConfig.h"
 #include "engine/io/Http.h"
 #include "net/ScriptedPeer.h"
 #include "net/session/GlobalDefine.h"
 #include "net/session/HeartBeatComponent.h"
 #include "net/session/Init.h"
+#include "net/session/LoginHelper.h"
 #include "protocol/Account.pb.h"
 #include "protocol/Social.pb.h"
 #include "server/Server.h"

@@ -1,7 +1,6 @@
-#include "net/session/Session.h"
-
 #include "engine/time/Time.h"
 #include "net/ScriptedPeer.h"
+#include "net/session/Session.h"
 #include "protocol/Hex.h"
 #include "protocol/Login.pb.h"
 #include "protocol/Match.pb.h"
@@ -109,7 +108,8 @@ TEST_F(SessionTest, ALateReplyIsLoggedWithoutItsContents) {
 }
 
 TEST_F(SessionTest, ABadFrameClosesTheSessionAndFailsItsCalls) {
-    for (const auto& [hex, line] : {std::pair{"02 00 07 00", "opcode: 7 1 "}, {"03 00 87 00 08", "opcode: 135 1 "},
+    for (const auto& [hex, line] : {std::pair{"02 00 07 00", "opcode: 7 1 "},
+                                    {"03 00 87 00 08", "opcode: 135 1 "},
                                     {"01 00", "recv packet size error:, 可能是外网探测端口: 1"}}) {
         session = Session::Open(peer.Address());
         const auto call = Call();
@@ -143,7 +143,8 @@ TEST_F(SessionTest, ThePeersLastWordsArriveBeforeTheLoss) {
 TEST_F(SessionTest, AListenerMayThrowOrEndTheSession) {
     const auto call = Call();
     expectedErrors = 1;
-    MsgListener::AddListener(ListenerType::MP2C_LeaveGame, {&departures, [&] { std::exchange(session, {})->Dispose(); }});
+    MsgListener::AddListener(ListenerType::MP2C_LeaveGame,
+                             {&departures, [&] { std::exchange(session, {})->Dispose(); }});
     peer.SendBytes(Bytes("02 00 87 00  04 00 87 00 08 01  04 00 87 00 08 02"));
     EXPECT_THAT(departures.accounts, ElementsAre(1));
     EXPECT_EQ(ErrorOf(call), CallError::kDisposed);

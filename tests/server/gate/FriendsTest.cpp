@@ -1,7 +1,6 @@
-#include "server/gate/Friends.h"
-
 #include "protocol/SocialCodes.h"
 #include "server/ServerTest.h"
+#include "server/gate/Friends.h"
 #include "server/gate/Gate.h"
 #include "server/store/Accounts.h"
 #include "server/store/Database.h"
@@ -152,9 +151,9 @@ TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {
         int64_t param;
         std::vector<TestClient*> hearers;
     };
-    for (const auto& [channel, param, hearers] : {Case{ChatType::WorldChat, 0, {&ann, &bob, &bobbin}},
-                                                  Case{ChatType::FriendChat, bob.id, {&ann, &bob}},
-                                                  Case{ChatType::RoomChat, 0, {&ann}}, Case{ChatType{9}, 0, {}}}) {
+    for (const auto& [channel, param, hearers] :
+         {Case{ChatType::WorldChat, 0, {&ann, &bob, &bobbin}}, Case{ChatType::FriendChat, bob.id, {&ann, &bob}},
+          Case{ChatType::RoomChat, 0, {&ann}}, Case{ChatType{9}, 0, {}}}) {
         auto talk = About<C2G_TalkTo>(bob.id);
         talk.set_type(static_cast<int>(channel));
         talk.set_words("Honk");

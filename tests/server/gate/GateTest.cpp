@@ -1,9 +1,8 @@
-#include "server/gate/Gate.h"
-
 #include <sys/socket.h>
 
 #include "protocol/Hex.h"
 #include "server/ServerTest.h"
+#include "server/gate/Gate.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Database.h"
 
@@ -117,7 +116,8 @@ TEST_F(GateTest, AnAccountOutlastsARestartAndItsDeviceIdIsNotStored) {
         EXPECT_EQ(engine::ReadFile(file)->find("secret-device-id"), std::string::npos);
     }
     server::Database database(options.dataFolder);
-    EXPECT_TRUE(database.Query("SELECT 1 FROM feedback WHERE account = ? AND suggestion = 'More geese'", client.id).Step());
+    EXPECT_TRUE(
+        database.Query("SELECT 1 FROM feedback WHERE account = ? AND suggestion = 'More geese'", client.id).Step());
 }
 
 TEST_F(GateTest, ALongNameIsCutBetweenCharacters) {
