@@ -39,8 +39,8 @@ struct RoleData {
 
 /// One chat line.
 struct ChatData {
-    int typeId = 0; ///< A `ChatType`.
-    std::string msg;
+    int typeId = 0;  ///< A `ChatType`.
+    std::string msg; ///< A player's own words, to be shown literally; only a world invitation's is markup.
     std::shared_ptr<C_FriendData> friendData; ///< The sender.
     int64_t time = 0;
     int64_t param = 0; ///< Of a friend line, the receiver's account; of a world line, an invitation's key or 0.
