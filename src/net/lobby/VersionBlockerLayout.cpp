@@ -10,7 +10,7 @@ Ref<VersionBlocker> BuildVersionBlocker() {
     blocker->canvas = screen;
 
     const Node dialog = screen.Dialog({.size = {620, 340}, .title = "提示"});
-    dialog.PictureButton("BtnIcon", "lobby/logo", {Anchor::Left, {40, 24}, {128, 128}})
+    dialog.PictureButton("BtnIcon", "heads/head_0", {Anchor::Left, {40, 24}, {128, 128}})
         .OnClick(blocker, &VersionBlocker::OncLICK);
     blocker->txt = dialog.Label("Message", Place::Filling({188, 60, 44, 110}), {.size = 26, .wrap = true});
     dialog.Button("BtnGo", {Anchor::Bottom, {0, 36}, {220, 64}}, {.text = "确定"})
