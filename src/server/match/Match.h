@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/RandomGenerator.h"
+#include "server/match/MatchState.h"
+
+namespace server {
+
+struct MatchSetup {
+    GameMode mode = GameMode::Classic;
+    bool sellsGhostCards = false;
+    int64_t seed = 0;
+    /// Roles settled beforehand: for the people in seat order, and what is left over for the bots.
+    std::vector<Role> deal;
+};
+
+/// One match from the waiting room to the result: a state machine that takes requests and time, and gives events.
+/// It knows nothing of sockets, and trusts nothing that a request says.
+class Match {
+public:
+    /// The arena must outlive the match.
+    Match(MatchSetup setup, const Arena& arena);
+
+    const MatchState& State() const { return state_; }
+
+    /// Gives the lowest free seat and a free colour. Only while waiting, and while a seat is free.
+    const Player& Join(Player player);
+    void Leave(PlayerId id);
+    /// Ends the waiting; the match starts by itself `kReadyTime` later.
+    void GetReady();
+    /// `now` is seconds since the match was made.
+    void AdvanceTo(double now);
+
+    /// An event body from `sender`. One that is malformed, forged or out of turn changes nothing.
+    void Request(PlayerId sender, std::string_view body);
+    void Request(PlayerId sender, const Packet& packet) { Request(sender, packet.CloneBytes()); }
+    void Move(PlayerId sender, Vec2 position, int32_t bits);
+
+    std::vector<Event> TakeEvents() { return std::exchange(state_.outbox, {}); }
+    /// The players whose position or status changed since the last call.
+    std::vector<PlayerId> TakeMoved();
+
+private:
+    void Start();
+    void Settle();
+    void AnnounceOutcome();
+
+    MatchSetup setup_;
+    engine::RandomGenerator random_;
+    MatchState state_;
+};
+
+} // namespace server

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/MatchRules.h"
+#include "protocol/Packet.h"
+#include "server/match/Arena.h"
+#include "server/match/Player.h"
+
+namespace server {
+
+inline constexpr double kNever = std::numeric_limits<double>::infinity();
+/// A client counts its own timers, and rounds some of them down, so its requests may come this much early.
+inline constexpr double kTimeSlack = 1.5;
+/// Positions lag behind the players by a sample or two.
+inline constexpr float kRangeSlack = 1.5f;
+
+enum class Phase {
+    Waiting,
+    Ready,   ///< The start is certain; the ghost card is on sale.
+    Playing,
+    Meeting, ///< From the call to the end of the voting.
+    Verdict, ///< The clients show the votes and the ejection.
+    Over,
+};
+
+struct Outcome {
+    GameResult result;
+    GameEndReason reason;
+    PlayerId winner = kNobody;
+};
+
+struct Body {
+    PlayerId victim;
+    PlayerId killer;
+    Vec2 position;
+    double since;
+};
+
+struct Emergency {
+    MissionType type;
+    double since;
+    double deadline;
+    uint32_t switches = 0; ///< Of the switchboard: bit i is set while switch i is on.
+};
+
+/// Something that happened where others might have seen or heard it.
+struct Deed {
+    enum class Kind { Kill, Meal, Accusation };
+    Kind kind;
+    PlayerId actor;
+    PlayerId target;
+};
+
+/// An event on its way to the clients.
+struct Event {
+    PlayerId envelope;
+    ChannelType channel; ///< `ToUser` goes to the player in the envelope alone.
+    std::string body;
+
+    bool IsFor(PlayerId id) const {
+        return channel == ChannelType::All || (id == envelope) == (channel == ChannelType::ToUser);
+    }
+};
+
+/// Everything that a match remembers. The rule sets change it; the room and the bots only read it.
+struct MatchState {
+    MatchState(GameMode mode, const Arena& arena) : mode(mode), arena(arena) {}
+
+    Player* Find(PlayerId id);
+    const Player* Find(PlayerId id) const;
+    const Body* BodyOf(PlayerId victim) const;
+    int CountLiving(ActorType side) const;
+    /// The `bits` of the player's position sample. Life and death are the server's to say.
+    int32_t StatusBits(const Player& player) const;
+    bool Classic() const { return mode == GameMode::Classic; }
+    bool InMeeting() const { return phase == Phase::Meeting || phase == Phase::Verdict; }
+    double PhaseTime() const { return now - phaseSince; }
+    bool ZavodarTime() const { return zavodarDeadline != kNever; }
+    bool DoorShut(int32_t id) const;
+
+    void Enter(Phase next);
+    void Announce(PlayerId about, const Packet& packet);
+    void Tell(PlayerId receiver, const Packet& packet);
+
+    const GameMode mode;
+    const Arena& arena;
+    double now = 0;
+    Phase phase = Phase::Waiting;
+    double phaseSince = 0;
+    std::vector<Player> players; ///< In seat order. One who leaves after the start stays, not `present`.
+    std::vector<PlayerId> ghostCards;
+
+    std::vector<Body> bodies;
+    std::vector<Deed> deeds;
+    double zavodarDeadline = kNever;
+
+    std::optional<Emergency> emergency;
+    std::vector<MissionType> repaired;
+    double sabotageReadyAt = 0;
+    std::map<int32_t, double> doorsShutUntil;
+
+    int meetingsHeld = 0;
+    PlayerId meetingCaller = kNobody;
+    double buttonReadyAt = 0;
+
+    std::optional<Outcome> outcome;
+    std::vector<Event> outbox;
+};
+
+} // namespace server

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "protocol/MatchEnums.h"
+#include "protocol/MissionType.h"
+#include "protocol/VoteTally.h"
+
+namespace server {
+
+using EnumType::OccupationType;
+
+/// An account id. Inside a match only its low 32 bits travel, sign-extended.
+using PlayerId = int64_t;
+inline constexpr PlayerId kNobody = 0;
+
+struct Outfit {
+    int32_t hat = 0;
+    int32_t skin = 0;
+    int32_t pet = 0;
+};
+
+struct Role {
+    ActorType side = ActorType::None;
+    OccupationType occupation = OccupationType::NoOccupation;
+
+    bool operator==(const Role&) const = default;
+};
+
+/// One seat of a match. The rules treat people and bots alike.
+struct Player {
+    PlayerId id = kNobody;
+    std::string name;
+    Outfit outfit;
+    bool isBot = false;
+    int seat = 0;
+    int color = 0;
+    Role role;
+
+    bool present = true;
+    bool alive = true;
+    PlayerId swallowedBy = kNobody;
+
+    engine::Vec2 position;
+    int32_t motionBits = 0;
+    bool sampleDue = false; ///< The others have not yet been told the position or the status.
+
+    double killReadyAt = 0;
+    double skillReadyAt = 0;
+    int uses = 0; ///< Of the occupation's limited deed: its kills, meals or guesses.
+    bool usedThisRound = false;
+    bool calledMeeting = false;
+    int32_t vote = kNoVote;
+    std::vector<MissionType> tasksDone;
+    std::optional<int> plateHeld;
+
+    bool Is(ActorType side) const { return role.side == side; }
+    bool Is(OccupationType occupation) const { return role.occupation == occupation; }
+    bool Living() const { return present && alive; }
+    /// Living and not swallowed: able to act, and to be acted on.
+    bool Free() const { return Living() && swallowedBy == kNobody; }
+    bool InVent() const { return (motionBits & StatusBit::kInVent) != 0; }
+};
+
+} // namespace server

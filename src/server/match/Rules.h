@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/RandomGenerator.h"
+#include "server/match/MatchState.h"
+
+// The rules of a match, one namespace and one source file for each concern. `Match` calls them.
+
+namespace server {
+
+/// A request whose code, length, mode and phase have been checked.
+struct Call {
+    MatchState& match;
+    engine::RandomGenerator& random;
+    Player& sender;
+    Packet& fields;
+};
+
+// A request's handler returns whether it was granted.
+
+namespace Lounge {
+inline constexpr int kColorCount = 12;
+bool Introduce(Call& call);
+bool ChangeColor(Call& call);
+bool ChangeHat(Call& call);
+bool ChangeSkin(Call& call);
+bool ChangePet(Call& call);
+bool BuyGhostCard(Call& call);
+bool Speak(Call& call);
+} // namespace Lounge
+
+namespace Kills {
+inline constexpr double kSkillCooldown = 10;
+inline constexpr int kDuelTasks = 3;
+bool Kill(Call& call);
+bool Guess(Call& call);
+bool Swallow(Call& call);
+bool EatAsDuck(Call& call);
+bool EatAsVulture(Call& call);
+bool Silence(Call& call);
+bool StealLooks(Call& call);
+/// Announces the death. The killer may be the victim.
+void Slay(MatchState& match, Player& killer, Player& victim, EnumType::KillType type);
+/// Without an announcement or a body, as when the clients eject a player themselves.
+void MarkDead(MatchState& match, Player& victim);
+} // namespace Kills
+
+namespace Meetings {
+inline constexpr double kVotingOpens = MatchRules::kMeetingSplashTime + MatchRules::kDiscussTime;
+bool Report(Call& call);
+bool PressButton(Call& call);
+bool Chat(Call& call);
+bool Vote(Call& call);
+bool VotingOpen(const MatchState& match);
+/// Closes the voting, or ends the meeting, when the time has come.
+void Step(MatchState& match);
+} // namespace Meetings
+
+namespace Tasks {
+bool Finish(Call& call);
+/// The crew's, from 0 to 100.
+int Progress(const MatchState& match);
+} // namespace Tasks
+
+namespace Sabotage {
+inline constexpr double kDoorTime = 20;
+bool Begin(Call& call);
+bool ShutDoors(Call& call);
+bool FlipSwitch(Call& call);
+bool HoldPlate(Call& call);
+bool SignalPlate(Call& call);
+bool ReportRepair(MatchState& match, const Player& player, MissionType type);
+bool IsSwitchboard(const MatchState& match, MissionType type);
+void End(MatchState& match, PlayerId repairer);
+void EverySecond(MatchState& match);
+} // namespace Sabotage
+
+namespace Referee {
+inline constexpr int kVultureMeals = 3;
+inline constexpr double kSeekingBegins = MatchRules::kRevealTime + MatchRules::kHideTime;
+inline constexpr double kSeekingEnds = kSeekingBegins + MatchRules::kSeekTime;
+bool ClaimWin(Call& call);
+std::optional<Outcome> Judge(const MatchState& match);
+std::optional<Outcome> JudgeEjection(const MatchState& match, const Player& ejected);
+} // namespace Referee
+
+} // namespace server
