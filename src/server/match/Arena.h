@@ -26,29 +26,27 @@ struct Arena {
         int16_t disguise; ///< The entry of the map's morph table that looks like it.
         Vec2 position;
     };
-    struct Outline {
-        std::vector<Vec2> points; ///< A closed one repeats its first point.
-        bool blocksSight;
-    };
 
-    static Arena WaitingRoom();
-    /// The map that the clients of this room draw. Throws when its file cannot be read.
-    static Arena OfRoom(GameMode mode, int64_t roomId);
+    // Both throw `std::runtime_error` when the map's file cannot be read.
+    static Arena Load(E_MapType map);
+    static Arena LoadWaitingRoom();
 
     /// In step order.
     std::vector<Station> StationsOf(MissionType type) const;
-    Vec2 StartSpot(int seat) const;
-    Vec2 MeetingSpot(int seat) const;
+    /// Where the seat's player stands at the start and at meetings.
+    Vec2 Spawn(int seat) const { return spawns.at(seat); }
 
     E_MapType map = E_MapType::Spaceship;
-    std::vector<Outline> outlines;
+    std::vector<engine::Rect> floors;
+    std::vector<engine::Rect> walls;     ///< They stop feet and sight.
+    std::vector<engine::Rect> obstacles; ///< They stop feet only.
     std::vector<Station> stations;
     std::vector<Door> doors;    ///< Shut by sabotage.
     std::vector<Door> airlocks; ///< Shut until somebody asks.
-    std::vector<Prop> props;
-    std::vector<Vec2> roomCentres;
-    std::vector<Vec2> startSpots;
-    std::vector<Vec2> meetingSpots;
+    std::vector<Prop> props;    ///< Those that stand in every Rariredo variant of the map.
+    int disguiseCount = 0;
+    std::vector<Vec2> sights; ///< Places worth a stroll.
+    std::vector<Vec2> spawns;
     Vec2 emergencyButton;
 };
 

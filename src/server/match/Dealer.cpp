@@ -1,12 +1,8 @@
 #include "server/match/Dealer.h"
 
 #include <algorithm>
-#include <stdexcept>
-
-#include <fmt/core.h>
 
 #include "engine/base/Checked.h"
-#include "engine/base/Strings.h"
 
 namespace server {
 namespace {
@@ -88,22 +84,7 @@ private:
     std::vector<int> open_; ///< Dealt from the back, where the ghost cards are.
 };
 
-Role ParseRole(std::string_view name) {
-    if (name == "Duck") return {ActorType::Killer};
-    if (name == "Disguiser") return {ActorType::Disguiser};
-    if (name == "Searcher") return {ActorType::Searcher};
-    if (const auto occupation = ParseOccupation(name)) return {SideOf(*occupation), *occupation};
-    throw std::invalid_argument(fmt::format("\"{}\" is no occupation", name));
-}
-
 } // namespace
-
-std::vector<Role> ParseRoles(std::string_view list) {
-    std::vector<Role> roles;
-    if (list.empty()) return roles;
-    for (const std::string& name : engine::Split(list, ",")) roles.push_back(ParseRole(engine::Trim(name)));
-    return roles;
-}
 
 std::vector<Role> DealRoles(GameMode mode, std::span<const Claim> claims, engine::RandomGenerator& random) {
     Deal deal(mode, claims, random);

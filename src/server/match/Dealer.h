@@ -2,11 +2,10 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/RandomGenerator.h"
-#include "server/match/Player.h"
+#include "server/match/Role.h"
 
 namespace server {
 
@@ -14,10 +13,6 @@ namespace server {
 constexpr int HunterCount(int playerCount) {
     return playerCount > 8 ? 2 : 1;
 }
-
-/// A comma-separated list of occupation names, "Duck" (one without an occupation), "Disguiser" and "Searcher".
-/// Throws `std::invalid_argument`, with a line fit to show, for any other name.
-std::vector<Role> ParseRoles(std::string_view list);
 
 /// What is settled about a player's role before the deal.
 struct Claim {

@@ -114,6 +114,7 @@ void MarkDead(MatchState& match, Player& victim) {
     victim.alive = false;
     victim.swallowedBy = kNobody;
     victim.plateHeld.reset();
+    victim.disguise.reset();
     if (!victim.Is(Zavodar)) return;
     for (Player& player : match.players) player.swallowedBy = kNobody;
     match.zavodarDeadline = kNever;

@@ -90,7 +90,7 @@ void Match::Start() {
     for (size_t i = 0; i < players.size(); ++i) {
         Player& player = players[i];
         player.role = roles[i];
-        player.position = state_.arena.StartSpot(player.seat);
+        player.position = state_.arena.Spawn(player.seat);
         // Only the ducks' kill button starts on its cooldown.
         player.killReadyAt = state_.now + (player.Is(ActorType::Killer) ? MatchRules::kKillCooldown : 0);
         player.skillReadyAt = state_.now + MatchRules::kKillCooldown;

@@ -24,8 +24,12 @@ bool Anyone(Call&) {
     return true;
 }
 
-bool LivingHider(Call& call) {
-    return call.sender.alive && call.sender.Is(ActorType::Disguiser);
+bool Disguise(Call& call) {
+    const int16_t disguise = call.fields.ReadShort();
+    if (!call.sender.alive || !call.sender.Is(ActorType::Disguiser)) return false;
+    if (disguise < 0 || disguise >= call.match.arena.disguiseCount) return false;
+    call.sender.disguise = disguise;
+    return true;
 }
 
 bool Hider(Call& call) {
@@ -58,7 +62,7 @@ constexpr RequestRule kRules[] = {
     {SyncChangeHat, 2, kAlways, Lounge::ChangeHat, All},
     {SyncChangeSkin, 2, kAlways, Lounge::ChangeSkin, All},
     {SyncChangePet, 2, kAlways, Lounge::ChangePet, All},
-    {SyncWuKong, 2, kPlaying, LivingHider, ExceptMe},
+    {SyncWuKong, 2, kPlaying, Disguise, ExceptMe},
     {SyncSkill, 2, kPlaying, Anyone, ExceptMe, Rariredo},
     {SyncDetectededPlayer, 4, kPlaying, Hider, ExceptMe},
     {SyncFinishTask, 4, kRunning, Tasks::Finish},

@@ -35,7 +35,7 @@ bool Convene(Call& call, Packet packet, Answer answer) {
     match.meetingCaller = call.sender.id;
     for (Player& player : match.players) {
         player.vote = kNoVote;
-        player.position = match.arena.MeetingSpot(player.seat);
+        player.position = match.arena.Spawn(player.seat);
         player.motionBits &= StatusBit::kFaceRight;
     }
     match.Announce(call.sender.id, packet);

@@ -9,26 +9,19 @@
 #include "protocol/MatchEnums.h"
 #include "protocol/MissionType.h"
 #include "protocol/VoteTally.h"
+#include "server/AccountId.h"
+#include "server/match/Role.h"
 
 namespace server {
 
-using EnumType::OccupationType;
-
-/// An account id. Inside a match only its low 32 bits travel, sign-extended.
-using PlayerId = int64_t;
-inline constexpr PlayerId kNobody = 0;
+/// A person's account id, or a bot's number from above them all.
+using PlayerId = AccountId;
+inline constexpr PlayerId kNobody = kNoAccount;
 
 struct Outfit {
     int32_t hat = 0;
     int32_t skin = 0;
     int32_t pet = 0;
-};
-
-struct Role {
-    ActorType side = ActorType::None;
-    OccupationType occupation = OccupationType::NoOccupation;
-
-    bool operator==(const Role&) const = default;
 };
 
 /// One seat of a match. The rules treat people and bots alike.
@@ -57,6 +50,7 @@ struct Player {
     int32_t vote = kNoVote;
     std::vector<MissionType> tasksDone;
     std::optional<int> plateHeld;
+    std::optional<int16_t> disguise;
 
     bool Is(ActorType side) const { return role.side == side; }
     bool Is(OccupationType occupation) const { return role.occupation == occupation; }

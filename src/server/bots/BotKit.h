@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/RandomGenerator.h"
+#include "server/bots/Navigator.h"
+#include "server/match/Player.h"
+
+namespace server {
+
+/// What the bots of all rooms share: names, the wardrobe, and the maps, each read when it is first needed.
+class BotKit {
+public:
+    /// The wardrobe's size comes from the tables that the clients are served from `configFolder`.
+    explicit BotKit(const std::filesystem::path& configFolder);
+
+    Navigator& WaitingRoom();
+    Navigator& Map(E_MapType map);
+
+    /// A new bot whose name none of `others` has.
+    Player Recruit(const std::vector<Player>& others, engine::RandomGenerator& random);
+
+private:
+    std::vector<std::string> names_;
+    Outfit wardrobe_; ///< How many there are of each piece.
+    PlayerId lastId_ = kLastAccountId;
+    std::optional<Navigator> waitingRoom_;
+    std::map<E_MapType, Navigator> maps_;
+};
+
+} // namespace server

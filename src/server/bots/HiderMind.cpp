@@ -1,0 +1,58 @@
+#include "server/bots/HiderMind.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+/// Near enough to be hidden before the seekers set out.
+constexpr float kFarthestProp = 30;
+constexpr float kPanicRange = 3;
+constexpr float kPanicChance = 0.03f; ///< In each thought.
+
+} // namespace
+
+void HiderMind::Think() {
+    if (!Self().alive) {
+        Stroll();
+        return;
+    }
+    switch (stage_) {
+        case Stage::Waiting:
+            if (world_.now >= moveAt_) ChooseProp();
+            break;
+        case Stage::GoingToProp:
+            if (!puppet_.Visit(prop_.position, 0)) break;
+            place_ = PlaceNearby(1.6f);
+            stage_ = Stage::Settling;
+            break;
+        case Stage::Settling:
+            if (!puppet_.Visit(place_, 0)) break;
+            puppet_.Send(Packet(BrocastType::SyncWuKong).Write(prop_.disguise));
+            puppet_.Place(place_);
+            moveAt_ = In(60, 240);
+            stage_ = Stage::Hidden;
+            break;
+        case Stage::Hidden: KeepStill(); break;
+    }
+}
+
+void HiderMind::ChooseProp() {
+    constexpr int kTries = 10;
+    if (world_.arena.props.empty()) return;
+    for (int i = 0; i < kTries; ++i) {
+        prop_ = random_.Pick(world_.arena.props);
+        const float distance = puppet_.DistanceTo(prop_.position);
+        if (distance > Puppet::kSight && distance < kFarthestProp) break;
+    }
+    stage_ = Stage::GoingToProp;
+}
+
+void HiderMind::KeepStill() {
+    const bool threatened = std::ranges::any_of(world_.players, [&](const Player& other) {
+        return other.Is(ActorType::Searcher) && puppet_.DistanceTo(other.position) < kPanicRange && puppet_.Sees(other);
+    });
+    if (threatened ? random_.Chance(kPanicChance) : world_.now >= moveAt_) ChooseProp();
+}
+
+} // namespace server

@@ -1,0 +1,79 @@
+#include "server/bots/SeekerMind.h"
+
+#include <algorithm>
+
+#include "server/match/Rules.h"
+
+namespace server {
+namespace {
+
+// Chances are for each thought.
+constexpr float kNoticeBlendedIn = 0.085f;
+constexpr float kNoticeOutOfPlace = 0.16f;
+constexpr float kLastMinuteFactor = 2;
+constexpr float kBlendRadius = 3;
+constexpr float kVainSearchChance = 0.12f; ///< For each place on the round.
+constexpr double kTrailTime = 3;
+
+} // namespace
+
+void SeekerMind::Think() {
+    if (world_.PhaseTime() < Referee::kSeekingBegins) return;
+    if (!Self().alive) {
+        Stroll();
+    } else if (!Chase()) {
+        Patrol();
+    }
+}
+
+bool SeekerMind::LastMinute() const {
+    return world_.PhaseTime() >= Referee::kSeekingEnds - MatchRules::kKillTime;
+}
+
+bool SeekerMind::Notices(const Player& hider) {
+    if (!hider.Is(ActorType::Disguiser) || !puppet_.Sees(hider)) return false;
+    if (!hider.disguise || (hider.motionBits & StatusBit::kMoving)) return true;
+    const bool blendsIn = std::ranges::any_of(world_.arena.props, [&](const Arena::Prop& prop) {
+        return prop.disguise == hider.disguise && glm::distance(prop.position, hider.position) < kBlendRadius;
+    });
+    return random_.Chance((blendsIn ? kNoticeBlendedIn : kNoticeOutOfPlace) * (LastMinute() ? kLastMinuteFactor : 1));
+}
+
+bool SeekerMind::Chase() {
+    const Player* quarry = world_.Find(quarry_);
+    if (!quarry || !quarry->Living() || world_.now > giveUpAt_) {
+        const auto noticed = std::ranges::find_if(world_.players, [&](const Player& other) { return Notices(other); });
+        quarry = noticed == world_.players.end() ? nullptr : &*noticed;
+    }
+    quarry_ = quarry ? quarry->id : kNobody;
+    if (!quarry) return false;
+
+    if (puppet_.Sees(*quarry)) giveUpAt_ = world_.now + kTrailTime;
+    // A hider may stand closer to the furniture than a bot's grid reaches.
+    if (CloseIn(*quarry, MatchRules::kCatchRange * 1.5f)) {
+        puppet_.Send(Packet(BrocastType::SyncKill).Write(EnumType::KillType::Normal).Write(quarry_));
+    }
+    return true;
+}
+
+void SeekerMind::Patrol() {
+    if (round_.empty()) {
+        round_ = world_.arena.sights;
+        for (const auto& station : world_.arena.stations) round_.push_back(station.position);
+        random_.Shuffle(round_);
+    }
+    if (!puppet_.Visit(round_.back(), random_.Range(0.2f, 1.0f))) return;
+    round_.pop_back();
+    if (random_.Chance(kVainSearchChance)) SearchInVain();
+
+    const auto distance = [&](Vec2 place) { return puppet_.DistanceTo(place); };
+    std::erase_if(round_, [&](Vec2 place) { return distance(place) < kBlendRadius; });
+    if (!round_.empty()) std::iter_swap(std::ranges::min_element(round_, {}, distance), round_.end() - 1);
+}
+
+void SeekerMind::SearchInVain() {
+    if (LastMinute() || --lives_ > 0) return;
+    puppet_.Send(Packet(BrocastType::SyncKill).Write(EnumType::KillType::Normal).Write(puppet_.Id()));
+}
+
+} // namespace server
