@@ -5,7 +5,7 @@
 #include "server/config/ConfigServer.h"
 #include "server/gate/Gate.h"
 #include "server/gate/Presence.h"
-#include "server/gate/RoomService.h"
+#include "server/match/Matchmaker.h"
 #include "server/realm/LoginKeys.h"
 #include "server/realm/Realm.h"
 #include "server/store/Accounts.h"
@@ -28,18 +28,6 @@ void RememberRealmPort(Database& database, int port) {
     database.Change("INSERT OR REPLACE INTO ports VALUES ('realm', ?)", port);
 }
 
-// PENDING(matchserver): delete this class, and make `rooms` below yours: {options, clock, network, presence}.
-class NoRooms final : public RoomService {
-public:
-    void StartQuickMatch(AccountId, const C2G_StartPreCreateGameMatch&) override {}
-    void CancelQuickMatch(AccountId) override {}
-    void CreateRoom(AccountId, const GameBaseConfig&) override {}
-    int32_t JoinRoom(AccountId, int64_t) override { return -1; }
-    void OnLogout(AccountId) override {}
-    std::vector<AccountId> RoomMatesOf(AccountId) const override { return {}; }
-    void Update() override {}
-};
-
 } // namespace
 
 /// In the order of their making: each needs only those above it.
@@ -54,7 +42,7 @@ struct Server::Services {
     LoginKeys keys{clock};
     Network network{options.listen, clock};
     Presence presence{accounts};
-    NoRooms rooms;
+    Matchmaker rooms{options, clock, network, presence};
     Gate gate{clock, accounts, keys, presence, rooms};
     Realm realm{options.settings, accounts, keys, network.Listen(gate)};
     uint16_t realmPort = network.Listen(realm, LastRealmPort(database));
@@ -83,6 +71,10 @@ void Server::Run() {
         Poll();
         services_->network.Wait(kTick);
     }
+}
+
+Room* Server::RoomOf(AccountId account) {
+    return services_->rooms.RoomOf(account);
 }
 
 std::string Server::BaseUrl() const {

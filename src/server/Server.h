@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "server/AccountId.h"
 #include "server/ServerOptions.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class Clock;
 }
 
 namespace server {
+
+class Room;
 
 /// The whole server: configuration, realm, gate and matches. Apart from HTTP it works only inside `Poll`, so one
 /// thread can step it and a client in turn on a virtual clock.
@@ -34,6 +37,9 @@ public:
     uint16_t HttpPort() const;
     /// "host:port".
     std::string RealmAddress() const;
+
+    /// The room that the account sits in, or null. Through it a test stages scenes with the bots, between two polls.
+    Room* RoomOf(AccountId account);
 
 private:
     struct Services;

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "protocol/MatchEnums.h"
+#include "server/match/Role.h"
 
 namespace server {
 
@@ -25,8 +27,10 @@ struct ServerOptions {
     // What the match side otherwise draws at random.
     std::optional<int64_t> seed;
     std::optional<E_MapType> map;
-    /// Dealt to a human player.
-    std::optional<EnumType::OccupationType> occupation;
+    /// Dealt to the people in seat order, and what is left over to the bots. See `ParseRoles`.
+    std::vector<Role> deal;
+    /// The bots stand still and do nothing, so that a test can stage its own scene.
+    bool idleBots = false;
 };
 
 } // namespace server

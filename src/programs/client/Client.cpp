@@ -89,7 +89,9 @@ const Clock& Client::Clock() const {
 void Client::StartLocalServer(const ClientOptions& options, const Settings& settings) {
     server::ServerOptions serving{
         .dataFolder = options.dataFolder / "server", .settings = settings, .seed = options.seed};
-    // PENDING(matchserver): hand options.map and options.deal to the server
+    if (!options.map.empty()) serving.map = options.map == "planet" ? E_MapType::Planet : E_MapType::Spaceship;
+    serving.deal = server::ParseRoles(options.deal);
+    serving.idleBots = options.idleBots;
     server_ = std::make_unique<server::Server>(std::move(serving), Clock());
     if (virtualClock_) return;
 

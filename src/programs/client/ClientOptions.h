@@ -29,6 +29,7 @@ struct ClientOptions {
     std::optional<int> seed;
     std::string map;
     std::string deal;
+    bool idleBots = false;
 };
 
 /// Reads the command line and runs `program` with it. Answers `--help`, and turns a bad option or an exception into

@@ -28,7 +28,7 @@ Outfit CountWardrobe(const std::filesystem::path& configFolder) {
     constexpr std::pair<const char*, int32_t Outfit::*> kTables[] = {
         {"HatDataBase", &Outfit::hat}, {"SkinDataBase", &Outfit::skin}, {"PetDataBase", &Outfit::pet}};
     Outfit counts;
-    for (const auto& file : engine::FilesIn(configFolder / "remote")) {
+    for (const auto& file : engine::FilesIn(configFolder / "remote", ".json")) {
         const auto document = nlohmann::json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
         for (const auto& [table, count] : kTables) {
             if (document.contains(table)) counts.*count = static_cast<int32_t>(document[table].size());

@@ -139,7 +139,7 @@ void ClassicMind::DoChores() {
     chores_.pop_back();
     if (!chores_.empty() && chores_.back().type == station.type) return;
     puppet_.Send(Packet(BrocastType::SyncFinishTask).Write(station.type));
-    strollsOwed_ = random_.Range(1, 3);
+    strollsOwed_ = random_.Range(1, 4);
 }
 
 } // namespace server

@@ -9,6 +9,8 @@ namespace {
 using enum OccupationType;
 
 constexpr float kStrikeRange = 1.6f;
+/// Less than a goose can see, so now and then a killer overlooks a witness.
+constexpr float kWariness = 5.2f;
 /// A person is spared until the first meeting, or for this long, and so gets to play.
 constexpr double kGraceForPeople = 80;
 
@@ -35,7 +37,7 @@ bool ClassicMind::Unwatched(const Player& quarry) const {
     const bool duck = Self().Is(ActorType::Killer);
     return std::ranges::none_of(world_.players, [&](const Player& other) {
         const bool ally = duck && (other.Is(ActorType::Killer) || other.Is(Imitate));
-        return other.id != quarry.id && !ally && puppet_.Sees(other);
+        return other.id != quarry.id && !ally && puppet_.DistanceTo(other.position) < kWariness && puppet_.Sees(other);
     });
 }
 
@@ -70,7 +72,7 @@ void ClassicMind::Strike(const Player& quarry) {
         hungryAt_ = world_.now + Kills::kSkillCooldown;
         return;
     }
-    hungryAt_ = In(20, 38);
+    hungryAt_ = self.Is(Zavodar) ? In(12, 22) : In(20, 38);
     ForgetStroll();
     strollsOwed_ = std::max(strollsOwed_, 1);
     if (self.Is(Zavodar)) return puppet_.Send(Packet(BrocastType::SyncZavodarKill).Write(quarry.id));

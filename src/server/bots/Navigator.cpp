@@ -38,7 +38,7 @@ Navigator::Navigator(Arena arena) : arena_(std::move(arena)) {
 
     for (const auto& station : arena_.stations) landmarks_[NearestNode(station.position)];
     for (const auto& prop : arena_.props) landmarks_[NearestNode(prop.position)];
-    for (const Vec2 sight : arena_.sights) landmarks_[NearestNode(sight)];
+    for (const Vec2& sight : arena_.sights) landmarks_[NearestNode(sight)];
 }
 
 void Navigator::Paint(const engine::Rect& area, Mark mark, bool set) {

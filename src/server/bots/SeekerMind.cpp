@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 // Chances are for each thought.
-constexpr float kNoticeBlendedIn = 0.085f;
+constexpr float kNoticeBlendedIn = 0.048f;
 constexpr float kNoticeOutOfPlace = 0.16f;
 constexpr float kLastMinuteFactor = 2;
 constexpr float kBlendRadius = 3;
@@ -59,7 +59,7 @@ bool SeekerMind::Chase() {
 void SeekerMind::Patrol() {
     if (round_.empty()) {
         round_ = world_.arena.sights;
-        for (const auto& station : world_.arena.stations) round_.push_back(station.position);
+        for (const auto& prop : world_.arena.props) round_.push_back(prop.position);
         random_.Shuffle(round_);
     }
     if (!puppet_.Visit(round_.back(), random_.Range(0.2f, 1.0f))) return;
@@ -67,7 +67,7 @@ void SeekerMind::Patrol() {
     if (random_.Chance(kVainSearchChance)) SearchInVain();
 
     const auto distance = [&](Vec2 place) { return puppet_.DistanceTo(place); };
-    std::erase_if(round_, [&](Vec2 place) { return distance(place) < kBlendRadius; });
+    std::erase_if(round_, [&](Vec2 place) { return distance(place) < Puppet::kSight; });
     if (!round_.empty()) std::iter_swap(std::ranges::min_element(round_, {}, distance), round_.end() - 1);
 }
 

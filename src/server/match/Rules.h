@@ -20,7 +20,7 @@ struct Call {
 // A request's handler returns whether it was granted.
 
 namespace Lounge {
-inline constexpr int kColorCount = 12;
+inline constexpr int kColorCount = 14; ///< The rows of the clients' colour table.
 bool Introduce(Call& call);
 bool ChangeColor(Call& call);
 bool ChangeHat(Call& call);
@@ -77,7 +77,7 @@ void EverySecond(MatchState& match);
 } // namespace Sabotage
 
 namespace Referee {
-inline constexpr int kVultureMeals = 3;
+inline constexpr int kVultureMeals = 2;
 inline constexpr double kSeekingBegins = MatchRules::kRevealTime + MatchRules::kHideTime;
 inline constexpr double kSeekingEnds = kSeekingBegins + MatchRules::kSeekTime;
 bool ClaimWin(Call& call);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "server/ServerOptions.h"
+#include "server/gate/RoomService.h"
+#include "server/match/MatchPort.h"
+#include "server/match/Room.h"
+
+namespace server {
+
+class Network;
+
+/// Puts people into rooms, by quick match or by a room's code, and keeps the rooms for as long as a person is in them.
+class Matchmaker final : public RoomService {
+public:
+    Matchmaker(const ServerOptions& options, const engine::Clock& clock, Network& network, Players& players);
+
+    // Null when there is none.
+    Room* RoomOf(AccountId account);
+    Room* RoomWith(int64_t ticket);
+
+    void StartQuickMatch(AccountId account, const C2G_StartPreCreateGameMatch& request) override;
+    void CancelQuickMatch(AccountId account) override;
+    void CreateRoom(AccountId account, const GameBaseConfig& config) override;
+    int32_t JoinRoom(AccountId account, int64_t roomId) override;
+    void OnLogout(AccountId account) override;
+    std::vector<AccountId> RoomMatesOf(AccountId account) const override;
+    void Update() override;
+
+private:
+    struct Applicant {
+        AccountId account;
+        GameMode mode;
+        Outfit outfit;
+        double since;
+    };
+
+    Room& OpenRoom(GameMode mode, bool custom);
+    int64_t NewRoomId();
+    /// Out of the queue and out of any room.
+    void Withdraw(AccountId account);
+    void Gather(GameMode mode);
+    void AnnounceQueue(GameMode mode);
+
+    const ServerOptions& options_;
+    const engine::Clock& clock_;
+    Players& players_;
+    engine::RandomGenerator random_;
+    BotKit kit_;
+    std::vector<Applicant> queue_; ///< Longest waiting first.
+    std::list<Room> rooms_;
+    MatchPort port_{*this};
+    uint16_t portNumber_;
+};
+
+} // namespace server

@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Files.h"
+#include "server/bots/Bots.h"
+
+namespace server {
+namespace {
+
+constexpr double kLongestMatch = 30 * 60;
+
+/// A room of bots alone, stepped without sockets.
+struct BotMatch {
+    BotMatch(BotKit& kit, GameMode mode, E_MapType map, int seed, int size = MatchRules::kSeats)
+        : match({.mode = mode, .seed = seed}, kit.Map(map).GetArena()), bots(match, kit, ~seed) {
+        for (int i = 0; i < size; ++i) bots.Add();
+        match.GetReady();
+    }
+
+    bool Step() {
+        match.AdvanceTo(state.now + Bots::kTick);
+        bots.Tick();
+        return state.phase != Phase::Over && state.now < kLongestMatch;
+    }
+
+    Match match;
+    Bots bots;
+    const MatchState& state = match.State();
+};
+
+class BotMatches : public testing::TestWithParam<std::tuple<GameMode, E_MapType>> {
+protected:
+    const GameMode mode = std::get<0>(GetParam());
+    const E_MapType map = std::get<1>(GetParam());
+    BotKit kit{engine::AssetRoot() / "config"};
+};
+
+TEST_P(BotMatches, AllEndAndEachSideWinsItsShare) {
+    constexpr int kMatches = 250;
+    std::map<GameResult, int> wins;
+    std::map<GameEndReason, int> reasons;
+    double seconds = 0;
+    int meetings = 0;
+    for (int seed = 0; seed < kMatches; ++seed) {
+        BotMatch game(kit, mode, map, seed, seed % 5 == 0 ? MatchRules::kMinPlayers + seed / 5 % 5 : MatchRules::kSeats);
+        while (game.Step()) game.match.TakeEvents();
+        ASSERT_EQ(game.state.phase, Phase::Over) << "seed " << seed;
+        ++wins[game.state.outcome->result];
+        ++reasons[game.state.outcome->reason];
+        seconds += game.state.now;
+        meetings += game.state.meetingsHeld;
+    }
+
+    std::string summary = fmt::format("{:.0f} s, {:.1f} meetings;", seconds / kMatches, 1.0 * meetings / kMatches);
+    for (const auto& [reason, count] : reasons) summary += fmt::format(" reason {}: {}", static_cast<int>(reason), count);
+    SCOPED_TRACE(summary);
+    std::puts(summary.c_str());
+    if (mode == GameMode::Classic) {
+        EXPECT_GT(wins[GameResult::CrewWon], kMatches / 4);
+        EXPECT_GT(wins[GameResult::DucksWon], kMatches / 4);
+        EXPECT_GT(wins[GameResult::NeutralWon], kMatches / 50);
+        EXPECT_GT(meetings, kMatches);
+    } else {
+        EXPECT_GT(wins[GameResult::HidersWon], kMatches / 4);
+        EXPECT_GT(wins[GameResult::SeekersWon], kMatches / 4);
+    }
+}
+
+TEST_P(BotMatches, BotsWalkTheFloorAtThePlayersSpeedAndHoldBackAtFirst) {
+    const Arena& arena = kit.Map(map).GetArena();
+    for (int seed = 0; seed < 2; ++seed) {
+        BotMatch game(kit, mode, map, seed);
+        while (game.state.phase != Phase::Playing) game.Step();
+        const double start = game.state.now;
+        for (auto before = game.state.players; game.Step(); before = game.state.players) {
+            if (game.state.phase != Phase::Playing) continue;
+            for (const Player& bot : game.state.players) {
+                ASSERT_TRUE(bot.alive || game.state.now > start + 20);
+                const bool walks = bot.motionBits & StatusBit::kMoving;
+                const bool struck = bot.killReadyAt != before[bot.seat].killReadyAt;
+                if (!walks || struck || bot.alive != before[bot.seat].alive) continue;
+
+                const Vec2 feet = Puppet::FeetOf(bot);
+                const auto underfoot = [&](const engine::Rect& area) { return area.Contains(feet); };
+                ASSERT_TRUE(std::ranges::any_of(arena.floors, underfoot)) << feet.x << ", " << feet.y;
+                ASSERT_TRUE(std::ranges::none_of(arena.walls, underfoot)) << feet.x << ", " << feet.y;
+                ASSERT_TRUE(std::ranges::none_of(arena.obstacles, underfoot)) << feet.x << ", " << feet.y;
+                ASSERT_LE(glm::distance(feet, Puppet::FeetOf(before[bot.seat])), MatchRules::kMoveSpeed * Bots::kTick + 0.01);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BotMatches,
+                         testing::Combine(testing::Values(GameMode::Classic, GameMode::Rariredo),
+                                          testing::Values(E_MapType::Spaceship, E_MapType::Planet)));
+
+TEST(Navigator, ReachesEveryStationOfBothMaps) {
+    for (const E_MapType map : {E_MapType::Spaceship, E_MapType::Planet}) {
+        Navigator navigator(Arena::Load(map));
+        const Arena& arena = navigator.GetArena();
+        for (const auto& station : arena.stations) {
+            const Vec2 end = navigator.Route(arena.Spawn(0), station.position).front();
+            EXPECT_LT(glm::distance(end, station.position), 0.6f) << "station " << static_cast<int>(station.type);
+        }
+    }
+}
+
+TEST(Bots, RepairEveryEmergencyOfBothMaps) {
+    BotKit kit(engine::AssetRoot() / "config");
+    for (const E_MapType map : {E_MapType::Spaceship, E_MapType::Planet}) {
+        for (const auto& station : kit.Map(map).GetArena().stations) {
+            if (!IsEmergency(station.type) || station.step > 0) continue;
+            SCOPED_TRACE(static_cast<int>(station.type));
+            BotMatch game(kit, GameMode::Classic, map, 1);
+            while (game.state.phase != Phase::Playing) game.Step();
+            const auto duck = std::ranges::find_if(game.state.players, [](auto& p) { return p.Is(ActorType::Killer); });
+            game.match.Request(duck->id, Packet(BrocastType::SyncSabotage).Write(station.type));
+            ASSERT_TRUE(game.state.emergency);
+            while (game.state.emergency && game.Step()) {
+            }
+            EXPECT_EQ(game.state.phase, Phase::Playing);
+        }
+    }
+}
+
+} // namespace
+} // namespace server

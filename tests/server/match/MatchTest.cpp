@@ -1,0 +1,424 @@
+#include "server/match/Match.h"
+
+#include <algorithm>
+#include <bit>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Files.h"
+#include "server/match/Dealer.h"
+#include "server/match/Rules.h"
+
+namespace server {
+namespace {
+
+using enum BrocastType;
+using enum OccupationType;
+using EnumType::KillType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr PlayerId A = 1001, B = 1002, C = 1003, D = 1004, E = 1005, F = 1006;
+constexpr Vec2 kFarAway{50, 0};
+
+Packet KillOf(PlayerId victim, KillType type = KillType::Normal) {
+    return Packet(SyncKill).Write(type).Write(victim);
+}
+
+template <class Field>
+Packet With(BrocastType code, Field field) {
+    return Packet(code).Write(field);
+}
+
+/// Six players A to F, who all stand on one spot of a bare map.
+class MatchTest : public testing::Test {
+protected:
+    MatchTest() {
+        arena.map = E_MapType::Planet;
+        arena.spawns.resize(MatchRules::kSeats);
+        arena.doors = {{0}};
+        arena.disguiseCount = 3;
+        for (const int type : {0, 1, 2, 3, 4, 100, 1000, 1001, 10002}) arena.stations.push_back({MissionType{type}});
+        arena.stations.push_back({MissionType::Reactor, 1, kFarAway});
+    }
+
+    /// Roles go to A, B, ...; the rest are plain geese or hiders.
+    void Open(std::string_view roles, GameMode mode = GameMode::Classic) {
+        auto deal = ParseRoles(roles);
+        deal.resize(6, {mode == GameMode::Classic ? ActorType::Astronaut : ActorType::Disguiser});
+        match.emplace(MatchSetup{.mode = mode, .deal = deal}, arena);
+        for (PlayerId id = A; id <= F; ++id) match->Join({.id = id});
+    }
+
+    /// Also waits out the first cooldowns.
+    void Start(std::string_view roles, GameMode mode = GameMode::Classic) {
+        Open(roles, mode);
+        match->GetReady();
+        Wait(MatchRules::kReadyTime + MatchRules::kKillCooldown);
+    }
+
+    /// The codes of the events that followed; the events themselves are in `events`.
+    std::vector<BrocastType> Send(PlayerId sender, const Packet& request) {
+        match->Request(sender, request);
+        return Collect();
+    }
+
+    std::vector<BrocastType> Wait(double seconds) {
+        for (int i = 0; i < seconds * 4; ++i) match->AdvanceTo(State().now + 0.25);
+        return Collect();
+    }
+
+    std::vector<BrocastType> Collect() {
+        events = match->TakeEvents();
+        std::vector<BrocastType> codes;
+        for (const Event& event : events) codes.push_back(static_cast<BrocastType>(event.body[0]));
+        return codes;
+    }
+
+    void ExpectEvent(size_t index, PlayerId envelope, const Packet& body, ChannelType channel = ChannelType::All) {
+        ASSERT_LT(index, events.size());
+        EXPECT_EQ(events[index].envelope, envelope);
+        EXPECT_EQ(events[index].body, body.CloneBytes());
+        EXPECT_EQ(events[index].channel, channel);
+    }
+
+    void OpenVoting(PlayerId caller) {
+        Send(caller, Packet(SyncEmergency));
+        Wait(Meetings::kVotingOpens);
+    }
+
+    /// Everybody votes for `target`.
+    void Eject(PlayerId caller, PlayerId target) {
+        OpenVoting(caller);
+        for (PlayerId id = A; id <= F; ++id) match->Request(id, With(SyncVote, target));
+        Wait(MatchRules::kVoteResultTime + MatchRules::kEjectionTime);
+    }
+
+    void ExpectOutcome(GameResult result, GameEndReason reason, PlayerId winner = kNobody) {
+        EXPECT_EQ(State().phase, Phase::Over);
+        const auto body = Packet(SyncGameResult).Write(result).Write(reason).Write(winner).CloneBytes();
+        EXPECT_EQ(std::ranges::count(events, body, &Event::body), 1);
+    }
+
+    const MatchState& State() const { return match->State(); }
+    bool Alive(PlayerId id) const { return State().Find(id)->alive; }
+
+    Arena arena;
+    std::optional<Match> match;
+    std::vector<Event> events;
+};
+
+TEST_F(MatchTest, TheStartEventCarriesCampsOccupationsAndTheMapSet) {
+    for (const GameMode mode : {GameMode::Classic, GameMode::Rariredo}) {
+        const bool classic = mode == GameMode::Classic;
+        Start(classic ? "Assassin" : "Searcher", mode);
+        Packet start = With(SyncGameStart, uint8_t{6});
+        start.Write(A).Write(classic ? 2 : 3).Write(classic ? 104 : 1);
+        for (PlayerId id = B; id <= F; ++id) start.Write(id).Write(classic ? 1 : 2).Write(1);
+        ExpectEvent(0, kNobody, start.Write(0).Write(classic ? 0 : 1));
+    }
+}
+
+TEST(Dealer, DealsEveryOccupationWithTheRightNumberOfDucksAndPairedDuellists) {
+    engine::RandomGenerator random(1);
+    std::set<OccupationType> dealt;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Claim> claims(5 + round % 6);
+        claims[3].ghostCard = true;
+        const auto roles = DealRoles(GameMode::Classic, claims, random);
+        ASSERT_EQ(roles[3].side, ActorType::Killer);
+        ASSERT_EQ(std::ranges::count(roles, ActorType::Killer, &Role::side), claims.size() > 8 ? 2 : 1);
+        ASSERT_THAT(std::ranges::count(roles, DuelGoofyBird, &Role::occupation), testing::AnyOf(0, 2));
+        for (const Role& role : roles) dealt.insert(role.occupation);
+    }
+    EXPECT_EQ(dealt.size(), 21u);
+    EXPECT_THROW(ParseRoles("Sheriff,Wizard"), std::invalid_argument);
+}
+
+TEST_F(MatchTest, ColoursStayDistinctAndWithinTheClientsTable) {
+    const auto table = nlohmann::json::parse(engine::ReadFile(engine::AssetRoot() / "config/catalog/colors.json").value());
+    EXPECT_EQ(std::ssize(table.at("colorDatas")), Lounge::kColorCount);
+
+    Open("Duck");
+    int32_t taken = 0;
+    for (const Player& player : State().players) taken |= 1 << player.color;
+    const auto own = static_cast<uint8_t>(State().Find(A)->color);
+    const auto free = static_cast<uint8_t>(std::countr_one(static_cast<unsigned>(taken)));
+    Send(A, With(SyncChangeColor, static_cast<uint8_t>(State().Find(B)->color)));
+    ExpectEvent(0, A, With(SyncChangeColor, taken).Write(own));
+    Send(A, With(SyncChangeColor, free));
+    ExpectEvent(0, A, With(SyncChangeColor, taken ^ 1 << own ^ 1 << free).Write(free));
+}
+
+TEST_F(MatchTest, ForgedAndOutOfTurnRequestsChangeNothing) {
+    Start("Duck,Zavodar,Dove,Sheriff");
+    match->Move(F, kFarAway, 0);
+    const std::pair<PlayerId, Packet> requests[] = {
+        {E, KillOf(D)},
+        {A, KillOf(F)},
+        {A, KillOf(A)},
+        {A, KillOf(9999)},
+        {A, KillOf(E, KillType::Assassin)},
+        {E, KillOf(E, KillType::ZavodarKill)},
+        {A, With(SyncKill, KillType::Normal)},
+        {9999, KillOf(E)},
+        {A, With(SyncGameResult, GameResult::DucksWon).Write(uint8_t{1}).Write(A)},
+        {A, With(SyncGameStart, uint8_t{0}).Write(0).Write(0)},
+        {A, Packet(SyncVoteEnd)},
+        {A, With(SyncChangeMaster, A).Write(B)},
+        {A, Packet(77)},
+        {A, Packet()},
+        {E, With(SyncVote, A)},
+        {E, With(SyncChat, E).Write("no meeting")},
+        {E, With(SyncVoiceChat, A).Write("as another")},
+        {E, With(SyncVoiceChat, E).Write(1000)},
+        {E, With(SyncPlayerInfo, A).Write("name").Write("").Write(0.0f).Write(0.0f).Write(0.0f)},
+        {E, With(SyncSabotage, MissionType::FixLights)},
+        {A, With(SyncSabotage, MissionType::FixFireEngine)},
+        {A, With(SyncSabotage, MissionType::FixTV)},
+        {E, With(SyncDoor, 0)},
+        {A, With(SyncDoor, 7)},
+        {E, With(SyncFinishTask, MissionType::SabotageTask1)},
+        {E, With(SyncFinishTask, MissionType::FixLights)},
+        {E, With(SyncFinishTask, 55)},
+        {E, With(SyncElectric, int16_t{0})},
+        {E, With(SyncReactor2, 1)},
+        {E, With(SyncZavodarKill, D)},
+        {E, With(SyncMute, D)},
+        {E, With(SyncThief, 1).Write(D)},
+        {A, With(SyncAssassinKill, Sheriff).Write(D)},
+        {E, With(SyncNeutralWin, Dove)},
+        {C, With(SyncNeutralWin, Dove)},
+        {B, With(SyncNeutralWin, Zavodar)},
+        {E, With(SyncWuKong, int16_t{0})},
+        {E, With(SyncSkill, int16_t{1})},
+        {E, Packet(SyncRobCard)},
+    };
+    for (const auto& [sender, request] : requests) {
+        EXPECT_THAT(Send(sender, request), IsEmpty()) << testing::PrintToString(request.CloneBytes());
+    }
+    EXPECT_TRUE(std::ranges::all_of(State().players, &Player::Free));
+    EXPECT_EQ(State().phase, Phase::Playing);
+
+    match->Move(E, {}, StatusBit::kDead | StatusBit::kInVent | StatusBit::kMoving);
+    EXPECT_EQ(State().StatusBits(*State().Find(E)), StatusBit::kMoving);
+}
+
+TEST_F(MatchTest, KillsWaitForTheCooldownUntilTheDucksOutnumber) {
+    Start("Duck,Duck");
+    EXPECT_THAT(Send(A, KillOf(B)), IsEmpty());
+    Send(A, KillOf(C));
+    ExpectEvent(0, A, KillOf(C));
+    EXPECT_EQ(State().StatusBits(*State().Find(C)), StatusBit::kDead);
+    EXPECT_THAT(Send(A, KillOf(D)), IsEmpty());
+    EXPECT_THAT(Send(B, KillOf(C)), IsEmpty());
+    Wait(MatchRules::kKillCooldown);
+    Send(A, KillOf(D));
+    ExpectOutcome(GameResult::DucksWon, GameEndReason::Outnumbered);
+}
+
+TEST_F(MatchTest, AMeetingRunsFromTheReportToTheVoteEnd) {
+    Start("Duck");
+    Send(A, KillOf(F));
+    Send(B, With(SyncReportDeadBody, F));
+    ExpectEvent(0, B, With(SyncReportDeadBody, F).Write(uint8_t{0}).Write(0));
+    Send(C, Packet(SyncEmergency));
+    ExpectEvent(0, C, With(SyncEmergency, uint8_t{1}).Write(0), ChannelType::ToUser);
+    EXPECT_THAT(Send(B, With(SyncVote, C)), IsEmpty()) << "during the discussion";
+
+    Wait(Meetings::kVotingOpens);
+    Send(B, With(SyncVote, kSkipVoteRequest));
+    ExpectEvent(0, B, With(SyncVote, int64_t{255}));
+    EXPECT_THAT(Send(B, With(SyncVote, C)), IsEmpty()) << "twice";
+    EXPECT_THAT(Send(F, With(SyncVote, C)), IsEmpty()) << "dead";
+    Send(A, With(SyncVote, C));
+    Send(D, With(SyncVote, C));
+    EXPECT_THAT(Wait(MatchRules::kVoteTime - 0.25), IsEmpty());
+    EXPECT_THAT(Wait(0.25), ElementsAre(SyncVoteResult));
+    EXPECT_FALSE(Alive(C));
+    EXPECT_THAT(Wait(MatchRules::kVoteResultTime + 1), IsEmpty());
+    EXPECT_THAT(Wait(MatchRules::kEjectionTime), ElementsAre(SyncVoteEnd));
+
+    Send(B, With(SyncReportDeadBody, F));
+    ExpectEvent(0, B, With(SyncReportDeadBody, F).Write(uint8_t{0}).Write(1), ChannelType::ToUser);
+    EXPECT_THAT(Send(A, KillOf(B)), IsEmpty()) << "the meeting restarted the cooldown";
+}
+
+TEST_F(MatchTest, AnEjectionsResultFollowsTheVoteResultAtOnce) {
+    Start("Duck");
+    OpenVoting(B);
+    for (PlayerId id = A; id < F; ++id) Send(id, With(SyncVote, A));
+    EXPECT_THAT(Send(F, With(SyncVote, A)), ElementsAre(SyncVote, SyncVoteResult, SyncGameResult));
+    EXPECT_EQ(State().outcome->reason, GameEndReason::DucksGone);
+    EXPECT_THAT(Wait(10), ElementsAre(SyncVoteEnd));
+    EXPECT_EQ(State().phase, Phase::Over);
+}
+
+TEST_F(MatchTest, TheButtonServesEachPlayerOnce) {
+    Start("Duck");
+    Eject(B, kSkipVoteRequest);
+    Send(B, Packet(SyncEmergency));
+    ExpectEvent(0, B, With(SyncEmergency, uint8_t{0}).Write(1), ChannelType::ToUser);
+}
+
+TEST_F(MatchTest, OnlyTheCrewsTasksCountAndThoseWhoLeaveAreExcused) {
+    Start("Duck,Dove");
+    Send(A, With(SyncFinishTask, 0));
+    ExpectEvent(0, A, With(SyncFinishTask, 0).Write(0));
+    for (const PlayerId id : {B, C, D, E}) {
+        for (int task = 0; task < 4; ++task) Send(id, With(SyncFinishTask, task));
+    }
+    ExpectEvent(0, E, With(SyncFinishTask, 3).Write(75));
+    EXPECT_THAT(Send(E, With(SyncFinishTask, 3)), IsEmpty());
+    EXPECT_THAT(Send(E, With(SyncFinishTask, 4)), IsEmpty());
+    match->Leave(F);
+    Collect();
+    ExpectOutcome(GameResult::CrewWon, GameEndReason::TasksDone);
+}
+
+TEST_F(MatchTest, AnEmergencyCountsDownToItsRepairOrToTheDucksWin) {
+    Start("Duck");
+    Send(A, With(SyncSabotage, 1000));
+    ExpectEvent(1, kNobody, With(SyncTaskTime, uint8_t{1}).Write(1000).Write(40.0f));
+    EXPECT_THAT(Send(A, With(SyncSabotage, 1001)), IsEmpty());
+    Send(B, With(SyncFinishTask, 1000));
+    ExpectEvent(0, B, With(SyncFinishTask, 1000).Write(0));
+    EXPECT_THAT(Send(A, With(SyncSabotage, 1000)), IsEmpty());
+
+    Wait(MatchRules::kSabotageCooldown);
+    Send(A, With(SyncSabotage, 1000));
+    EXPECT_EQ(Wait(39).size(), 39u);
+    Wait(1);
+    ExpectOutcome(GameResult::DucksWon, GameEndReason::EmergencyExpired);
+}
+
+TEST_F(MatchTest, TheSwitchboardEndsFromItsSwitchesAndTheReactorFromTwoPlates) {
+    Start("Duck");
+    EXPECT_THAT(Send(A, With(SyncSabotage, 1001)), ElementsAre(SyncSabotage, SyncElectric));
+    EXPECT_THAT(Wait(60), IsEmpty());
+    EXPECT_THAT(Send(B, With(SyncFinishTask, 1001)), IsEmpty());
+    for (uint8_t i = 0; i < 5 && State().emergency; ++i) Send(B, With(SyncElectric, i).Write(false));
+    ExpectEvent(0, B, With(SyncElectric, 0b11111));
+    ExpectEvent(1, B, With(SyncFinishTask, 1001).Write(0));
+
+    Wait(MatchRules::kSabotageCooldown);
+    Send(A, With(SyncSabotage, 10002));
+    match->Move(D, kFarAway, 0);
+    Send(B, With(SyncReactor, true));
+    EXPECT_THAT(Send(C, With(SyncReactor2, 1)), ElementsAre(SyncReactor2)) << "the same plate";
+    Send(B, With(SyncReactor2, 0));
+    Send(C, With(SyncReactor, false));
+    EXPECT_THAT(Send(D, With(SyncReactor, true)), IsEmpty()) << "the others let go";
+    EXPECT_THAT(Send(B, With(SyncReactor, true)), ElementsAre(SyncFinishTask));
+}
+
+TEST_F(MatchTest, TheSheriffPaysForAMistakeAndTheJusticeKillsOnce) {
+    Start("Duck,Sheriff,Justice");
+    Send(B, KillOf(F));
+    ExpectEvent(0, B, KillOf(B, KillType::SheriffSuicide));
+    Send(C, KillOf(F));
+    ExpectEvent(0, C, KillOf(F));
+    Wait(MatchRules::kKillCooldown);
+    EXPECT_THAT(Send(C, KillOf(A)), IsEmpty());
+
+    Start("Duck,Sheriff");
+    Send(B, KillOf(A));
+    ExpectOutcome(GameResult::CrewWon, GameEndReason::DucksGone);
+}
+
+TEST_F(MatchTest, TheAssassinKillsByARightGuessAndDiesOfAWrongOne) {
+    Start("Assassin,Star,Psychic");
+    OpenVoting(E);
+    Send(A, With(SyncAssassinKill, Star).Write(B));
+    ExpectEvent(0, A, KillOf(B, KillType::Assassin));
+    EXPECT_THAT(Send(A, With(SyncAssassinKill, Psychic).Write(C)), IsEmpty());
+    Wait(80);
+    OpenVoting(F);
+    EXPECT_THAT(Send(A, With(SyncAssassinKill, Star).Write(C)), ElementsAre(SyncKill, SyncVoteResult, SyncGameResult));
+    ExpectEvent(0, A, KillOf(A, KillType::Assassin));
+}
+
+TEST_F(MatchTest, TheSwallowedDieAtAMeetingUnlessTheZavodarDiesFirst) {
+    Start("Duck,Zavodar");
+    EXPECT_THAT(Send(B, With(SyncZavodarKill, C)), ElementsAre(SyncZavodarKill));
+    EXPECT_THAT(Send(C, Packet(SyncEmergency)), IsEmpty());
+    Send(A, KillOf(B));
+    EXPECT_TRUE(State().Find(C)->Free());
+
+    Start("Duck,Zavodar");
+    Send(B, With(SyncZavodarKill, C));
+    Wait(Kills::kSkillCooldown);
+    Send(B, With(SyncZavodarKill, D));
+    Send(E, Packet(SyncEmergency));
+    Send(C, KillOf(C, KillType::ZavodarKill));
+    ExpectEvent(0, C, KillOf(C, KillType::ZavodarKill));
+    Wait(5);
+    ExpectEvent(0, D, KillOf(D, KillType::ZavodarKill));
+}
+
+TEST_F(MatchTest, EachNeutralHasItsWin) {
+    Start("Duck,GoofyBird");
+    Eject(C, B);
+    ExpectOutcome(GameResult::NeutralWon, GameEndReason::GoofyBirdEjected, B);
+
+    Start("Duck,DuelGoofyBird,DuelGoofyBird");
+    EXPECT_THAT(Send(B, KillOf(C)), IsEmpty()) << "before three tasks";
+    for (int task = 0; task < 3; ++task) Send(B, With(SyncFinishTask, task));
+    Send(B, KillOf(C));
+    Eject(D, B);
+    ExpectOutcome(GameResult::NeutralWon, GameEndReason::DuelGoofyBirdEjected, B);
+
+    Start("Duck,Dove");
+    Wait(4 * Kills::kSkillCooldown);
+    Send(B, With(SyncNeutralWin, Dove));
+    ExpectOutcome(GameResult::NeutralWon, GameEndReason::DoveMarkedAll, B);
+
+    Start("Duck,Vulture");
+    for (const PlayerId victim : {C, D}) {
+        Wait(MatchRules::kKillCooldown);
+        Send(A, KillOf(victim));
+        Send(B, With(SyncVultureKill, victim));
+    }
+    ExpectOutcome(GameResult::NeutralWon, GameEndReason::VultureFed, B);
+
+    Start("Duck,Zavodar");
+    for (const PlayerId prey : {C, D, E}) {
+        Wait(Kills::kSkillCooldown);
+        Send(B, With(SyncZavodarKill, prey));
+    }
+    Send(F, Packet(SyncEmergency));
+    EXPECT_THAT(Wait(MatchRules::kZavodarTime - 1), IsEmpty());
+    Wait(1);
+    ExpectOutcome(GameResult::NeutralWon, GameEndReason::ZavodarPrevailed, B);
+}
+
+TEST_F(MatchTest, RariredoEndsByTheClockOrWithAnEmptySide) {
+    Start("Searcher", GameMode::Rariredo);
+    EXPECT_THAT(Send(A, KillOf(B)), IsEmpty()) << "while the others hide";
+    Send(B, With(SyncWuKong, int16_t{2}));
+    ExpectEvent(0, B, With(SyncWuKong, int16_t{2}), ChannelType::ExceptMe);
+    Wait(10);
+    EXPECT_THAT(Send(B, KillOf(C)), IsEmpty());
+    for (PlayerId id = B; id <= F; ++id) Send(A, KillOf(id));
+    EXPECT_EQ(State().StatusBits(*State().Find(B)), StatusBit::kFail);
+    ExpectOutcome(GameResult::SeekersWon, GameEndReason::HidersGone);
+
+    Start("Searcher", GameMode::Rariredo);
+    Wait(10);
+    Send(A, KillOf(A));
+    ExpectOutcome(GameResult::HidersWon, GameEndReason::SeekersGone);
+
+    Start("Searcher", GameMode::Rariredo);
+    Send(A, With(SyncSabotage, 1001));
+    EXPECT_THAT(Send(B, With(SyncFinishTask, 1001)), IsEmpty());
+    EXPECT_THAT(Wait(11), ElementsAre(SyncFinishTask));
+    EXPECT_THAT(Wait(176), IsEmpty());
+    Wait(1);
+    ExpectOutcome(GameResult::HidersWon, GameEndReason::TimeUp);
+}
+
+} // namespace
+} // namespace server

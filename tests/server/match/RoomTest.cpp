@@ -1,0 +1,294 @@
+#include "server/match/Room.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Clock.h"
+#include "protocol/MapDraw.h"
+#include "protocol/Match.pb.h"
+#include "server/Server.h"
+#include "server/TestClient.h"
+
+namespace server {
+namespace {
+
+using enum BrocastType;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+
+struct Person {
+    TestClient gate;
+    std::optional<TestClient> match;
+    MP2C_SyncMapServer ticket;
+    MP2C_FirstEnterMap roster;
+    MP2C_MapChange change;
+    std::vector<MPC2C_Brocast> events;
+
+    void Sync() { match->Call<MP2C_HeartBeatAck>(C2MP_HeartBeatReq()); }
+
+    void Load() {
+        match->Send(C2MP_LoadSceneOver());
+        Sync();
+    }
+
+    void Send(const Packet& packet, int64_t claimedId = 0) {
+        MPC2C_Brocast envelope;
+        envelope.set_accountid(claimedId);
+        envelope.set_channel(static_cast<int32_t>(ChannelType::All));
+        envelope.set_info(packet.CloneBytes());
+        match->Send(envelope);
+        Sync();
+    }
+
+    /// The codes of the events since the last call, which are then in `events`.
+    std::vector<BrocastType> Codes() {
+        Sync();
+        events.clear();
+        std::vector<BrocastType> codes;
+        while (const auto event = match->Take<MPC2C_Brocast>()) {
+            codes.push_back(static_cast<BrocastType>(events.emplace_back(*event).info()[0]));
+        }
+        return codes;
+    }
+
+    std::vector<int> States() {
+        Sync();
+        std::vector<int> states;
+        while (const auto state = match->Take<MP2C_SyncGameState>()) states.push_back(state->gamestate());
+        return states;
+    }
+};
+
+class RoomTest : public testing::Test {
+protected:
+    void Serve(ServerOptions options = {.seed = 1, .idleBots = true}) { server.emplace(std::move(options), clock); }
+
+    Person LogIn(const std::string& device) { return {TestClient::LoggedIn(server->RealmAddress(), pump, device)}; }
+
+    void Wait(double seconds) {
+        for (int i = 0; i < seconds * 4; ++i) {
+            clock.Advance(0.25);
+            server->Poll();
+        }
+    }
+
+    static void Queue(Person& person, GameMode mode = GameMode::Classic) {
+        C2G_StartPreCreateGameMatch request;
+        request.mutable_config()->set_gamemode(static_cast<int32_t>(mode));
+        request.mutable_bundle()->set_hat(3);
+        person.gate.Send(request);
+        person.gate.Sync();
+    }
+
+    template <class Request = C2MP_EnterMapReq, class Ack = MP2C_EnterMapAck>
+    int Connect(Person& person, int64_t ticket) {
+        person.match.emplace(person.ticket.mapadress(), pump);
+        Request request;
+        request.set_realmid(ticket);
+        return person.match->Call<Ack>(request).result();
+    }
+
+    void Enter(Person& person) {
+        person.ticket = person.gate.Await<MP2C_SyncMapServer>();
+        ASSERT_EQ(Connect(person, person.ticket.realmid()), 0);
+        person.roster = person.match->Await<MP2C_FirstEnterMap>();
+        person.change = person.match->Await<MP2C_MapChange>();
+    }
+
+    void Create(Person& person) {
+        person.gate.Send(C2G_CreateCustomGame());
+        person.gate.Sync();
+        Wait(1);
+        Enter(person);
+        person.Load();
+    }
+
+    static int Join(Person& person, int64_t room) {
+        C2G_JoinCustomGameReq request;
+        request.set_gameroomid(room);
+        return person.gate.Call<G2C_JoinCustomGameAck>(request).result();
+    }
+
+    static int Start(Person& person) {
+        return person.match->Call<MP2C_StartCustomGameAck>(C2MP_StartCustomGameReq()).result();
+    }
+
+    engine::ManualClock clock;
+    std::optional<Server> server;
+    TestClient::Pump pump = [this] { server->Poll(); };
+};
+
+TEST_F(RoomTest, AQuickMatchFillsWithBotsAndPlaysToTheResultAndAgain) {
+    Serve({.seed = 1, .map = E_MapType::Planet, .deal = ParseRoles("Sheriff")});
+    Person ann = LogIn("ann");
+    Queue(ann);
+    Wait(3);
+    Enter(ann);
+    std::set<int> seats, colours;
+    std::set<std::string> names;
+    for (const GamerInfo& gamer : ann.roster.gamers()) {
+        seats.insert(gamer.idinroom());
+        colours.insert(gamer.color());
+        names.insert(gamer.bundle().name());
+        EXPECT_EQ(gamer.isbot(), 0);
+    }
+    EXPECT_THAT((std::array{seats.size(), colours.size(), names.size()}), Each(10u));
+    EXPECT_EQ(ann.roster.gamers(0).bundle().accountid(), ann.gate.id);
+    EXPECT_EQ(ann.roster.gamers(0).bundle().hat(), 3);
+    EXPECT_EQ(ann.change.config().matchtype(), 1);
+    EXPECT_EQ(MapDraw(ann.change.gameroomid()).Map(), E_MapType::Planet);
+
+    Wait(10);
+    ann.gate.Sync();
+    EXPECT_THAT(ann.Codes(), testing::AllOf(testing::SizeIs(10), Each(SyncTotalTime))) << "the rest is held";
+    ann.Load();
+    EXPECT_THAT(ann.Codes(), Contains(SyncPlayerInfo).Times(9));
+    EXPECT_EQ(ann.match->Await<MP2C_SyncPR>().datas_size(), 9);
+
+    Wait(5 + MatchRules::kReadyTime);
+    const MatchState& state = server->RoomOf(ann.gate.id)->GetMatch().State();
+    EXPECT_TRUE(state.Find(ann.gate.id)->Is(OccupationType::Sheriff));
+    std::vector<BrocastType> codes;
+    while (state.phase != Phase::Over && state.now < 3600) {
+        Wait(5);
+        ann.gate.Sync();
+        std::ranges::copy(ann.Codes(), std::back_inserter(codes));
+        while (ann.match->Take<MP2C_SyncPR>()) {
+        }
+    }
+    EXPECT_THAT(codes, testing::AllOf(Contains(SyncGameStart).Times(1), Contains(SyncGameResult).Times(1)));
+    EXPECT_THAT(ann.States(), ElementsAre(1, 2, 4));
+
+    // The request for the next match may overtake the farewell to the last.
+    Queue(ann);
+    ann.match->Send(C2MP_LeaveGame());
+    ann.match->Close();
+    Wait(3);
+    Enter(ann);
+}
+
+TEST_F(RoomTest, PeopleWhoQueueTogetherShareARoomAndCannotSpeakForEachOther) {
+    Serve();
+    Person ann = LogIn("ann"), bob = LogIn("bob"), cat = LogIn("cat"), dan = LogIn("dan");
+    for (Person* person : {&ann, &bob, &cat}) Queue(*person);
+    Queue(dan, GameMode::Rariredo);
+    cat.gate.Send(C2MH_CancleMatch());
+    cat.gate.Sync();
+    Wait(3);
+    EXPECT_EQ(server->RoomOf(cat.gate.id), nullptr);
+    EXPECT_THAT(server->RoomOf(dan.gate.id)->People(), ElementsAre(dan.gate.id));
+    for (Person* person : {&ann, &bob}) {
+        Enter(*person);
+        person->Load();
+    }
+    Wait(5);
+    bob.Codes();
+    while (bob.match->Take<MP2C_SyncPR>()) {
+    }
+
+    ann.Send(Packet(SyncChangeHat).Write(int16_t{2}), bob.gate.id);
+    ann.Send(Packet(SyncRobCard), bob.gate.id);
+    EXPECT_THAT(bob.Codes(), ElementsAre(SyncChangeHat, SyncRobCard));
+    EXPECT_EQ(bob.events.at(0).accountid(), ann.gate.id);
+    EXPECT_EQ(bob.events.at(1).info(), Packet(SyncRobCard).Write(uint8_t{1}).Write(ann.gate.id).CloneBytes());
+    C2MP_SyncPR sample;
+    sample.set_accountid(bob.gate.id);
+    sample.mutable_data()->set_x(7);
+    ann.match->Send(sample);
+    const auto relayed = bob.match->Await<MP2C_SyncPR>().datas(0);
+    EXPECT_EQ(relayed.accountid(), ann.gate.id);
+    EXPECT_EQ(relayed.gamerdata().x(), 7);
+
+    Wait(MatchRules::kReadyTime);
+    EXPECT_TRUE(server->RoomOf(ann.gate.id)->GetMatch().State().Find(ann.gate.id)->Is(ActorType::Killer));
+    ann.match->Close();
+    Wait(12);
+    EXPECT_EQ(bob.match->Await<MP2C_LeaveGame>().accountid(), ann.gate.id);
+}
+
+TEST_F(RoomTest, EntryNeedsTheTicketWhichAlsoServesToReconnect) {
+    Serve();
+    Person ann = LogIn("ann");
+    Queue(ann);
+    Wait(3);
+    ann.ticket = ann.gate.Await<MP2C_SyncMapServer>();
+    const auto reconnect = [&] { return Connect<C2MP_ReConnnectReq, MP2C_ReConnnectAck>(ann, ann.ticket.realmid()); };
+    EXPECT_LT(Connect(ann, ann.ticket.realmid() ^ 2), 0);
+    EXPECT_EQ(reconnect(), 0);
+    ann.match->Await<MP2C_MapChange>();
+    ann.Load();
+
+    EXPECT_EQ(reconnect(), 0);
+    ann.Sync();
+    EXPECT_FALSE(ann.match->Take<MP2C_MapChange>()) << "the scene is loaded already";
+    ann.match->Send(C2MP_LeaveGame());
+    ann.Sync();
+    EXPECT_LT(reconnect(), 0);
+}
+
+TEST_F(RoomTest, ACustomRoomHasAMasterAndBotsThatMakeWay) {
+    Serve();
+    Person ann = LogIn("ann"), bob = LogIn("bob");
+    Create(ann);
+    const int64_t room = ann.change.gameroomid();
+    EXPECT_EQ(ann.change.creategamemode(), 3);
+    EXPECT_EQ(ann.roster.gamers_size(), 5);
+    EXPECT_EQ(ann.match->Await<MP2C_SyncMasterChange>().master(), ann.gate.id);
+
+    C2MP_CustomGameInviteReq invite;
+    invite.set_targetaccountid(bob.gate.id);
+    EXPECT_EQ(ann.match->Call<MP2C_CustomGameInviteAck>(invite).result(), 0);
+    EXPECT_EQ(bob.gate.Await<D2C_CustomGameInvite>().gameroomid(), room);
+    EXPECT_EQ(Join(bob, room + 1), -1);
+    EXPECT_EQ(Join(bob, room), 0);
+    Wait(1.25);
+    Enter(bob);
+    bob.Load();
+    EXPECT_EQ(bob.roster.gamers_size(), 5);
+    EXPECT_EQ(bob.change.config().matchtype(), 3);
+    EXPECT_THAT(bob.Codes(), Contains(SyncPlayerInfo).Times(3));
+    EXPECT_GT(ann.match->Await<MP2C_LeaveGame>().accountid(), kLastAccountId);
+    EXPECT_EQ(ann.match->Await<MP2C_GamerEnterMap>().gamer().bundle().accountid(), bob.gate.id);
+    EXPECT_NE(Start(bob), 0);
+
+    bob.match->Await<MP2C_SyncMasterChange>();
+    ann.match->Send(C2MP_LeaveGame());
+    EXPECT_EQ(bob.match->Await<MP2C_SyncMasterChange>().master(), bob.gate.id);
+    EXPECT_THAT(bob.Codes(), Contains(SyncChangeMaster));
+    bob.match->Await<MP2C_GamerEnterMap>();
+    EXPECT_EQ(Start(bob), 0);
+    EXPECT_EQ(Join(ann, room), -4);
+    Wait(MatchRules::kReadyTime + 1);
+    EXPECT_THAT(bob.Codes(), Contains(SyncGameStart));
+}
+
+TEST_F(RoomTest, TheEleventhPersonFindsTheRoomFull) {
+    Serve();
+    Person ann = LogIn("ann");
+    Create(ann);
+    std::list<Person> others;
+    for (int i = 2; i <= 11; ++i) {
+        EXPECT_EQ(Join(others.emplace_back(LogIn(fmt::format("guest{}", i))), ann.change.gameroomid()), i <= 10 ? 0 : -4);
+    }
+}
+
+TEST_F(RoomTest, ATestCanStageAKillWithIdleBots) {
+    Serve({.seed = 1, .deal = ParseRoles("NoOccupation,Duck"), .idleBots = true});
+    Person ann = LogIn("ann");
+    Create(ann);
+    Start(ann);
+    Wait(120);
+    Room& room = *server->RoomOf(ann.gate.id);
+    const auto& players = room.GetMatch().State().players;
+    EXPECT_TRUE(std::ranges::all_of(players, &Player::alive));
+
+    room.GetBots().Place(players[1].id, players[0].position);
+    room.GetMatch().Request(players[1].id, Packet(SyncKill).Write(EnumType::KillType::Normal).Write(ann.gate.id));
+    EXPECT_THAT(ann.Codes(), Contains(SyncKill));
+}
+
+} // namespace
+} // namespace server
