@@ -68,7 +68,9 @@ void AddDriverOptions(CLI::App& app, ClientOptions& options) {
     app.add_option("--map", options.map, "spaceship or planet")
         ->check(CLI::IsMember({"spaceship", "planet"}))
         ->option_text("NAME");
-    app.add_option("--deal", options.deal, "The player's occupation, or Duck, Disguiser or Searcher; a list goes on to the bots")->option_text("OCCUPATION");
+    app.add_option("--deal", options.deal,
+                   "The player's occupation, or Duck, Disguiser or Searcher; a list goes on to the bots")
+        ->option_text("OCCUPATION");
     app.add_flag("--idle-bots", options.idleBots, "The bots stand still and do nothing");
     app.add_option("--scene", options.firstScene, "Starts in this scene instead of the splash")->option_text("NAME");
     app.footer(

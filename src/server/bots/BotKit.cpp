@@ -18,7 +18,8 @@ constexpr float kPetChance = 0.25f;
 
 std::vector<std::string> ReadNames() {
     std::vector<std::string> names;
-    for (const auto& line : engine::Split(engine::ReadFile(engine::AssetRoot() / "text/bot_names.txt").value_or(""), "\n")) {
+    for (const auto& line :
+         engine::Split(engine::ReadFile(engine::AssetRoot() / "text/bot_names.txt").value_or(""), "\n")) {
         if (!engine::Trim(line).empty()) names.emplace_back(engine::Trim(line));
     }
     return names;
@@ -39,7 +40,8 @@ Outfit CountWardrobe(const std::filesystem::path& configFolder) {
 
 } // namespace
 
-BotKit::BotKit(const std::filesystem::path& configFolder) : names_(ReadNames()), wardrobe_(CountWardrobe(configFolder)) {}
+BotKit::BotKit(const std::filesystem::path& configFolder)
+    : names_(ReadNames()), wardrobe_(CountWardrobe(configFolder)) {}
 
 Navigator& BotKit::WaitingRoom() {
     if (!waitingRoom_) waitingRoom_.emplace(Arena::LoadWaitingRoom());

@@ -48,7 +48,8 @@ void ClassicMind::Speak() {
     const Player* accused = world_.Find(ownSuspect_);
     // The goofy birds want to be voted out, and a wild accusation makes enemies.
     const bool provokes = self.Is(GoofyBird) || self.Is(DuelGoofyBird);
-    if (!accused && (provokes || (self.Is(ActorType::Killer) && random_.Chance(kDuckBluffChance)))) accused = Scapegoat();
+    if (!accused && (provokes || (self.Is(ActorType::Killer) && random_.Chance(kDuckBluffChance))))
+        accused = Scapegoat();
     if (!accused || !accused->Living()) return;
 
     const char* mark = suspicions_.Of(*accused) >= Suspicions::kCertain ? "!!" : "?";
@@ -58,7 +59,8 @@ void ClassicMind::Speak() {
 void ClassicMind::Vote() {
     voteAt_ = kNever;
     const Player* choice = suspicions_.Prime();
-    if (!choice || suspicions_.Of(*choice) < proofWanted_) choice = random_.Chance(kHunchChance) ? Scapegoat() : nullptr;
+    if (!choice || suspicions_.Of(*choice) < proofWanted_)
+        choice = random_.Chance(kHunchChance) ? Scapegoat() : nullptr;
     puppet_.Send(Packet(BrocastType::SyncVote).Write(choice && !Self().Is(Zavodar) ? choice->id : kSkipVoteRequest));
 }
 

@@ -96,7 +96,8 @@ int Navigator::NearestCell(Vec2 point, Test accepts) const {
             for (int x = std::max(0, column - reach); x <= std::min(columns_ - 1, column + reach); ++x) {
                 const int cell = y * columns_ + x;
                 if (!accepts(cell)) continue;
-                if (best < 0 || glm::distance(CentreOf(cell), point) < glm::distance(CentreOf(best), point)) best = cell;
+                if (best < 0 || glm::distance(CentreOf(cell), point) < glm::distance(CentreOf(best), point))
+                    best = cell;
             }
         }
         if (best >= 0) return best;

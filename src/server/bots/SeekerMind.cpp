@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 // Chances are for each thought.
-constexpr float kNoticeBlendedIn = 0.048f;
+constexpr float kNoticeBlendedIn = 0.043f;
 constexpr float kNoticeOutOfPlace = 0.16f;
 constexpr float kLastMinuteFactor = 2;
 constexpr float kBlendRadius = 3;

@@ -141,7 +141,8 @@ bool Guess(Call& call) {
     auto& [match, random, assassin, fields] = call;
     const auto guess = static_cast<OccupationType>(fields.ReadInt());
     Player* target = match.Find(fields.ReadLong());
-    if (!assassin.Is(Assassin) || !assassin.alive || assassin.usedThisRound || assassin.uses >= kGuessesEach) return false;
+    if (!assassin.Is(Assassin) || !assassin.alive || assassin.usedThisRound || assassin.uses >= kGuessesEach)
+        return false;
     if (!Meetings::VotingOpen(match) || !target || !target->Living()) return false;
     if (guess <= NoOccupation || SideOf(guess) == ActorType::Killer) return false;
 

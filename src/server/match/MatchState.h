@@ -22,7 +22,7 @@ inline constexpr float kRangeSlack = 1.5f;
 
 enum class Phase {
     Waiting,
-    Ready,   ///< The start is certain; the ghost card is on sale.
+    Ready, ///< The start is certain; the ghost card is on sale.
     Playing,
     Meeting, ///< From the call to the end of the voting.
     Verdict, ///< The clients show the votes and the ejection.

@@ -104,7 +104,8 @@ void Matchmaker::Gather(GameMode mode) {
 
     Room& room = OpenRoom(mode, false);
     for (const Applicant& applicant : queue_) {
-        if (applicant.mode == mode && room.HasSeatFree()) room.Seat(applicant.account, MatchType::QuickMatch, applicant.outfit);
+        if (applicant.mode == mode && room.HasSeatFree())
+            room.Seat(applicant.account, MatchType::QuickMatch, applicant.outfit);
     }
     std::erase_if(queue_, [&](const Applicant& applicant) { return room.GuestOf(applicant.account); });
 }

@@ -108,7 +108,8 @@ bool PressButton(Call& call) {
     auto& [match, random, caller, fields] = call;
     if (!caller.Free()) return false;
 
-    const bool barred = caller.calledMeeting || match.emergency || match.ZavodarTime() || match.now < match.buttonReadyAt;
+    const bool barred =
+        caller.calledMeeting || match.emergency || match.ZavodarTime() || match.now < match.buttonReadyAt;
     const Answer answer = match.InMeeting() ? kVoteRunning : barred ? kNotNow : Answer{};
     if (!Convene(call, Packet(BrocastType::SyncEmergency), answer)) return false;
     caller.calledMeeting = true;

@@ -27,7 +27,8 @@ std::optional<Outcome> JudgeNeutrals(const MatchState& match) {
 std::optional<Outcome> JudgeClassic(const MatchState& match) {
     if (const auto outcome = JudgeNeutrals(match)) return outcome;
     if (Tasks::Progress(match) == 100) return Outcome{GameResult::CrewWon, TasksDone};
-    if (match.emergency && match.now >= match.emergency->deadline) return Outcome{GameResult::DucksWon, EmergencyExpired};
+    if (match.emergency && match.now >= match.emergency->deadline)
+        return Outcome{GameResult::DucksWon, EmergencyExpired};
     if (match.ZavodarTime()) return std::nullopt; // Numbers decide nothing while the Zavodar hunts the last few.
 
     const int ducks = match.CountLiving(ActorType::Killer);

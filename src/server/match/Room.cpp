@@ -70,7 +70,8 @@ Guest* Room::GuestWith(int64_t ticket) {
 void Room::Seat(AccountId account, MatchType matchType, Outfit outfit) {
     if (bots_.Count() > 0) AnnounceDeparture(bots_.Remove());
     AnnounceArrival(match_.Join({.id = account, .name = players_.ProfileOf(account).name(), .outfit = outfit}));
-    guests_.push_back({.account = account, .ticket = NewTicket(), .matchType = matchType, .deadline = Now() + kCallDelay});
+    guests_.push_back(
+        {.account = account, .ticket = NewTicket(), .matchType = matchType, .deadline = Now() + kCallDelay});
     if (master_ == kNoAccount) master_ = account;
     players_.SetState(account, ActorOnlineState::EnterRoom);
     bots_.Introduce();

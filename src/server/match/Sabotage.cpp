@@ -85,7 +85,9 @@ bool HoldPlate(Call& call) {
     if (!Running(match, MissionType::Reactor) || !player.Free()) return false;
 
     player.plateHeld = pressed ? std::optional(NearestPlate(match, player.position)) : std::nullopt;
-    const auto holdsTheOther = [&](const Player& other) { return other.plateHeld && other.plateHeld != player.plateHeld; };
+    const auto holdsTheOther = [&](const Player& other) {
+        return other.plateHeld && other.plateHeld != player.plateHeld;
+    };
     if (pressed && std::ranges::any_of(match.players, holdsTheOther)) End(match, player.id);
     return true;
 }

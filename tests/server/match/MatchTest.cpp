@@ -1,5 +1,3 @@
-#include "server/match/Match.h"
-
 #include <algorithm>
 #include <bit>
 #include <set>
@@ -10,6 +8,7 @@
 
 #include "engine/base/Files.h"
 #include "server/match/Dealer.h"
+#include "server/match/Match.h"
 #include "server/match/Rules.h"
 
 namespace server {
@@ -139,7 +138,8 @@ TEST(Dealer, DealsEveryOccupationWithTheRightNumberOfDucksAndPairedDuellists) {
 }
 
 TEST_F(MatchTest, ColoursStayDistinctAndWithinTheClientsTable) {
-    const auto table = nlohmann::json::parse(engine::ReadFile(engine::AssetRoot() / "config/catalog/colors.json").value());
+    const auto table =
+        nlohmann::json::parse(engine::ReadFile(engine::AssetRoot() / "config/catalog/colors.json").value());
     EXPECT_EQ(std::ssize(table.at("colorDatas")), Lounge::kColorCount);
 
     Open("Duck");

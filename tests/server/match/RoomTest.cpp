@@ -1,5 +1,3 @@
-#include "server/match/Room.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
@@ -10,6 +8,7 @@
 #include "protocol/Match.pb.h"
 #include "server/Server.h"
 #include "server/TestClient.h"
+#include "server/match/Room.h"
 
 namespace server {
 namespace {
@@ -271,7 +270,8 @@ TEST_F(RoomTest, TheEleventhPersonFindsTheRoomFull) {
     Create(ann);
     std::list<Person> others;
     for (int i = 2; i <= 11; ++i) {
-        EXPECT_EQ(Join(others.emplace_back(LogIn(fmt::format("guest{}", i))), ann.change.gameroomid()), i <= 10 ? 0 : -4);
+        EXPECT_EQ(Join(others.emplace_back(LogIn(fmt::format("guest{}", i))), ann.change.gameroomid()),
+                  i <= 10 ? 0 : -4);
     }
 }
 
