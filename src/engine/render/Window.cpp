@@ -35,6 +35,11 @@ void Create(const std::string& title, PixelSize size, Uint32 flags) {
     if (!context) Fail("cannot draw with OpenGL ES 3.0");
 }
 
+/// Asked before SDL is, whose search for a display prints complaints of its own.
+bool DisplayIsNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
 /// With no display SDL quietly falls back on a driver that shows nothing.
 bool FellBackOffScreen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -47,7 +52,7 @@ void Open(const std::string& title, PixelSize size) {
     if (window) throw std::logic_error("the window must be opened once, before anything is drawn");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOffScreen()) {
+    if (!DisplayIsNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOffScreen()) {
         throw std::runtime_error("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
     Create(title, size, SDL_WINDOW_RESIZABLE);

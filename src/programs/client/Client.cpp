@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/WindowEvents.h"
+#include "engine/io/Device.h"
 #include "engine/io/Http.h"
 #include "engine/render/Window.h"
 #include "net/session/GlobalDefine.h"
@@ -45,11 +46,11 @@ Client::Client(const ClientOptions& options) {
     settings.Set(GlobalDefine::kServerSetting, server_ ? server_->BaseUrl() : options.server);
 
     runtime_.emplace(Clock(), RuntimeOptions{.dataFolder = options.dataFolder,
-                                             .deviceId = options.deviceId,
+                                             .deviceId = options.deviceId.empty() ? Device::LoadOrCreateId(options.dataFolder) : options.deviceId,
                                              .settings = std::move(settings),
                                              .screenSize = options.screenSize,
                                              .randomSeed = options.seed.value_or(std::random_device{}()),
-                                             .headless = options.driven});
+                                             .headless = options.driven, .device = DeviceFacts::OfThisMachine()});
     StartGame(options.firstScene);
     Step();
 }

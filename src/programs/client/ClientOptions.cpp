@@ -7,24 +7,14 @@
 
 #include "engine/base/Checked.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Device.h"
+#include "protocol/Version.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 8192;
-
-std::string FirstSetOf(std::initializer_list<const char*> variables) {
-    for (const char* name : variables) {
-        if (const char* value = std::getenv(name); value && *value) return value;
-    }
-    return {};
-}
-
-std::filesystem::path DefaultDataFolder() {
-    const std::filesystem::path data = FirstSetOf({"XDG_DATA_HOME"}), home = FirstSetOf({"HOME"});
-    return (data.empty() ? home / ".local/share" : data) / "quillmoor";
-}
 
 engine::Vec2 ParseSize(const std::string& text) {
     const auto sides = engine::Split(text, "x");
@@ -58,7 +48,7 @@ void AddGameOptions(CLI::App& app, ClientOptions& options) {
         options.settings["language"] = name;
     })->check(CLI::IsMember({"zh-Hans", "zh-Hant", "en", "ja"}));
     option("--realm-password", "DIGITS", "The server's password", [&](auto& digits) {
-        options.settings["realmPassword"] = digits;
+        options.settings[protocol::kRealmPasswordSetting] = digits;
     })->check(CLI::NonNegativeNumber);
     option("--settings", "FILE", "A JSON object of settings", [&](auto& path) { options.settingsFile = path; });
 }
@@ -82,8 +72,7 @@ void AddDriverOptions(CLI::App& app, ClientOptions& options) {
 } // namespace
 
 int RunWithOptions(int argc, char** argv, bool driven, void (*program)(const ClientOptions&)) {
-    ClientOptions options{.dataFolder = DefaultDataFolder(), .driven = driven};
-    options.settings["locale"] = FirstSetOf({"LC_ALL", "LC_MESSAGES", "LANG"});
+    ClientOptions options{.dataFolder = engine::Device::DefaultDataFolder(), .driven = driven};
 
     const char* name = driven ? "quillmoor-drive" : "quillmoor";
     CLI::App app(driven ? "Quillmoor without a window, played by commands." : "Geese do tasks. Ducks do not.", name);

@@ -1,8 +1,9 @@
 #include "ui/screens/UIOffline.h"
 
+#include "app/player/PlayerDataManager.h"
 #include "engine/scene/Scenes.h"
 
 void UIOffline::OnClickBack() {
-    // PENDING(lead): PlayerDataManager ExitGame
+    PlayerDataManager::ins->ExitGame();
     engine::Scenes::Load("GameLogin");
 }
