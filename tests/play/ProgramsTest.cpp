@@ -49,10 +49,12 @@ TEST(Programs, TheDriverAnswersEveryLine) {
         return nlohmann::json::parse(drive.ReadLine());
     };
 
-    for (const char* bad : {"dance", "run soon", "press 1", "key F13 down", "click Locked", "wait Nothing 0.1", "type x"}) {
+    for (const char* bad :
+         {"dance", "run soon", "press 1", "key F13 down", "click Locked", "wait Nothing 0.1", "type x"}) {
         EXPECT_EQ(ask(bad)["ok"], false) << bad;
     }
-    for (const std::string& good : {std::string("click Controls/Name"), std::string("type two words"), "shot " + shot}) {
+    for (const std::string& good :
+         {std::string("click Controls/Name"), std::string("type two words"), "shot " + shot}) {
         EXPECT_EQ(ask(good)["ok"], true) << good;
     }
     EXPECT_THAT(ask("tree Name").dump(), HasSubstr("two words"));
@@ -82,7 +84,8 @@ protected:
     static void ClickWithTheMouse(std::string_view name) {
         const glm::ivec2 point = Driver::PointOf(*Driver::FindShown(name));
         const int fromTop = static_cast<int>(Application::ScreenSize().y) - point.y;
-        Xdotool({"mousemove", "--window", GameWindow(), std::to_string(point.x), std::to_string(fromTop), "click", "1"});
+        Xdotool(
+            {"mousemove", "--window", GameWindow(), std::to_string(point.x), std::to_string(fromTop), "click", "1"});
     }
 
     ChildProcess display{{"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp", "-noreset"}};

@@ -44,7 +44,8 @@ ChildProcess::~ChildProcess() {
 
 void ChildProcess::WriteLine(const std::string& line) {
     const std::string whole = line + '\n';
-    if (send(socket_, whole.data(), whole.size(), MSG_NOSIGNAL) != std::ssize(whole)) throw std::runtime_error("The program has gone");
+    if (send(socket_, whole.data(), whole.size(), MSG_NOSIGNAL) != std::ssize(whole))
+        throw std::runtime_error("The program has gone");
 }
 
 std::string ChildProcess::ReadLine() {

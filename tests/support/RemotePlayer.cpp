@@ -21,7 +21,8 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, std::vecto
       url_(process_.ReadLine().substr(std::string_view("ready ").size())) {}
 
 RemotePlayer::RemotePlayer(const std::string& serverUrl, const std::string& deviceId, std::vector<std::string> options)
-    : process_(Joined({ChildProcess::Built("quillmoor-drive"), "--server", serverUrl, "--device-id", deviceId, "--data-dir", folder_.Path(), "--language", "en"},
+    : process_(Joined({ChildProcess::Built("quillmoor-drive"), "--server", serverUrl, "--device-id", deviceId,
+                       "--data-dir", folder_.Path(), "--language", "en"},
                       options)) {}
 
 nlohmann::json RemotePlayer::Try(const std::string& command) {

@@ -45,12 +45,15 @@ Client::Client(const ClientOptions& options) {
     if (options.server.empty()) StartLocalServer(options, settings);
     settings.Set(GlobalDefine::kServerSetting, server_ ? server_->BaseUrl() : options.server);
 
-    runtime_.emplace(Clock(), RuntimeOptions{.dataFolder = options.dataFolder,
-                                             .deviceId = options.deviceId.empty() ? Device::LoadOrCreateId(options.dataFolder) : options.deviceId,
-                                             .settings = std::move(settings),
-                                             .screenSize = options.screenSize,
-                                             .randomSeed = options.seed.value_or(std::random_device{}()),
-                                             .headless = options.driven, .device = DeviceFacts::OfThisMachine()});
+    runtime_.emplace(Clock(),
+                     RuntimeOptions{.dataFolder = options.dataFolder,
+                                    .deviceId = options.deviceId.empty() ? Device::LoadOrCreateId(options.dataFolder)
+                                                                         : options.deviceId,
+                                    .settings = std::move(settings),
+                                    .screenSize = options.screenSize,
+                                    .randomSeed = options.seed.value_or(std::random_device{}()),
+                                    .headless = options.driven,
+                                    .device = DeviceFacts::OfThisMachine()});
     StartGame(options.firstScene);
     Step();
 }
