@@ -12,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kRariredoLayer = "rariredo";
 constexpr float kOutlineWidth = 0.04f;
 constexpr float kWallShadowDepth = 0.2f;
 
@@ -50,9 +51,10 @@ void Block(SceneObject& object, const Rect& area, int layer) {
 MapScenery::MapScenery(const TiledMap& map, Ref<SceneObject> root, bool rariredo)
     : scenery_(SceneObject::Create("Scenery", root)) {
     for (const TiledObject& object : map.Objects()) {
-        if (rariredo || object.layer != "rariredo") Build(object);
+        if (rariredo || object.layer != kRariredoLayer) Build(object);
     }
     for (const auto& picture : scenery_->GetAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        if (picture->material.enableHiden) continue;
         AddLightSettings(picture->Object(), picture->Object().Layer() == kTerrainLayer);
     }
 }
@@ -73,6 +75,8 @@ Ref<SpriteRenderer> MapScenery::BuildUpright(const TiledObject& object, Ref<Scen
     const auto picture = place->Add<SpriteRenderer>(object.Text("sprite"));
     picture->flipX = object.Flag("flip");
     picture->sortingOrder = MapOrder::kUpright;
+    // A prop that showed in the dark, where a disguised player does not, would tell the two apart.
+    picture->material.enableHiden = object.layer == kRariredoLayer;
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/TiledMap.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
+#include "match/figure/FigureLayout.h"
 #include "match/map/MapScenery.h"
 #include "support/RuntimeTest.h"
 
@@ -62,6 +63,9 @@ TEST_P(ShippedMap, EverythingUsableCanBeWalkedToAndNoWallLeaks) {
     EXPECT_EQ(map.OfType("spawn").size(), 10u);
     for (const auto* place : OfTypes({"station", "console", "vent", "pad", "spawn"})) {
         EXPECT_TRUE(reached.contains(CellAt(place->Centre()))) << place->type << " " << place->id;
+    }
+    for (const auto* spawn : map.OfType("spawn")) {
+        EXPECT_TRUE(reached.contains(CellAt(spawn->Centre() + Vec2(0, kFigureGround)))) << "feet at " << spawn->id;
     }
 }
 
