@@ -31,6 +31,7 @@ std::vector<Arena::Station> DrawChores(const Arena& arena, engine::RandomGenerat
 ClassicMind::ClassicMind(Puppet& puppet, engine::RandomGenerator& random)
     : Mind(puppet, random),
       chores_(DrawChores(world_.arena, random)),
+      strollsOwed_(random.Range(0, 2)),
       restUntil_(In(MatchRules::kRevealTime, MatchRules::kRevealTime + 2.5f)),
       hungryAt_(In(28, 50)),
       sabotageAt_(In(50, 130)),
@@ -66,7 +67,9 @@ bool ClassicMind::SeeToBody() {
         // A goose finds a professional's victim only by treading on it.
         const bool hidden = self.Is(ActorType::Astronaut) && world_.Find(body.killer)->Is(OccupationType::Killer);
         if (hidden && puppet_.DistanceTo(body.position) > MatchRules::kReportRange) return false;
-        return (Eats() || body.killer != self.id) && puppet_.Sees(body.position);
+        // One that has lain through a meeting is no news.
+        const bool news = body.killer != self.id && body.since >= world_.phaseSince;
+        return (Eats() || news) && puppet_.Sees(body.position);
     };
     const Body* body = world_.BodyOf(bodyFound_);
     if (!body) {

@@ -44,7 +44,7 @@ private:
     Suspicions suspicions_{puppet_};
 
     std::vector<Arena::Station> chores_; ///< The next one last.
-    int strollsOwed_ = 0;
+    int strollsOwed_;
     double restUntil_;
 
     PlayerId bodyFound_ = kNobody;

@@ -9,6 +9,12 @@
 #include "server/match/Rules.h"
 
 namespace server {
+namespace {
+
+/// Far beyond every map.
+constexpr float kWorldEdge = 1000;
+
+} // namespace
 
 Match::Match(MatchSetup setup, const Arena& arena)
     : setup_(std::move(setup)), random_(setup_.seed), state_(setup_.mode, arena) {}
@@ -57,7 +63,8 @@ void Match::AdvanceTo(double now) {
 
 void Match::Move(PlayerId sender, Vec2 position, int32_t bits) {
     Player* player = state_.Find(sender);
-    if (!player || !player->present || !std::isfinite(position.x) || !std::isfinite(position.y)) return;
+    const bool inWorld = std::abs(position.x) < kWorldEdge && std::abs(position.y) < kWorldEdge; // False for NaN.
+    if (!player || !player->present || !inWorld) return;
     const bool mayVent = player->Is(ActorType::Killer) && !player->Is(OccupationType::Mute);
     player->position = position;
     player->motionBits = bits & (StatusBit::kFaceRight | StatusBit::kMoving | (mayVent ? StatusBit::kInVent : 0));

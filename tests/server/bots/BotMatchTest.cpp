@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -11,10 +12,12 @@ namespace {
 
 constexpr double kLongestMatch = 30 * 60;
 
-/// A room of bots alone, stepped without sockets.
+/// A room of bots, and at most one person, stepped without sockets.
 struct BotMatch {
-    BotMatch(BotKit& kit, GameMode mode, E_MapType map, int seed, int size = MatchRules::kSeats)
+    BotMatch(BotKit& kit, GameMode mode, E_MapType map, int seed, int size = MatchRules::kSeats,
+             PlayerId person = kNobody)
         : match({.mode = mode, .seed = seed}, kit.Map(map).GetArena()), bots(match, kit, ~seed) {
+        if (person != kNobody) match.Join({.id = person});
         for (int i = 0; i < size; ++i) bots.Add();
         match.GetReady();
     }
@@ -92,6 +95,26 @@ TEST_P(BotMatches, BotsWalkTheFloorAtThePlayersSpeedAndHoldBackAtFirst) {
                           MatchRules::kMoveSpeed * Bots::kTick + 0.01);
             }
         }
+    }
+}
+
+TEST_P(BotMatches, APersonWhoSendsNoiseCannotBreakTheMatch) {
+    engine::RandomGenerator random(7);
+    for (int seed = 0; seed < 10; ++seed) {
+        BotMatch game(kit, mode, map, seed, MatchRules::kSeats - 1, kFirstAccountId);
+        while (game.Step()) {
+            const Player& other = random.Pick(game.state.players);
+            const int numbers[] = {random.Range(-1, 6), random.Range(100, 107), random.Range(1000, 1004), 10002};
+            Packet noise(random.Range(0, 44));
+            if (random.Chance(0.5f)) noise.Write(random.Pick(numbers));
+            if (random.Chance(0.5f)) noise.Write(other.id);
+            if (random.Chance(0.2f)) noise.Write(static_cast<int16_t>(random.Range(-1, 300)));
+            const Vec2 places[] = {other.position, {3e38f, -3e38f}, {NAN, 0}, {random.Range(-50.0f, 50.0f), 0}};
+            game.match.Move(kFirstAccountId, random.Pick(places), random.Next());
+            game.match.Request(kFirstAccountId, noise);
+            game.match.TakeEvents();
+        }
+        EXPECT_EQ(game.state.phase, Phase::Over) << "seed " << seed;
     }
 }
 
