@@ -25,7 +25,6 @@ Ref<ShadowController> BuildLighting(Ref<Camera> camera) {
 Ref<LightSource> BuildViewLight(Ref<SceneObject> parent) {
     const auto light = SceneObject::Create("ViewLight", parent)->Add<LightSource>();
     light->lightColor = kViewLight;
-    light->blurAmount = 2;
     return light;
 }
 

@@ -58,20 +58,25 @@ const float kSightFade = 0.82;
 
 vec2 Rays(float across) { return texture(_MainTex, vec2(_SampleRange < 1.0 ? across : fract(across), 0.5)).rg; }
 
-float Passing(vec4 behind, float soak) {
-    return dot(1.0 - smoothstep(soak * 0.5, soak, behind), vec4(0.25));
+float Share(vec4 soaked) { return dot(clamp(2.0 - 2.0 * soaked, 0.0, 1.0), vec4(0.25)); }
+
+// The shares of light and of sight that pass along the rays of two texels.
+vec2 Passing(float away, float across, float spread) {
+    vec4 behind = (away - vec4(Rays(across - spread), Rays(across + spread))) * _LightRadius;
+    return vec2(Share(behind / kSoak), Share(behind / kSightSoak));
 }
 
 vec4 Shade() {
     vec2 offset = uv * 2.0 - 1.0;
     float away = length(offset);
     float across = atan(offset.y, offset.x) / (_SampleRange * 6.2831853) + 0.5;
-    float spread = _Blurring * 0.5 / _Resolution.x;
-    vec4 behind = (away - vec4(Rays(across - spread), Rays(across + spread))) * _LightRadius;
+    // Near the light the rays lie closer together than this map's texels, and edges need more of them to be smooth.
+    float spread = (_Blurring * 0.35 + 0.12 / max(away, 0.05)) / _Resolution.x;
+    vec2 passing = mix(Passing(away, across, spread), Passing(away, across, spread * 3.0), 0.35);
 
     float cone = _SampleRange < 1.0 ? smoothstep(0.0, 0.008, (0.5 - abs(across - 0.5)) * _SampleRange) : 1.0;
-    float brightness = Passing(behind, kSoak) * (1.0 - smoothstep(kFade, 1.0, away)) * _Intensity;
-    float sight = Passing(behind, kSightSoak) * (1.0 - smoothstep(kSightFade, 0.96, away));
+    float brightness = passing.x * (1.0 - smoothstep(kFade, 1.0, away)) * _Intensity;
+    float sight = passing.y * (1.0 - smoothstep(kSightFade, 0.96, away));
     return vec4(vec3(brightness), sight) * cone;
 }
 )"};
