@@ -13,8 +13,6 @@ constexpr int kPageSide = 2048;
 constexpr int kGrid = 4;
 constexpr int kMargin = 4;
 constexpr long kLargeArea = 768 * 768;
-/// An opaque picture from this size up is worth a draw call of its own, which then need not blend.
-constexpr long kLargeOpaqueArea = 256 * 256;
 
 int CellSide(int side) {
     return (side + 2 * kMargin + kGrid - 1) / kGrid * kGrid;
@@ -27,9 +25,7 @@ long AreaOf(std::span<const Piece> pieces) {
 }
 
 bool IsBackdrop(const Piece& piece) {
-    const long area = AreaOf({&piece, 1});
-    return area > kLargeArea || CellSide(std::max(piece.bitmap.width, piece.bitmap.height)) > kPageSide ||
-           (area > kLargeOpaqueArea && piece.bitmap.IsOpaque());
+    return AreaOf({&piece, 1}) > kLargeArea || CellSide(std::max(piece.bitmap.width, piece.bitmap.height)) > kPageSide;
 }
 
 class AtlasWriter {
@@ -71,7 +67,7 @@ private:
     void AddPage(const Bitmap& page, std::span<const Piece> pieces) {
         const std::string name = std::to_string(pageCount_++) + ".page";
         page.WritePage(folder_ / name);
-        index_ << "page " << name << ' ' << page.width << ' ' << page.height << ' ' << page.IsOpaque() << '\n';
+        index_ << "page " << name << ' ' << page.width << ' ' << page.height << '\n';
         for (const Piece& piece : pieces) {
             const auto& [left, bottom, width, height] = piece.extent;
             const View& view = piece.view;
@@ -81,7 +77,7 @@ private:
                   view.pivot[1], view.slice[0], view.slice[1], view.slice[2], view.slice[3]}) {
                 index_ << ' ' << number;
             }
-            index_ << std::endl;
+            index_ << ' ' << piece.bitmap.IsOpaque() << std::endl;
         }
     }
 

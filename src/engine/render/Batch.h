@@ -35,10 +35,20 @@ struct BatchState {
 
 /// One draw call.
 struct Batch {
+    /// One of the things drawn.
+    struct Shape {
+        /// Of what shows of it.
+        Rect bounds;
+        size_t vertexCount = 0;
+        /// Made of quads whose sides follow the target's.
+        bool upright = false;
+        /// It fills its bounds and lets nothing through.
+        bool solid = false;
+    };
+
     BatchState state;
     std::vector<BatchVertex> triangles;
-    /// What each of the things in it covers.
-    std::vector<Rect> covered;
+    std::vector<Shape> shapes;
 };
 
 } // namespace engine

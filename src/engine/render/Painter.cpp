@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/Gpu.h"
+#include "engine/render/HiddenSurfaces.h"
 #include "engine/render/PointBounds.h"
 #include "engine/render/Window.h"
 
@@ -22,6 +23,12 @@ bool IsShrunk(std::span<const BatchVertex> shape, PixelSize textureSize) {
     return texels > DoubledArea(shape[0].position, shape[1].position, shape[2].position) * kShrunkFrom * kShrunkFrom;
 }
 
+/// Whether an opaque picture drawn like this hides what lies behind it.
+bool Hides(Color color, const Material& material) {
+    return color.a >= 1 && !material.enableHiden && material.colorMask == Material::kAllChannels &&
+           material.blend != BlendMode::Additive;
+}
+
 /// The four lines that cut one axis of a sliced sprite, and where they lie in the picture.
 struct Cuts {
     std::array<float, 4> positions;
@@ -40,7 +47,8 @@ Cuts Cut(float from, float to, float lowBorder, float highBorder, float spriteSi
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
                          const Material& material) {
-    DrawQuad(sprite.texture.get(), sprite.uv, transform, rect, color, material);
+    AddQuad(rect, sprite.uv);
+    DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
@@ -55,7 +63,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& transform, const Re
                      sprite.UvAt({x.fractions[column + 1], y.fractions[row + 1]})});
         }
     }
-    DrawShape(sprite.texture.get(), transform, color, material);
+    DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material);
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
@@ -75,19 +83,19 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& transform, const Rec
                 AddQuad({low, high}, {sprite.UvAt((low - corner) / tile), sprite.UvAt((high - corner) / tile)});
         }
     }
-    DrawShape(sprite.texture.get(), transform, color, material);
+    DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material);
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& uv, const Affine& transform, const Rect& rect, Color color,
                        const Material& material) {
     AddQuad(rect, uv);
-    DrawShape(texture, transform, color, material);
+    DrawShape(texture ? Makeup::Quads : Makeup::OpaqueQuads, texture, transform, color, material);
 }
 
 void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& transform,
                             Color color, const Material& material) {
     for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3)) shape_.push_back({vertex.position, vertex.uv});
-    DrawShape(texture, transform, color, material);
+    DrawShape(Makeup::Triangles, texture, transform, color, material);
 }
 
 void Painter::PushClip(const Rect& rect) {
@@ -124,7 +132,9 @@ void Painter::Flush() {
     const size_t count = std::exchange(batchCount_, 0);
     if (count == 0) return;
     drawCalls_ += static_cast<int>(count);
-    Gpu::Get().Draw(target_, std::span(batches_).first(count), globals_);
+    const auto batches = std::span(batches_).first(count);
+    CutHiddenSurfaces(batches);
+    Gpu::Get().Draw(target_, batches, globals_);
 }
 
 void Painter::AddQuad(const Rect& rect, const Rect& uv) {
@@ -136,7 +146,7 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv) {
     shape_.insert(shape_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
 }
 
-void Painter::DrawShape(const Texture* texture, const Affine& transform, Color color, const Material& material) {
+void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color, const Material& material) {
     if (shape_.empty() || color.a <= 0) return shape_.clear();
     const Affine toPixels = view_ * transform;
     const auto tint = Pack(color);
@@ -146,20 +156,20 @@ void Painter::DrawShape(const Texture* texture, const Affine& transform, Color c
 
     BatchState state = StateOf(texture, material);
     state.shrunk = texture && IsShrunk(shape_, texture->Size());
-    const bool covers = state.texture->Options().opaque && color.a >= 1 && !material.enableHiden;
-    if (covers && state.blend == BlendMode::Alpha) state.blend = BlendMode::Replace;
-    Commit(state);
+    const bool upright = makeup != Makeup::Triangles && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+    Commit(state, {.upright = upright, .solid = upright && makeup == Makeup::OpaqueQuads && Hides(color, material)});
 }
 
-void Painter::Commit(BatchState state) {
+void Painter::Commit(BatchState state, Batch::Shape shape) {
     if (shape_.empty()) return;
     const Rect bounds = BoundsOf(shape_, &BatchVertex::position);
     if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
-        const Rect shown = bounds.Intersection(visible);
-        if (!clips_.empty() && shown != bounds) state.clip = visible;
-        Batch& batch = BatchFor(state, shown);
+        shape.bounds = bounds.Intersection(visible);
+        shape.vertexCount = shape_.size();
+        if (!clips_.empty() && shape.bounds != bounds) state.clip = visible;
+        Batch& batch = BatchFor(state, shape.bounds);
         batch.triangles.insert(batch.triangles.end(), shape_.begin(), shape_.end());
-        batch.covered.push_back(shown);
+        batch.shapes.push_back(shape);
     }
     shape_.clear();
 }
@@ -170,7 +180,7 @@ Batch& Painter::BatchFor(const BatchState& state, const Rect& bounds) {
     for (size_t back = 1; back <= std::min(batchCount_, kLookBack); ++back) {
         Batch& batch = batches_[batchCount_ - back];
         if (batch.state == state) earliest = &batch;
-        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); })) break;
+        if (std::ranges::any_of(batch.shapes, [&](const auto& other) { return other.bounds.Overlaps(bounds); })) break;
     }
     if (earliest) return *earliest;
 
@@ -178,7 +188,7 @@ Batch& Painter::BatchFor(const BatchState& state, const Rect& bounds) {
     Batch& batch = batches_[batchCount_++];
     batch.state = state;
     batch.triangles.clear();
-    batch.covered.clear();
+    batch.shapes.clear();
     return batch;
 }
 

@@ -59,17 +59,21 @@ public:
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
 private:
+    /// What a shape is made of. Quads are those of `AddQuad`, and opaque ones leave no gap between them.
+    enum class Makeup { Triangles, Quads, OpaqueQuads };
+
     /// Adds to the shape being built, in the space of its transform.
     void AddQuad(const Rect& rect, const Rect& uv);
     void AddGlyphs(const TextLayout& layout, const Affine& toPixels, Color tint, bool outline,
                    const Material& material);
     /// Places and colours the shape, and commits it.
-    void DrawShape(const Texture* texture, const Affine& transform, Color color, const Material& material);
+    void DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color, const Material& material);
     /// Moves the shape, now in pixels, into a batch.
-    void Commit(BatchState state);
+    void Commit(BatchState state, Batch::Shape shape = {});
     Batch& BatchFor(const BatchState& state, const Rect& bounds);
     Rect VisiblePixels() const;
 
+    static Makeup MakeupOf(const Sprite& sprite) { return sprite.opaque ? Makeup::OpaqueQuads : Makeup::Quads; }
     static BatchState StateOf(const Texture* texture, const Material& material);
     static BatchVertex::Bytes Pack(Color color);
 

@@ -16,8 +16,6 @@ struct TextureOptions {
     PixelSize size;
     PixelFormat format = PixelFormat::Rgba;
     FilterMode filter = FilterMode::Bilinear;
-    /// No pixel lets anything through, so drawing need not blend.
-    bool opaque = false;
 };
 
 /// Pixels on the graphics device, the bottom row first. The device is not touched until they are first used.

@@ -1,7 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <cstdlib>
-#include <cstring>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -33,6 +33,8 @@ void Create(const std::string& title, PixelSize size, Uint32 flags) {
     if (!window) Fail("cannot open a window with OpenGL ES 3.0");
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("cannot draw with OpenGL ES 3.0");
+    // Textures held by statics outlive the driver, and must not call it then.
+    std::atexit([] { context = nullptr; });
 }
 
 /// Asked before SDL is, whose search for a display prints complaints of its own.

@@ -26,7 +26,7 @@ std::vector<uint8_t> ReadPage(const std::filesystem::path& file, PixelSize size)
 TexturePtr ParsePage(std::istream& index, const std::filesystem::path& folder) {
     std::string name;
     TextureOptions options;
-    index >> name >> options.size.x >> options.size.y >> options.opaque;
+    index >> name >> options.size.x >> options.size.y;
     return std::make_shared<Texture>(options, [file = folder / name, options] { return ReadPage(file, options.size); });
 }
 
@@ -35,7 +35,7 @@ SpritePtr ParseSprite(std::istream& index, const TexturePtr& page) {
     Vec2 corner, extent;
     SliceBorder& border = sprite.border;
     index >> std::quoted(sprite.path) >> corner.x >> corner.y >> extent.x >> extent.y >> sprite.size.x >>
-        sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >> border.bottom;
+        sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >> border.bottom >> sprite.opaque;
     sprite.uv = {corner / Vec2(page->Size()), (corner + extent) / Vec2(page->Size())};
     return std::make_shared<Sprite>(std::move(sprite));
 }

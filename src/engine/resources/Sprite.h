@@ -28,6 +28,8 @@ struct Sprite {
     /// From (0, 0) at the bottom left to (1, 1).
     Vec2 pivot{0.5f, 0.5f};
     SliceBorder border;
+    /// No pixel lets anything through.
+    bool opaque = false;
 
     /// The last piece of the path.
     std::string Name() const { return path.substr(path.rfind('/') + 1); }

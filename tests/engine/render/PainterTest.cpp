@@ -64,6 +64,25 @@ TEST_F(PainterTest, BatchesAcrossOtherTexturesButNeverPastWhatItOverlaps) {
     EXPECT_THAT(frame.At(365, 5), LooksLike(Color::Grey));
 }
 
+TEST_F(PainterTest, LeavingOutWhatSolidPicturesCoverChangesNoPixel) {
+    const auto scene = [&](Painter& painter) {
+        RandomGenerator random(7);
+        for (int i = 0; i < 60; ++i) {
+            const auto between = [&](float low, float high) { return Vec2{random.Range(low, high), random.Range(low, high)}; };
+            const Affine place = Affine::Of(between(0, 400), i % 7 == 0 ? 30 : 0, {i % 2 ? 1 : -1, 1});
+            const Color color{1, 1, random.Value(), i % 5 == 0 ? 0.5f : 1};
+            painter.DrawTiled(flag, place, Rect::Around({}, between(50, 200)), color, {}, 37);
+        }
+    };
+    const Pixels whole = Paint(scene);
+    flag.opaque = true;
+    const Pixels cut = Paint(scene);
+
+    int differing = 0;
+    for (size_t i = 0; i < whole.bytes.size(); ++i) differing += whole.bytes[i] != cut.bytes[i];
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(PainterTest, AShotIsWrittenOrFailsAloud) {
     const Pixels frame = Renderer::Get().Capture();
     frame.SavePng(folder.Path() / "shot.png");
