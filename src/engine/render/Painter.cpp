@@ -146,7 +146,8 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv) {
     shape_.insert(shape_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
 }
 
-void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color, const Material& material) {
+void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color,
+                        const Material& material) {
     if (shape_.empty() || color.a <= 0) return shape_.clear();
     const Affine toPixels = view_ * transform;
     const auto tint = Pack(color);

@@ -67,7 +67,8 @@ private:
     void AddGlyphs(const TextLayout& layout, const Affine& toPixels, Color tint, bool outline,
                    const Material& material);
     /// Places and colours the shape, and commits it.
-    void DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color, const Material& material);
+    void DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color,
+                   const Material& material);
     /// Moves the shape, now in pixels, into a batch.
     void Commit(BatchState state, Batch::Shape shape = {});
     Batch& BatchFor(const BatchState& state, const Rect& bounds);

@@ -68,7 +68,9 @@ TEST_F(PainterTest, LeavingOutWhatSolidPicturesCoverChangesNoPixel) {
     const auto scene = [&](Painter& painter) {
         RandomGenerator random(7);
         for (int i = 0; i < 60; ++i) {
-            const auto between = [&](float low, float high) { return Vec2{random.Range(low, high), random.Range(low, high)}; };
+            const auto between = [&](float low, float high) {
+                return Vec2{random.Range(low, high), random.Range(low, high)};
+            };
             const Affine place = Affine::Of(between(0, 400), i % 7 == 0 ? 30 : 0, {i % 2 ? 1 : -1, 1});
             const Color color{1, 1, random.Value(), i % 5 == 0 ? 0.5f : 1};
             painter.DrawTiled(flag, place, Rect::Around({}, between(50, 200)), color, {}, 37);
