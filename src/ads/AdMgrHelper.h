@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "ads/EADSDKType.h"
+#include "core/Prelude.h"
+
+/// What `ShowAD` is asked for. The placements of the remote configuration hold the same numbers.
+namespace ADKind {
+inline constexpr int None = 0, Banner = 1, FullScreen = 2, Reward = 3, Interstitial = 4, Splash = 5;
+} // namespace ADKind
+
+/// The one call through which the game shows an advert. It throttles each kind, tries the networks in the configured
+/// order, runs the caller's actions and reports every step to analytics.
+class AdMgrHelper {
+public:
+    /// Subscribes to the ad manager, which calls this when it starts.
+    static void Init();
+
+    /// True when an advert was put on screen. Each action runs at most once, in a later frame: `successCall` when a
+    /// rewarded video has been watched to its end, which is before it closes.
+    ///
+    /// A rewarded video keeps its actions until it closes, and no second one starts meanwhile; those of any other
+    /// advert last until the next call. An advert outlives the scene, so a payment should not be owned by a screen
+    /// that may go first.
+    static bool ShowAD(int type, Action successCall = {}, Action failCall = {}, Action showCall = {},
+                       Action closeCall = {}, Action skipCall = {});
+    /// A banner, whatever the time gate and the counters say.
+    static bool ShowBanner();
+
+    /// Until the next `ShowAD`, any value but 0 leaves the reward to someone else.
+    static void SwitchAdHandle(int handle);
+    /// Runs the fail action. No event leads here.
+    static void HandleAdFail(EADSDKType type, const std::string& data);
+
+    static bool IsRewardType(EADSDKType type);
+    static bool IsBannerType(EADSDKType type);
+    static bool IsFullScreenType(EADSDKType type);
+    static bool IsInterType(EADSDKType type);
+    static bool IsSplashType(EADSDKType type);
+
+    /// Set at a scene change, which a closed VistaAd banner waits for before it may return.
+    static inline bool hadSwtichScene = false;
+};
