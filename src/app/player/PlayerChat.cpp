@@ -7,6 +7,7 @@
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
 #include "protocol/SocialCodes.h"
+#include "social/menus/UIManager.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/language/LanguageManager.h"
 
@@ -96,7 +97,8 @@ std::shared_ptr<WorldInviteData> PlayerDataManager::GetWorldInviteData(int64_t k
 void PlayerDataManager::SyncTeamInvite(const D2C_CustomGameInvite& push) {
     if (IsInMatch() || !push.has_sender() || !push.has_config()) return;
     Log::Info("GateTeamActorID:{}", push.sender().accountid());
-    [[maybe_unused]] const std::string text = InvitationText(push);
-    [[maybe_unused]] const Action join{this, [room = push.gameroomid()] { LoginHelper::ins.JoinCustomGame(room); }};
-    // PENDING(lobby): if the scene has a menu layer, ShowToast(InviteGame, text (markup), 10 s, join).
+    const auto menus = ZORP::UIManager::Instance();
+    if (!menus) return;
+    const Action join{this, [room = push.gameroomid()] { LoginHelper::ins.JoinCustomGame(room); }};
+    menus->ShowToast(ToastType::InviteGame, InvitationText(push), kOfferSeconds, join);
 }

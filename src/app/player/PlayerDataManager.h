@@ -104,6 +104,9 @@ public:
     std::vector<std::shared_ptr<C_MatchGamer>> teamList;
 
 private:
+    /// How long an invitation or a new fan waits for an answer.
+    static constexpr float kOfferSeconds = 10;
+
     struct Notice {
         std::string text;
         Action onAnswer;

@@ -8,6 +8,8 @@
 #include "net/session/Session.h"
 #include "protocol/Social.pb.h"
 #include "protocol/SocialCodes.h"
+#include "social/menus/UIManager.h"
+#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 
@@ -64,14 +66,17 @@ void PlayerDataManager::SyncFriendAdd(const D2C_SyncFriendAdd& push) {
 }
 
 void PlayerDataManager::OfferToFollowBack(const C_FriendData& fan) {
-    [[maybe_unused]] const Action follow{this, [accountId = fan.accountid()] {
-                                             Reporter::Event("Friends_Follow");
-                                             Reporter::Event("Friends_Push");
-                                             LoginHelper::ins.MakeFriend(accountId);
-                                         }};
-    [[maybe_unused]] const Action dismiss = [] { Reporter::Event("Friends_Push"); };
-    // PENDING(lobby): if the scene has a menu layer, ShowToast(IdolTips, GetText("我成为了你的粉丝！"), 10 s, follow,
-    // dismiss), then SetToastExtra(fan.avatarid(), fan.name()).
+    const Action follow{this, [accountId = fan.accountid()] {
+                            Reporter::Event("Friends_Follow");
+                            Reporter::Event("Friends_Push");
+                            LoginHelper::ins.MakeFriend(accountId);
+                        }};
+    const Action dismiss = [] { Reporter::Event("Friends_Push"); };
+    const auto menus = ZORP::UIManager::Instance();
+    if (!menus) return;
+    menus->ShowToast(ToastType::IdolTips, LanguageConfig::GetText("我成为了你的粉丝！"), kOfferSeconds, follow,
+                     dismiss);
+    menus->SetToastExtra(fan.avatarid(), fan.name());
 }
 
 void PlayerDataManager::SyncFriendRemove(const D2C_SyncFriendRemove& push) {

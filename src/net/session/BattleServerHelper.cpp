@@ -7,6 +7,7 @@
 #include "net/session/MsgListener.h"
 #include "net/session/Session.h"
 #include "protocol/Match.pb.h"
+#include "ui/widgets/TipContent.h"
 
 using namespace engine;
 
@@ -176,6 +177,6 @@ Future<void> BattleServerHelper::StartCunstomGame() {
 Routine BattleServerHelper::StartGame() {
     const auto reply = co_await OpenSession().Call<MP2C_StartCustomGameAck>(C2MP_StartCustomGameReq());
     if (reply.result() == 0) co_return;
-    [[maybe_unused]] const std::string tip = fmt::format("Can't Start Game{}", reply.result());
-    // PENDING(lobby): MsgFacade::SendMsg(MsgType::ShowTipNew, TipContent::TipData{tip, white, normal style}).
+    const std::string tip = fmt::format("Can't Start Game{}", reply.result());
+    MsgFacade::SendMsg(MsgType::ShowTipNew, TipContent::TipData{tip, Color::White});
 }

@@ -7,6 +7,7 @@
 #include "protocol/Login.pb.h"
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
+#include "social/menus/UIManager.h"
 
 using namespace engine;
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kNoSuchRoom = -1;
 constexpr int kRoomIsFull = -4;
-
-void ShowRefusal([[maybe_unused]] const std::string& text) {
-    // PENDING(lobby): ZORP::UIManager::ShowToast, layout Tips2, LanguageConfig::GetText(text), closing after 3 s.
-}
 
 } // namespace
 
@@ -55,8 +52,8 @@ Routine LoginHelper::Join(int64_t roomID) {
     C2G_JoinCustomGameReq request;
     request.set_gameroomid(roomID);
     const auto reply = co_await gate_->Call<G2C_JoinCustomGameAck>(request);
-    if (reply.result() == kRoomIsFull) ShowRefusal("房间已满员");
-    if (reply.result() == kNoSuchRoom) ShowRefusal("房间不存在");
+    if (reply.result() == kRoomIsFull) ZORP::UIManager::ShowNotice("房间已满员");
+    if (reply.result() == kNoSuchRoom) ZORP::UIManager::ShowNotice("房间不存在");
 }
 
 void LoginHelper::sendPlayerName(const std::string& name) {

@@ -1,0 +1,69 @@
+#include "social/menus/MenuUI.h"
+
+#include "app/config/ServerGameConfig.h"
+#include "app/player/PlayerDataManager.h"
+#include "core/time/LogicTime.h"
+#include "engine/base/Log.h"
+#include "protocol/SocialCodes.h"
+#include "social/menus/UIManager.h"
+
+using namespace engine;
+
+namespace ZORP {
+namespace {
+
+using MenuType = UIMenuBase::MenuType;
+
+constexpr int kEditableProfile = 0;
+constexpr int kLockedProfile = 1;
+constexpr int kChatWithoutRecruiting = 0;
+constexpr int kHomeZoneSeconds = 8 * 3600;
+
+} // namespace
+
+void MenuUI::OnClickRank() {
+    UIManager::Instance()->AddOverlayMenu(UIManager::Instance()->GetMenu(MenuType::Rank));
+}
+
+void MenuUI::OnClickFriend(int /*enterGame*/) {
+    // PENDING(social): the Friend menu's SetFriendType, then AddOverlayMenu
+}
+
+void MenuUI::LoginOK() {
+    Log::Info("登录成功");
+    PlayerDataManager::ins->Init({this, &MenuUI::RoleInit});
+}
+
+void MenuUI::RoleInit() {
+    OpenProfile(kLockedProfile);
+}
+
+int MenuUI::GetTimestampSeconds() {
+    return Logic::Utils::GetTimestampSecondsInt();
+}
+
+int MenuUI::GetTimestampDaySeconds() {
+    return static_cast<int>(DateTime::Now().Date().SecondsSince({})) - kHomeZoneSeconds;
+}
+
+void MenuUI::Start() {
+    ins = this;
+    OpenProfile(kEditableProfile);
+    if (!FirstEnter) ReconnectIfDown();
+    UIManager::Instance()->ShowChat(static_cast<int>(ChatType::WorldChat));
+    UIManager::Instance()->SetChatMsgPosition(0, 250, 30, kChatWithoutRecruiting);
+    FirstEnter = false;
+}
+
+void MenuUI::OpenProfile(int /*typeId*/) {
+    // PENDING(social): the PlayerInfo menu's SetTypeId, then AddOverlayMenu
+}
+
+void MenuUI::ReconnectIfDown() {
+    ServerGameConfig& gate = ServerGameConfig::ins;
+    if (gate.mLogin || gate.mReConnect || gate.mConnecting) return;
+    Log::Error("SetReConnect");
+    gate.mReConnect = true;
+}
+
+} // namespace ZORP

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "social/menus/UIMenuBase.h"
+#include "ui/kit/Node.h"
+
+/// The manager and `MenuUI`. Menus go under the result, in drawing order.
+Node BuildMenuLayer(Node parent);
+/// The layer's last menu.
+void BuildMenuToast(Node layer);
+
+/// A hidden menu `T` that covers the lobby, with the dialog "Wrapper" and a "Close" button on that.
+template <class T>
+Widget<T> BuildMenu(Node layer, std::string name, ZORP::UIMenuBase::MenuType id, const DialogLook& look) {
+    const Node screen = layer.Screen(std::move(name));
+    const Ref<T> menu = screen.Add<T>();
+    menu->MenuID = id;
+    const Node dialog = screen.Dialog(look);
+    dialog.Object().SetName("Wrapper");
+    dialog.CloseButton().OnClick(menu, &T::UIResponse_Close);
+    menu->wrapper = dialog;
+    return Widget<T>(menu);
+}

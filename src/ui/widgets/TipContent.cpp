@@ -1,0 +1,70 @@
+#include "ui/widgets/TipContent.h"
+
+#include "app/global/XGlobal.h"
+#include "engine/text/Markup.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Label.h"
+#include "ui/language/LanguageConfig.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Vec2 kRise{0, 50};
+constexpr float kRiseSeconds = 1;
+constexpr float kPlatePadding = 56;
+constexpr float kWidestPlate = 1000;
+
+bool IsDuckInMatch() {
+    if (XGlobal::gameState == GameState::GameLogin) return false;
+    return false; // PENDING(lobby): whether the local actor is a Killer, once Actor has landed
+}
+
+} // namespace
+
+void TipContent::Notice(std::string_view key) {
+    MsgFacade::SendMsg(MsgType::ShowTip, LanguageConfig::GetText(key));
+}
+
+void TipContent::Refuse(std::string_view key) {
+    MsgFacade::SendMsg(MsgType::ShowTipNew, TipData{LanguageConfig::GetText(key), kRed, FontStyle::Bold});
+}
+
+void TipContent::ShowTip(std::string text) {
+    ShowTipNew({std::move(text), IsDuckInMatch() ? kRed : kGreen});
+}
+
+void TipContent::ShowTipNew(const TipData& data) {
+    rect->Object().SetActive(true);
+    Write(data);
+
+    Tween::KillAll(rect);
+    rect->SetAnchoredPosition(originPos);
+    Tween::Property(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, originPos + kRise, kRiseSeconds)
+        .OnComplete({this, &TipContent::HideLine});
+}
+
+void TipContent::HandMsg(MsgType msg, const Payload& body) {
+    if (msg == MsgType::ShowTip) ShowTip(body.As<std::string>());
+    if (msg == MsgType::ShowTipNew) ShowTipNew(body.As<TipData>());
+}
+
+void TipContent::Awake() {
+    originPos = rect->AnchoredPosition();
+    MsgFacade::Register(this);
+}
+
+void TipContent::Write(const TipData& data) {
+    const bool italic = data.tipStyle == FontStyle::Italic || data.tipStyle == FontStyle::BoldAndItalic;
+    txt->style.bold = data.tipStyle == FontStyle::Bold || data.tipStyle == FontStyle::BoldAndItalic;
+    txt->style.markup = italic;
+    txt->SetText(italic ? "<i>" + EscapeMarkup(data.tip) + "</i>" : data.tip);
+    txt->SetColor(data.color);
+    rect->SetWidth(std::min(txt->PreferredSize().x + kPlatePadding, kWidestPlate));
+}
+
+void TipContent::HideLine() {
+    rect->Object().SetActive(false);
+}

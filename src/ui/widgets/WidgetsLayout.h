@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/kit/Node.h"
+
+class ActionBars;
+class ComponentEnd;
+class NickNameUI;
+class TipAnimations;
+class TipContent;
+class UIButton;
+
+/// A picture as a button, with a hidden count ("CoolDown") over it. Its clicks are `->btn->clicked`.
+Widget<UIButton> BuildCoolDownButton(Node parent, std::string name, std::string_view sprite, const Place& place);
+/// Hidden until its `Init`.
+Ref<NickNameUI> BuildNickName(Node parent);
+/// A figure over a name; 170×220 unless `place` has a size.
+Widget<ComponentEnd> BuildActorCard(Node parent, std::string name, const Place& place);
+/// Build it before the controls that lie over `place`. The result's `joy->Axes()` is the direction to walk in.
+Ref<ActionBars> BuildActionBars(Node parent, const Place& place);
+Ref<TipAnimations> BuildMeetingSplash(Node parent);
+/// One for each scene, above its screens.
+Ref<TipContent> BuildTipLine(Node parent);
