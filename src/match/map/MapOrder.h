@@ -12,6 +12,9 @@ inline constexpr int kWallTop = -60;
 inline constexpr int kDecal = -50;
 inline constexpr int kLamp = -40;
 inline constexpr int kUpright = 0;
+inline constexpr int kWeather = 40;
+/// Arrows and markers, which nothing covers.
+inline constexpr int kSign = 50;
 
 } // namespace MapOrder
 

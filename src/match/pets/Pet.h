@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Prelude.h"
+
+class Actor;
+
+/// Trails its owner across the map. It has no collider, so it blocks nobody.
+class Pet : public Component {
+public:
+    /// Takes on the look of the pet that its owner has now. With none, it hides until the next `Init`.
+    void Init();
+
+    /// The owner's account, by which the pet finds it when it starts.
+    int64_t actorId = 0;
+    Ref<Actor> actor;
+    Ref<SpriteRenderer> petRender;
+    Ref<Animator> animator;
+    float lerpSpeed = 4;
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+};
+
+/// At the root of the scene.
+Ref<Pet> BuildPet(int64_t actorId);

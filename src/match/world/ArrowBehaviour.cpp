@@ -1,0 +1,65 @@
+#include "match/world/ArrowBehaviour.h"
+
+#include "core/util/Utils.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kYellow{1, 0.9215686f, 0.0156863f};
+constexpr float kFlickerSeconds = 0.58f;
+
+// Distances from the middle of the view to the target.
+constexpr float kHiddenWithin = 0.3f;
+constexpr float kShrunkWithin = 1;
+constexpr float kFullSizeFrom = 2.5f;
+
+constexpr float kGapToTarget = 0.6f;
+/// The rectangle that it runs along, as a share of the view.
+const Vec2 kTrack{0.88f, 0.79f};
+
+} // namespace
+
+void ArrowBehaviour::Init(Vec2 targetPos, bool emergency, Ref<Camera> camera) {
+    mainCamera = camera;
+    image = Object().Get<SpriteRenderer>();
+    target = targetPos;
+    isEmgency = emergency;
+    SetColor(isEmgency ? Color::Red : kYellow);
+}
+
+void ArrowBehaviour::SetColor(Color color) {
+    Object().Get<SpriteRenderer>()->SetColor(color);
+}
+
+void ArrowBehaviour::LateUpdate() {
+    if (!mainCamera) return;
+    if (isEmgency /*DUCK*/) Flicker();
+
+    const Rect view = mainCamera->VisibleArea();
+    const float distance = glm::distance(view.Centre(), target);
+    image->SetEnabled(distance > kHiddenWithin);
+    Object().SetLocalScale(Clamp01((distance - kShrunkWithin) / (kFullSizeFrom - kShrunkWithin)));
+    Object().SetPosition(PlaceIn(view));
+    Utils::LookAt2d(Object(), target);
+}
+
+void ArrowBehaviour::Flicker() {
+    if (skipFlickerTimer <= kFlickerSeconds) {
+        skipFlickerTimer += Time::Delta();
+        return;
+    }
+    skipFlickerTimer = 0;
+    SetColor(image->GetColor() == Color::Red ? kYellow : Color::Red);
+}
+
+Vec2 ArrowBehaviour::PlaceIn(const Rect& view) const {
+    const Vec2 way = target - view.Centre();
+    const Vec2 half = view.Size() / 2.0f;
+    const bool inSight = std::abs(way.x) < half.x && std::abs(way.y) < half.y;
+    if (inSight) return target - Normalised(way) * kGapToTarget;
+    return view.Centre() + glm::clamp(way, -half, half) * kTrack;
+}

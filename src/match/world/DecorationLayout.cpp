@@ -1,0 +1,3 @@
+#include "match/world/WorldLayout.h"
+
+void BuildDecoration(const MapSite&) {} // PENDING(world)

@@ -1,0 +1,72 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/map/MapOrder.h"
+#include "match/map/MapSite.h"
+#include "match/world/EmergencyReportTrigger.h"
+#include "match/world/Frames.h"
+#include "match/world/GreenMapTrigger.h"
+#include "match/world/ShopTrigger.h"
+#include "match/world/Silhouette.h"
+#include "match/world/Vent.h"
+#include "match/world/WorldLayout.h"
+#include "ui/kit/Palette.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kVentArrowDistance = 1.35f;
+
+void Pulse(SceneObject& arrow, float progress) {
+    arrow.SetLocalScale(1 + 0.1f * std::sin(Radians(360 * progress)));
+}
+
+void BuildVentArrow(Vent& from, Ref<Vent> to) {
+    const Vec2 way = Normalised(to->Object().Position() - from.Object().Position());
+    const auto arrow = SceneObject::Create("VentArrow", from.Object());
+    arrow->SetActive(false);
+    arrow->SetLocalPosition(way * kVentArrowDistance);
+    arrow->SetLocalAngle(AngleOf(way));
+    arrow->Add<SpriteRenderer>("world/vent_arrow")->sortingOrder = MapOrder::kSign;
+    arrow->Add<Animator>(AnimationClip{.seconds = 0.9f, .loop = true, .pose = Pulse});
+    arrow->Add<VentArrow>()->outPutVent = to;
+}
+
+Ref<Vent> BuildVent(const MapSite& site, const TiledObject& object) {
+    const auto vent = site.AddTrigger<Vent>(object);
+    vent->tartgetType = ActorType::Killer;
+    vent->marker = nullptr; // It would stand among the arrows.
+    vent->edgeGlow->SetColor(Palette::Coral);
+
+    const auto lid = site.scenery.PictureOf(object.Int("fixture"));
+    const AnimationClip opening = AnimationClip::Once(FramesOf(*lid), 20);
+    vent->lid = lid->Object().Add<Animator>(TwoPositions("Open", opening, opening.Reversed()));
+    return vent;
+}
+
+} // namespace
+
+void BuildConsoles(const MapSite& site) {
+    for (const TiledObject* stand : site.Consoles("shop")) site.AddTrigger<ShopTrigger>(*stand);
+    for (const TiledObject* button : site.Consoles("emergency")) site.AddTrigger<EmergencyReportTrigger>(*button);
+    for (const TiledObject* table : site.Consoles("map")) site.AddTrigger<GreenMapTrigger>(*table);
+}
+
+void BuildVents(const MapSite& site) {
+    std::map<int, Ref<Vent>> vents;
+    for (const TiledObject* object : site.file.OfType("vent")) vents[object->id] = BuildVent(site, *object);
+
+    for (const auto& [id, vent] : vents) {
+        const TiledObject& object = site.file.ById(id);
+        for (const char* link : {"link1", "link2"}) {
+            if (object.Has(link)) BuildVentArrow(*vent, vents.at(object.Int(link)));
+        }
+    }
+}
+
+void BuildFence(const MapSite& site) {
+    const Rect area = site.file.FirstOfType("minimap").bounds;
+    const std::vector<Vec2> corners{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+    SceneObject::Create("Fence", site.root)->Add<Collider>(Shape::Chain{corners, true});
+}
