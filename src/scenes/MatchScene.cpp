@@ -1,3 +1,4 @@
+#include "match/map/MapLayout.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
 #include "ui/kit/Node.h"
@@ -10,6 +11,7 @@ void BuildMatchScene() {
     ui.Add<UIManager>();
 
     // PENDING(match): the clock, cameras, light, maps and controllers
+    BuildMaps();
 
     // PENDING(hud): the HUD and the top bar
 
@@ -29,6 +31,5 @@ void BuildMatchScene() {
     // PENDING(hud): bind effects->{slider, soundSlider} and music->{slider, musicSlider, endUI}; tunes->PlayResult(won)
     // PENDING(meeting): bind music->disscuss, and effects->soundTriggers = {meeting, ejection, cut-scene with a source}
     // PENDING(match): Audio::SetListener(the local actor's object), which ranged sources and sound zones need
-    // PENDING(world): BuildSoundZone over engine and electrical rooms ("ambience/machine", "ambience/electric")
     BuildMatchSound();
 }

@@ -14,10 +14,8 @@ using namespace engine;
 namespace {
 
 const std::map<Room::RoomType, std::string> kRoomSounds{
-    {Room::RoomType::UpperEngine, "ambience/machine"},
-    {Room::RoomType::LowerEngine, "ambience/machine"},
-    {Room::RoomType::Reactor, "ambience/machine"},
-    {Room::RoomType::Electrical, "ambience/electric"},
+    {Room::RoomType::UpperEngine, "ambience/machine"}, {Room::RoomType::LowerEngine, "ambience/machine"},
+    {Room::RoomType::Reactor, "ambience/machine"},     {Room::RoomType::Electrical, "ambience/electric"},
     {Room::RoomType::Shields, "ambience/electric"},
 };
 

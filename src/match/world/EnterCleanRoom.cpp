@@ -34,8 +34,8 @@ Routine EnterCleanRoom::StartClean() {
     startClean = false;
 }
 
-//ACTOR
+// ACTOR
 void EnterCleanRoom::SendOpenDoorMessage(int) {}
 void EnterCleanRoom::SendStartCleanMessage() {}
 void CleanRoomTrigger::OnTriggerEnter(Collider&) {}
-//END
+// END

@@ -13,9 +13,9 @@ namespace {
 constexpr float kClosedSeconds = 10;
 constexpr float kCoolDownSeconds = 10;
 
-constexpr std::array kNames{"武器室", "氧气室", "指挥室", "管理室", "护盾室", "通讯设施", "储存室",
-                            "配电室", "医疗室", "安保室", "下方引擎室", "上方引擎室", "反应堆", "餐厅",
-                            "办公室", "科学室", "上方清洁室", "下方清洁室", "实验室", "飞船"};
+constexpr std::array kNames{"武器室", "氧气室", "指挥室",     "管理室",     "护盾室",     "通讯设施", "储存室",
+                            "配电室", "医疗室", "安保室",     "下方引擎室", "上方引擎室", "反应堆",   "餐厅",
+                            "办公室", "科学室", "上方清洁室", "下方清洁室", "实验室",     "飞船"};
 
 } // namespace
 
@@ -42,12 +42,12 @@ void Room::HandMsg(MsgType msg, const Payload&) {
     for (const auto& vent : Vents) vent->SetEnable(false);
 }
 
-//ACTOR
+// ACTOR
 void Room::EnterRoom(Actor&) {}
 void Room::LeaveRoom(Actor&) {}
 void RoomTrigger::OnTriggerEnter(Collider&) {}
 void RoomTrigger::OnTriggerExit(Collider&) {}
-//END
+// END
 
 void Room::CloseDoor() {
     if (!CanCloseDoor()) return;

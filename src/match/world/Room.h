@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,33 +14,35 @@ class Door;
 class RoomTrigger;
 class Vent;
 
+/// The numbers are those of the maps' files, and the ids of the rooms' doors.
+enum class RoomType : int32_t {
+    Weapons,
+    Oxygen,
+    Command,
+    Administration,
+    Shields,
+    Communications,
+    Storage,
+    Electrical,
+    Medical,
+    Security,
+    LowerEngine,
+    UpperEngine,
+    Reactor,
+    Cafeteria,
+    Office,
+    Science,
+    UpperDecontamination,
+    LowerDecontamination,
+    Laboratory,
+    Ship,
+};
+
 /// A named area of a map, over the triggers and doors in it. It makes what the local player can use glow while that
 /// player is inside, and keeps the time of a door sabotage for the duck who started it.
 class Room : public Component, public MsgRegister {
 public:
-    /// The numbers are those of the maps' files, and the ids of the rooms' doors.
-    enum class RoomType {
-        Weapons,
-        Oxygen,
-        Command,
-        Administration,
-        Shields,
-        Communications,
-        Storage,
-        Electrical,
-        Medical,
-        Security,
-        LowerEngine,
-        UpperEngine,
-        Reactor,
-        Cafeteria,
-        Office,
-        Science,
-        UpperDecontamination,
-        LowerDecontamination,
-        Laboratory,
-        Ship,
-    };
+    using RoomType = ::RoomType;
 
     /// In simplified Chinese, for `LanguageConfig::GetText`. Throws for a number that is no room's.
     static std::string NameOf(RoomType type);
