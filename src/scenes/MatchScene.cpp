@@ -1,6 +1,8 @@
 #include "match/map/MapLayout.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
+#include "tasks/framework/UIMission.h"
+#include "tasks/sabotage/ScreenEffect.h"
 #include "ui/kit/Node.h"
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIOffline.h"
@@ -15,7 +17,8 @@ void BuildMatchScene() {
 
     // PENDING(hud): the HUD and the top bar
 
-    // PENDING(tasks): the task list, the mission screen, sabotage and cameras
+    BuildScreenEffect(ui);
+    BuildMissionScreen(ui);
 
     // PENDING(world): the minimap
 

@@ -28,7 +28,8 @@ Catalog::MissionData ReadMission(const Json& row) {
             .BigType = row.value("BigType", MissionBigType::Normal),
             .description = row.at("description"),
             .curStep = row.value("curStep", 0),
-            .step = row.value("step", 1)};
+            .step = row.value("step", 1),
+            .map = row.contains("map") ? std::optional(row.at("map").get<E_MapType>()) : std::nullopt};
 }
 
 Catalog::ColorData ReadColors(const Json& row) {
@@ -87,7 +88,10 @@ void Catalog::LoadCatalog() {
 }
 
 const Catalog::MissionData& Catalog::GetMissionData(MissionType type) const {
-    return AtOrFirst(missionDatas, std::ranges::find(missionDatas, type, &MissionData::type) - missionDatas.begin());
+    const auto fits = [&](const MissionData& row) {
+        return row.type == type && row.map.value_or(missionMap) == missionMap;
+    };
+    return AtOrFirst(missionDatas, std::ranges::find_if(missionDatas, fits) - missionDatas.begin());
 }
 
 const Catalog::ColorData& Catalog::GetColorData(int index) const {

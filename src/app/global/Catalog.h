@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ public:
         std::string description = "完成***任务（tmp/tmp）"; ///< For `LanguageConfig::Pick`.
         int curStep = 0;
         int step = 1;
+        std::optional<E_MapType> map; ///< For a number that each map uses in its own way.
     };
 
     struct ColorData {
@@ -68,6 +70,7 @@ public:
     std::shared_ptr<HatIconData> GetHatIconData(std::string_view name) const;
 
     std::vector<MissionData> missionDatas;
+    E_MapType missionMap = E_MapType::Spaceship; ///< Whose rows `GetMissionData` reads.
     std::vector<ColorData> colorDatas;
     std::vector<SkillDrawData> skillDrawDatas;
     std::vector<std::shared_ptr<HatIconData>> hatIconDatas;

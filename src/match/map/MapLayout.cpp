@@ -9,6 +9,7 @@
 #include "match/world/ArrowController.h"
 #include "match/world/WorldLayout.h"
 #include "protocol/MapDraw.h"
+#include "tasks/framework/MissionTrigger.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ void Populate(const MapSite& site) {
     BuildVents(site);
     BuildDoors(site);
     BuildCleanRooms(site);
-    // PENDING(tasks): site.AddTrigger<MissionTrigger> for each "station"; <MonitoringTrigger> for Consoles("cameras")
+    BuildStations(site);
     // PENDING(rariredo): whatever of the pickups stands on the map, when site.rariredo
     BuildDecoration(site);
     BuildAmbience(site);

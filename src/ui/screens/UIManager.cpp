@@ -1,5 +1,6 @@
 #include "ui/screens/UIManager.h"
 
+#include "match/world/BaseTrigger.h"
 #include "ui/screens/UIToast.h"
 
 void UIManager::ShowUI(UiType uiType, const std::string& uiName, const Payload& body, Action showAction,
@@ -18,8 +19,8 @@ void UIManager::ShowToast(std::string tips, Action okCall, Action cancelCall) {
            UIToast::UIToastCallBack{std::move(tips), std::move(okCall), std::move(cancelCall)});
 }
 
-void UIManager::StartMission(const Payload& missionTrigger) {
-    ShowUI(UiType::Screen, "Mission", missionTrigger); // PENDING(tasks): take a Ref<BaseTrigger>, so that HandMsg casts
+void UIManager::StartMission(Ref<BaseTrigger> missionTrigger) {
+    ShowUI(UiType::Screen, "Mission", missionTrigger);
 }
 
 void UIManager::OnBack() {
@@ -50,7 +51,7 @@ Ref<SceneObject> UIManager::ReturnGameObj(const std::string& name) const {
 
 void UIManager::HandMsg(MsgType msg, const Payload& body) {
     if (msg == MsgType::OnBack) OnBack();
-    if (msg == MsgType::StartMission && !body.IsEmpty()) StartMission(body);
+    if (msg == MsgType::StartMission && !body.IsEmpty()) StartMission(body.As<Ref<BaseTrigger>>());
 }
 
 void UIManager::Awake() {

@@ -6,6 +6,8 @@
 
 #include "ui/screens/BaseUI.h"
 
+class BaseTrigger;
+
 /// The scene's registry of screens. It stands on the UI root, finds every `BaseUI` under it, and opens and closes them
 /// by name on two stacks. The stacks record the order of opening; the order of drawing is the tree's.
 class UIManager : public Component, public MsgRegister {
@@ -25,8 +27,7 @@ public:
 
     /// The confirm dialog. `tips` is already translated.
     void ShowToast(std::string tips, Action okCall = {}, Action cancelCall = {});
-    /// `missionTrigger` holds a `Ref<BaseTrigger>`.
-    void StartMission(const Payload& missionTrigger);
+    void StartMission(Ref<BaseTrigger> missionTrigger);
     /// Closes the top popup, or else the top screen.
     void OnBack();
 

@@ -1,0 +1,127 @@
+#include "tasks/framework/BaseMission.h"
+
+#include "ads/AdMgrHelper.h"
+#include "app/config/ConfigDyncmicClient.h"
+#include "core/bus/MsgFacade.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "match/actor/Actor.h"
+#include "match/controller/GameController.h"
+#include "net/battle/BattleServer.h"
+#include "tasks/framework/MissionCell.h"
+#include "ui/language/LanguageConfig.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLingerSeconds = 1;
+constexpr float kCloseSeconds = 0.6f;
+constexpr int kGhostTasksForAdvert = 4;
+
+bool IsTestScene() {
+    return Scenes::CurrentName() == "MyTestScene" || Scenes::CurrentName() == "MyTestScene_Alt";
+}
+
+void ShowTip(std::string_view key) {
+    MsgFacade::SendMsg(MsgType::ShowTip, LanguageConfig::GetText(key));
+}
+
+void CountFinishedTask() {
+    if (!GameController::Instance) return;
+    const int finished = ++GameController::Instance->goldBonusItems.Mission;
+    const auto player = Actor::Local();
+    if (finished == kGhostTasksForAdvert && player && player->isDead)
+        AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDieTaskDoneAD);
+}
+
+} // namespace
+
+void BaseMission::Setup() {
+    uiAnim = Machine().Get<Animator>();
+    audioSrc = Machine().Get<AudioSource>();
+}
+
+void BaseMission::Init() {
+    if (GameController::Instance) missionCell = GameController::Instance->GetMissionCell(missionType);
+}
+
+void BaseMission::StartMission() {
+    CancelCall(&BaseMission::closeDelay);
+    CancelCall(&BaseMission::EndMission);
+    Object().SetActive(false); // One that is still sliding away starts over.
+    stepReported_ = false;
+    SetClosing(false);
+    if (verdict) verdict->Object().SetActive(false);
+    Object().SetActive(true);
+    Init();
+}
+
+void BaseMission::EndMission() {
+    CancelCall(&BaseMission::closeDelay);
+    CancelCall(&BaseMission::EndMission);
+    Object().SetActive(false);
+    ended.Emit();
+}
+
+void BaseMission::MissionComplete() {
+    if (IsTestScene()) return Log::Error("任务完成——测试场景");
+    if (std::exchange(stepReported_, true)) return;
+
+    if (missionCell && missionCell->ActiveNext()) {
+        MsgFacade::SendMsg(MsgType::MissionNext, missionType);
+        ShowTip("任务完成，请继续下一个任务！");
+    } else if (BattleServer::ins) {
+        BattleServer::ins->SendFinishTask(static_cast<int>(missionType));
+    }
+    MsgFacade::SendMsg(MsgType::OnMissionStepComplete, missionType);
+}
+
+void BaseMission::MissionSuccess() {
+    MsgFacade::SendMsg(MsgType::MissionSuccess, missionType);
+    ShowTip("任务完成！");
+    if (!IsEmergency(missionType)) CountFinishedTask();
+}
+
+void BaseMission::OnComplete(bool isSuc) {
+    if (closing_ || !Object().IsActive()) return;
+    SetClosing(true);
+    After(kLingerSeconds, &BaseMission::closeDelay);
+    ShowVerdict(isSuc);
+    if (!isSuc) return Audio::Play("task/failure");
+
+    if (audioSrc) audioSrc->Play();
+    MissionComplete();
+}
+
+void BaseMission::closeDelay() {
+    if (IsCallPending(&BaseMission::EndMission)) return;
+    SetClosing(true);
+    if (uiAnim) uiAnim->Play("ToDown");
+    After(kCloseSeconds, &BaseMission::EndMission);
+}
+
+Vec2 BaseMission::ScreenToUIPos(Vec2 screenpos) const {
+    return Machine().Get<UiRect>()->ToLocal(screenpos);
+}
+
+void BaseMission::SetClosing(bool closing) {
+    closing_ = closing;
+    Machine().GetOrAdd<CanvasGroup>()->catchesPointer = !closing;
+}
+
+void BaseMission::ShowVerdict(bool isSuc) {
+    if (!verdict) return;
+    SceneObject& stamp = verdict->Object();
+    verdict->SetSprite(isSuc ? "tasks/common/solved" : "tasks/common/failed");
+    stamp.SetAsLastSibling();
+    stamp.SetActive(true);
+    stamp.SetLocalScale(0);
+    Tween::Scale(stamp, 1, 0.3f).Ease(Ease::OutBack);
+}

@@ -1,0 +1,45 @@
+#include "tasks/framework/UIMission.h"
+
+#include "engine/audio/Audio.h"
+#include "tasks/framework/BaseMission.h"
+#include "tasks/framework/MissionTrigger.h"
+#include "ui/screens/UIManager.h"
+
+void UIMission::Show(const Payload& data, Action showAction, Action onHide) {
+    if (isActive) UIManager::Instance->Pop(uiType); // It is on the stack already.
+    BaseUI::Show(data, std::move(showAction), std::move(onHide));
+    StartMission(data.As<Ref<MissionTrigger>>());
+}
+
+void UIMission::Hide() {
+    isActive = false;
+    if (curMission && curMission->Object().IsActive() && !curMission->IsClosing()) curMission->EndMission();
+}
+
+void UIMission::StartMission(Ref<MissionTrigger> mt) {
+    const auto previous = std::exchange(curMission, allMission.at(mt->missionType));
+    engine::Audio::Play("ui/open");
+    curMission->StartMission();
+    if (previous && previous != curMission) previous->EndMission();
+}
+
+void UIMission::OnClick(SceneObject& go) {
+    if (go.Name() == "BtnClose") OnBack();
+}
+
+void UIMission::Awake() {
+    for (const auto& panel : Object().GetAllInChildren<BaseMission>(engine::Search::IncludeInactive)) {
+        allMission[panel->missionType] = panel;
+        panel->ended.Add(this, &UIMission::OnPanelEnded);
+    }
+}
+
+void UIMission::mHandMsg(MsgType msg, const Payload& body) {
+    BaseUI::mHandMsg(msg, body);
+    if (msg != MsgType::OnMissionStepComplete && msg != MsgType::MissionSuccess) return;
+    if (curMission && !body.IsEmpty() && body.As<MissionType>() == curMission->missionType) OnBack();
+}
+
+void UIMission::OnPanelEnded() {
+    if (isActive && !curMission->Object().IsActive()) OnBack();
+}
