@@ -10,8 +10,9 @@ std::span<const PanelRow> PanelsOf(E_MapType map) {
 }
 
 void BuildMissionPanels(E_MapType map) {
+    const auto screen = UIManager::Instance ? UIManager::Instance->ReturnGameObj("Mission") : nullptr;
+    if (!screen) return;
     XGlobal::Instance->missionMap = map;
-    const Node screen = UIManager::Instance->ReturnGameObj("Mission");
     engine::Scenes::Build([&] {
         for (const PanelRow& row : PanelsOf(map)) row.build(screen, row.type);
     });

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/widgets/Canvas.h"
+
 using engine::Vec2;
 
 namespace {
@@ -13,6 +15,7 @@ struct Hands {
     static std::string Nth(std::string_view name, int index) { return fmt::format("{}{}", name, index); }
     static Driver::Object Part(std::string_view name) { return Driver::FindShown(fmt::format("Machine/{}", name)); }
     static Vec2 At(std::string_view name) { return Driver::PointOf(*Part(name)); }
+    static Vec2 Units(Vec2 offset) { return offset * engine::Canvas::ScaleFactor(); }
 
     void Wipe() {
         for (int stain = 0; Part(Nth("Stain", stain)); ++stain) {
@@ -20,7 +23,7 @@ struct Hands {
             driver.Press(At("Cloth"));
             for (int stroke = 0; stroke < 3; ++stroke) {
                 driver.Move(At(Nth("Stain", stain)));
-                driver.Move(At(Nth("Stain", stain)) + Vec2{56, 0});
+                driver.Move(At(Nth("Stain", stain)) + Units({56, 0}));
             }
             driver.Release();
         }

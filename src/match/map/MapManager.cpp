@@ -5,6 +5,7 @@
 #include "match/light/LightSettings2D.h"
 #include "match/light/ShadowController.h"
 #include "protocol/MapDraw.h"
+#include "tasks/MissionPanels.h"
 
 using namespace engine;
 
@@ -41,6 +42,7 @@ void MapManager::SetMap() {
     if (const auto shadows = Scenes::FindOfType<ShadowController>()) {
         for (const auto& settings : Scenes::FindAllOfType<LightSettings2D>()) shadows->SetOccluder(settings);
     }
+    BuildMissionPanels(currentMap->mapType);
     // PENDING(world): GameController::Init
 }
 

@@ -11,9 +11,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
-#include "match/actor/Actor.h"
-#include "match/controller/GameController.h"
-#include "net/battle/BattleServer.h"
 #include "tasks/framework/MissionCell.h"
 #include "ui/language/LanguageConfig.h"
 
@@ -23,7 +20,6 @@ namespace {
 
 constexpr float kLingerSeconds = 1;
 constexpr float kCloseSeconds = 0.6f;
-constexpr int kGhostTasksForAdvert = 4;
 
 bool IsTestScene() {
     return Scenes::CurrentName() == "MyTestScene" || Scenes::CurrentName() == "MyTestScene_Alt";
@@ -34,11 +30,7 @@ void ShowTip(std::string_view key) {
 }
 
 void CountFinishedTask() {
-    if (!GameController::Instance) return;
-    const int finished = ++GameController::Instance->goldBonusItems.Mission;
-    const auto player = Actor::Local();
-    if (finished == kGhostTasksForAdvert && player && player->isDead)
-        AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDieTaskDoneAD);
+    // PENDING(tasks): count it
 }
 
 } // namespace
@@ -49,7 +41,7 @@ void BaseMission::Setup() {
 }
 
 void BaseMission::Init() {
-    if (GameController::Instance) missionCell = GameController::Instance->GetMissionCell(missionType);
+    // PENDING(tasks): the match controller
 }
 
 void BaseMission::StartMission() {
@@ -77,8 +69,6 @@ void BaseMission::MissionComplete() {
     if (missionCell && missionCell->ActiveNext()) {
         MsgFacade::SendMsg(MsgType::MissionNext, missionType);
         ShowTip("任务完成，请继续下一个任务！");
-    } else if (BattleServer::ins) {
-        BattleServer::ins->SendFinishTask(static_cast<int>(missionType));
     }
     MsgFacade::SendMsg(MsgType::OnMissionStepComplete, missionType);
 }

@@ -1,8 +1,5 @@
 #include "tasks/framework/MissionCell.h"
 
-#include "match/actor/Actor.h"
-#include "match/camera/CameraControl.h"
-#include "match/controller/GameController.h"
 #include "match/world/ArrowBehaviour.h"
 #include "match/world/ArrowController.h"
 #include "tasks/framework/BaseMission.h"
@@ -20,7 +17,7 @@ void MissionCell::ActiveMission() {
     DropArrow();
     OfferStep(0);
     sync = mission->Object().Get<ISyncableMission>();
-    if (const auto player = Actor::Local()) SetTarget(player->type);
+    // PENDING(tasks): the match controller
     if (ArrowController::Instance) arrow = ArrowController::Instance->GetArrow();
     AimArrow(*GetCurMissionTrigger());
 }
@@ -38,7 +35,7 @@ void MissionCell::MissionSuccess() {
     mission->MissionSuccess();
     for (const auto& station : missionTriggers) station->SetEnable(false);
     DropArrow();
-    if (GameController::Instance) GameController::Instance->leftReactorNum = 0;
+    // PENDING(tasks): the match controller
 }
 
 Ref<MissionTrigger> MissionCell::GetCurMissionTrigger() const {
@@ -67,7 +64,7 @@ bool MissionCell::OfferStep(int step) {
 }
 
 void MissionCell::AimArrow(const MissionTrigger& station) {
-    if (arrow) arrow->Init(station.Object().Position(), isEmergency, CameraControl::Instance->cam);
+    if (arrow) arrow->SetTargetPos(station.Object().Position());
 }
 
 void MissionCell::DropArrow() {

@@ -5,8 +5,6 @@
 #include "core/time/TimeManager.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
-#include "match/actor/Actor.h"
-#include "match/controller/GameController.h"
 #include "tasks/framework/MissionCell.h"
 #include "tasks/sabotage/ScreenEffect.h"
 #include "ui/language/LanguageConfig.h"
@@ -76,7 +74,7 @@ void MissionItem::Init(MissionType missionType) {
     timer = 0;
     SyncRemainTime(kSecondsUntilSynced);
     data = XGlobal::Instance->GetMissionData(type);
-    if (GameController::Instance) missionCell = GameController::Instance->GetMissionCell(type);
+    // PENDING(tasks): the match controller
     UpdateItem();
 }
 
@@ -125,7 +123,6 @@ int MissionItem::StepCount() const {
 
 Color MissionItem::OpenColor() const {
     if (isEmgency) return Color::Red;
-    const auto player = Actor::Local();
-    const bool pretend = player && player->type == ActorType::Killer && data.BigType == MissionBigType::Normal;
+    const bool pretend = false; // PENDING(tasks)
     return pretend ? kPretendGrey : Color::White;
 }

@@ -23,7 +23,7 @@ void BuildWiping(const BuiltPanel<T>& panel, const WipingLook& look, PointerTarg
                  void (T::*wipe)(int)) {
     const Ref<T> task = panel.task;
     const auto frames = engine::Resources::LoadFrames(look.stainFrames);
-    for (int id = 0; const Vec2 at : look.stains) {
+    for (int id = 0; const Vec2& at : look.stains) {
         const auto stain = panel.machine.Image(fmt::format("Stain{}", id),
                                                fmt::format("{}_{}", look.stainFrames, id % frames.size()), {.at = at});
         ((*stain.Pointer()).*crossing).Add(task, [=] { ((*task).*wipe)(id); });
