@@ -1,3 +1,4 @@
+#include "match/controller/GameController.h"
 #include "match/map/MapLayout.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
@@ -12,8 +13,8 @@ void BuildMatchScene() {
     const Node ui = Node::Canvas("UIRoot");
     ui.Add<UIManager>();
 
-    // PENDING(match): the clock, cameras, light, maps and controllers
-    BuildMaps();
+    const auto game = BuildMatchCore();
+    game->lobbySpawnPoint = BuildMaps().lobbySpawnPoint;
 
     // PENDING(hud): the HUD and the top bar
 
@@ -33,6 +34,5 @@ void BuildMatchScene() {
 
     // PENDING(hud): bind effects->{slider, soundSlider} and music->{slider, musicSlider, endUI}; tunes->PlayResult(won)
     // PENDING(meeting): bind music->disscuss, and effects->soundTriggers = {meeting, ejection, cut-scene with a source}
-    // PENDING(match): Audio::SetListener(the local actor's object), which ranged sources and sound zones need
     BuildMatchSound();
 }

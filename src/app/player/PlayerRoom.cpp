@@ -4,7 +4,7 @@
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
 #include "core/bus/MsgFacade.h"
-#include "engine/scene/Scenes.h"
+#include "net/battle/BattleServer.h"
 #include "protocol/Match.pb.h"
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
@@ -29,8 +29,7 @@ UserInfo ToUserInfo(const GamerInfo& gamer) {
 } // namespace
 
 bool PlayerDataManager::IsInMatch() {
-    // PENDING(match): answer whether BattleServer::ins exists instead.
-    return engine::Scenes::CurrentName() == "SampleScene";
+    return static_cast<bool>(BattleServer::ins);
 }
 
 void PlayerDataManager::GamerEnterRoom(const MP2C_FirstEnterMap& push) {
@@ -44,7 +43,7 @@ void PlayerDataManager::GamerEnterRoom(const MP2C_FirstEnterMap& push) {
 void PlayerDataManager::GamerJoinRoom(const MP2C_GamerEnterMap& push) {
     if (!push.gamer().has_bundle()) return;
     AddPlayer(push.gamer());
-    // PENDING(match): if (BattleServer::ins) BattleServer::ins->JoinGame(push.gamer().bundle().accountid());
+    if (BattleServer::ins) BattleServer::ins->JoinGame(push.gamer().bundle().accountid());
 }
 
 void PlayerDataManager::Actor_LeaveGame(const MP2C_LeaveGame& push) {

@@ -6,6 +6,9 @@
 #include "engine/resources/Sprite.h"
 
 /// Directions and scene helpers. Angles are degrees, counter-clockwise from +x.
+class Actor;
+struct CampPanelData;
+
 namespace Utils {
 
 Vec2 GetVectorFromAngle(float angle);
@@ -27,6 +30,7 @@ engine::SpritePtr ResourcesLoadSpriteIgnoreChar(std::string_view contentName, st
 /// An optional sign, then digits around at most one point. The digits may be missing.
 bool IsNumeric(std::string_view value);
 
-// PENDING(match): declare and define Utils::GetPanelData(const Actor&) beside Actor (it needs XGlobal's panel records)
+/// How the actor's role is presented; null for an occupation without a row. Defined beside `Actor`.
+std::shared_ptr<CampPanelData> GetPanelData(const Actor& actor);
 
 } // namespace Utils

@@ -1,5 +1,6 @@
 #include "match/light/FieldOfView.h"
 
+#include "match/controller/GameController.h"
 #include "core/util/Utils.h"
 #include "engine/physics/Physics.h"
 
@@ -30,8 +31,8 @@ void FieldOfView::SetFullView(bool state) {
 
 void FieldOfView::View() {
     if (!enable) return;
-    // PENDING(match): multiply by the GameController's VIEW_DISTANCE_FACTOR.
-    const float distance = viewDistance;
+    const auto game = GameController::Instance;
+    const float distance = viewDistance * (game ? game->VIEW_DISTANCE_FACTOR : 1);
     std::vector<Vec2> vertices(1);
     for (int ray = 0; ray <= rayCount; ++ray) {
         const Vec2 direction = Utils::GetVectorFromAngle(startAngle - fov * ray / rayCount);

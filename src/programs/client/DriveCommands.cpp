@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ErrorBoundary.h"
 #include "engine/scene/Scenes.h"
+#include "match/actor/Actor.h"
 #include "engine/widgets/Label.h"
 #include "programs/client/Driver.h"
 
@@ -86,7 +87,8 @@ void Stats(Call& call) {
     call.answer["errors"] = ErrorBoundary::Count();
     call.answer["missingAssets"] = Resources::MissingCount();
     call.answer["drawCalls"] = Renderer::Get().DrawCalls();
-    call.answer["position"] = nullptr; // PENDING(match): the local player's [x, y] while there is one
+    call.answer["position"] = nullptr;
+    if (const auto player = Actor::Local()) call.answer["position"] = {player->Position().x, player->Position().y};
 }
 
 const std::map<std::string_view, void (*)(Call&)> kCommands = {

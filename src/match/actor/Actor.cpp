@@ -1,0 +1,206 @@
+#include "match/actor/Actor.h"
+
+#include <algorithm>
+
+#include "app/global/XGlobal.h"
+#include "app/player/PlayerRecords.h"
+#include "app/progress/LocalDB.h"
+#include "core/util/Utils.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "match/actor/MatchLayers.h"
+#include "match/camera/CameraControl.h"
+#include "match/controller/GameController.h"
+#include "match/map/MapOrder.h"
+#include "match/map/SpawnPoint.h"
+#include "match/pets/Pet.h"
+#include "match/player/PlayerController.h"
+#include "net/battle/SyncablePlayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFigureScale = 1.1f;
+constexpr float kScopeRadius = 1.1f;
+constexpr float kSpawnSeconds = 1.5f;
+constexpr float kSightInterval = 0.2f;
+/// This close, a player is seen even through a wall.
+constexpr float kTouchingDistance = 0.2f;
+
+void SetLayerOfAll(SceneObject& root, int layer) {
+    root.Walk(Search::IncludeInactive, [=](SceneObject& part) {
+        part.SetLayer(layer);
+        return true;
+    });
+}
+
+} // namespace
+
+Ref<Actor> Actor::Local() {
+    return PlayerController::Instance ? PlayerController::Instance->actor : nullptr;
+}
+
+int64_t Actor::AccountId() const {
+    return sync ? sync->id : 0;
+}
+
+void Actor::Init(ActorType actorType, int color, bool hasControl) {
+    colorIdx = color;
+    petData = Instantiate(BuildPet, AccountId());
+    SetLiveState(ActorLiveState::Normal);
+    SetState(ActorState::Idle);
+    isDead = false;
+    type = actorType;
+    hasLocalControl = hasControl;
+    ApplyStance();
+    if (hasControl) {
+        PlayerController::Instance->Init();
+        TakeStoredLook();
+    } else {
+        actorCollider->SetTrigger(true);
+    }
+    Object().SetTag("Player");
+    RefreshView();
+}
+
+void Actor::UpdateType(ActorType actorType) {
+    type = actorType;
+    RefreshView();
+    SetName(playerName);
+    if (hasLocalControl) MsgFacade::SendMsg(MsgType::PlayerUpdateType);
+
+    const bool seeks = type == ActorType::Searcher;
+    view->scop->SetActive(seeks);
+    if (seeks) view->ToDrawCircleSolide(view->scop->LocalPosition(), kScopeRadius);
+    if (!seeks && LocalIs(ActorType::Searcher)) SetLabelColor(Color::Clear);
+}
+
+bool Actor::LocalIs(ActorType side) {
+    const auto local = Local();
+    return local && local->type == side;
+}
+
+void Actor::UpdateView(int color, bool hasControl, int skin, int hat, int pet) {
+    colorIdx = color;
+    skinIdx = skin;
+    hatIdx = hat;
+    petIdx = pet;
+    if (hasControl) TakeStoredLook();
+    RefreshView();
+}
+
+void Actor::TakeStoredLook() {
+    LocalDB::UpdateColorIdx(colorIdx);
+    const XGlobal& tables = *XGlobal::Instance;
+    skinIdx = tables.GetSkinIdxByName(LocalDB::GetSelectEquip(EquipType::Skin));
+    hatIdx = tables.GetHatIdxByName(LocalDB::GetSelectEquip(EquipType::Hat));
+    petIdx = tables.GetPetIdxByName(LocalDB::GetSelectEquip(EquipType::Pet));
+}
+
+void Actor::RefreshView() {
+    view->UpdateView(Look(), !hasLocalControl);
+}
+
+void Actor::UpdateFacing(bool facingRight) {
+    if (facingRight == faceRight) return;
+    faceRight = facingRight;
+    ApplyStance();
+}
+
+void Actor::ApplyStance() {
+    const bool morphed = curState == ActorState::Morph;
+    const Vec2 mirror{faceRight ? 1 : -1, 1};
+    Object().SetLocalScale(mirror * (morphed ? 1 : kFigureScale));
+    nameTxt->Object().SetLocalScale(mirror * (morphed ? kFigureScale : 1));
+
+    const Vec2 feet{0, morphed ? 0 : -kFeetDrop};
+    lishtContent->SetLocalPosition(feet);
+    if (actorCollider->Offset() != feet) actorCollider->SetOffset(feet);
+}
+
+void Actor::SetVisible(bool state) {
+    visableState = state;
+    const int ghostLayer = hasLocalControl ? MatchLayer::kLocalGhost : MatchLayer::kGhost;
+    const int shownLayer = isDead ? ghostLayer : MatchLayer::kActor;
+    SetLayerOfAll(Object(), state ? shownLayer : MatchLayer::kHidden);
+    ShowPet(state);
+}
+
+void Actor::ShowPet(bool shown) {
+    if (petData) SetLayerOfAll(petData->Object(), shown ? MatchLayer::kActor : MatchLayer::kHidden);
+}
+
+void Actor::SpwanIn(bool ignoreAnimation) {
+    if (!ignoreAnimation) {
+        view->animator->SetTrigger("SpawnIn");
+        view->SpwanIn();
+    }
+    if (!hasLocalControl) return;
+
+    const auto spawns = GameController::Instance->lobbySpawnPoint;
+    PlaceAt(spawns);
+    PlayerController::Instance->SetCanMove(false);
+    After(kSpawnSeconds, [] { PlayerController::Instance->SetCanMove(true); });
+    if (const auto place = spawns->AssignPositionTrans(Seat())) UpdateFacing(place->LocalScale().x > 0);
+}
+
+void Actor::StarBattle() {
+    SetState(ActorState::Idle);
+    if (hasLocalControl) PlaceAt(GameController::Instance->spawnPoint_RE);
+}
+
+int Actor::Seat() const {
+    return (sync && sync->info ? sync->info->RoomIndex : 0) + 1;
+}
+
+void Actor::PlaceAt(const Ref<SpawnPoint>& spawns) {
+    Object().SetPosition(spawns->AssignPosition(Seat()));
+    if (hasLocalControl) CameraControl::Instance->JumpToTarget();
+}
+
+void Actor::SetRoom(Ref<Room> room) {
+    curRoom = std::move(room);
+    if (hasLocalControl) MsgFacade::SendMsg(MsgType::OnRoomChange);
+}
+
+void Actor::FixedUpdate() {
+    if (!PlayerController::Instance) return;
+    skipTimer += Time::Delta();
+    if (skipTimer >= kSightInterval - Time::kTolerance) {
+        skipTimer = 0;
+        if (!hasLocalControl) TestSight();
+    }
+    if (XGlobal::gameState == GameState::InGame) ActorMoveSpeed();
+}
+
+void Actor::LateUpdate() {
+    Object().SetZ(DepthAt(Feet().y));
+}
+
+void Actor::TestSight() {
+    const Actor& viewer = *Local();
+    if (viewer.isDead || viewer.curState == ActorState::InVent || (!isDead && curState == ActorState::InVent)) {
+        inPlayerView = false;
+        return;
+    }
+    if (isDead || curliveState != ActorLiveState::Normal) return;
+
+    disToPlayer = DistanceTo(viewer);
+    // From feet to feet, which is how the view light falls.
+    const auto blocked = [&] { return Physics::Linecast(Feet(), viewer.Feet(), Physics::MaskOf(MatchLayer::kTerrain)); };
+    inPlayerView = disToPlayer <= PlayerController::Instance->GetViewDistance() &&
+                   (disToPlayer <= kTouchingDistance || !blocked());
+}
+
+std::shared_ptr<CampPanelData> Utils::GetPanelData(const Actor& actor) {
+    const XGlobal& tables = *XGlobal::Instance;
+    if (actor.OccupationType == EnumType::OccupationType::NoOccupation) {
+        return actor.type == ActorType::Astronaut ? tables.DefaultGoosePanelData : tables.DefaultDuckPanelData;
+    }
+    const auto found = std::ranges::find(tables.CampPanelDatas, actor.OccupationType, &CampPanelData::Occupation);
+    return found == tables.CampPanelDatas.end() ? nullptr : *found;
+}

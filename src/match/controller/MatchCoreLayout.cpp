@@ -1,0 +1,40 @@
+#include "core/time/TimeManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "match/actor/MatchLayers.h"
+#include "match/camera/CameraControl.h"
+#include "match/controller/GameController.h"
+#include "match/light/LightLayout.h"
+#include "net/battle/BattleServer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kCameraHalfHeight = 4;
+
+Ref<Camera> BuildMainCamera() {
+    const auto object = SceneObject::Create("Main Camera");
+    const auto camera = object->Add<Camera>();
+    camera->orthographicSize = kCameraHalfHeight;
+    camera->ShowLayer(MatchLayer::kHidden, false);
+    camera->ShowLayer(MatchLayer::kGhost, false);
+    object->Add<CameraControl>();
+    return camera;
+}
+
+void LetGhostsThroughWalls() {
+    for (const int ghost : {MatchLayer::kGhost, MatchLayer::kLocalGhost, MatchLayer::kCaught}) {
+        for (const int wall : {MatchLayer::kTerrain, MatchLayer::kObstacle}) Physics::SetLayersMeet(ghost, wall, false);
+    }
+}
+
+} // namespace
+
+Ref<GameController> BuildMatchCore() {
+    LetGhostsThroughWalls();
+    BuildLighting(BuildMainCamera());
+    SceneObject::Create("TimeManager")->Add<TimeManager>();
+    SceneObject::Create("BattleServer")->Add<BattleServer>();
+    return SceneObject::Create("GameController")->Add<GameController>();
+}

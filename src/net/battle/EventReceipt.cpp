@@ -1,0 +1,234 @@
+#include "net/battle/EventReceipt.h"
+
+#include "app/global/XGlobal.h"
+#include "app/player/PlayerDataManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Log.h"
+#include "match/actor/Actor.h"
+#include "match/controller/GameController.h"
+#include "match/map/MapManager.h"
+// PENDING(match) #include "match/meeting/ChatParam.h"
+#include "net/battle/BattleServer.h"
+#include "net/battle/SyncablePlayer.h"
+#include "protocol/Match.pb.h"
+
+using namespace engine;
+
+/// In the order of `BrocastType`.
+const EventReceipt::Row EventReceipt::kRows[] = {
+    {"NULL"},
+    {"SyncPlayerInfo", &EventReceipt::PlayerInfo},
+    {"SyncChangeColor", &EventReceipt::ChangeColor},
+    {"SyncReportDeadBody", &EventReceipt::ReportDeadBody, Needs::Map},
+    {"SyncVote", &EventReceipt::Vote},
+    {"SyncVoteResult", &EventReceipt::VoteResult},
+    {"SyncChat", &EventReceipt::Chat},
+    {"SyncMonitoron", &EventReceipt::Monitor},
+    {"SyncAnimator", &EventReceipt::Animation},
+    {"SyncVoiceChat", &EventReceipt::VoiceChat, Needs::Player},
+    {"SyncChangeHat", &EventReceipt::ChangeItem<&ActorLook::hatIdx>},
+    {"SyncChangeSkin", &EventReceipt::ChangeItem<&ActorLook::skinIdx>},
+    {"SyncChangePet", &EventReceipt::ChangeItem<&ActorLook::petIdx>},
+    {"SyncWuKong", &EventReceipt::Morph, Needs::Map},
+    {"SyncSkill", &EventReceipt::Skill, Needs::Map},
+    {"SyncDetectededPlayer", &EventReceipt::Detected, Needs::Map},
+    {"SyncFinishTask", &EventReceipt::FinishTask, Needs::Map},
+    {"SyncTaskInfo"},
+    {"SyncElectric"},
+    {"SyncReactor"},
+    {"SyncSabotage", &EventReceipt::Sabotage, Needs::Map},
+    {"SyncKill", &EventReceipt::Kill, Needs::Map},
+    {"SyncDoor", &EventReceipt::Door, Needs::Map},
+    {"SyncEmergency", &EventReceipt::Emergency, Needs::Map},
+    {"SyncGameReady"},
+    {"SyncGameStart", &EventReceipt::GameStart, Needs::Player},
+    {"SyncGameResult", &EventReceipt::GameResult},
+    {"SyncRobCard", &EventReceipt::RobCard},
+    {"SyncTotalTime", &EventReceipt::TotalTime},
+    {"SyncTaskTime", &EventReceipt::TaskTime},
+    {"SyncVoteEnd", &EventReceipt::VoteEnd, Needs::Map},
+    {"SyncChangeMaster", &EventReceipt::ChangeMaster},
+    {"SyncEnterCleanRoom", &EventReceipt::EnterCleanRoom, Needs::Map},
+    {"SyncOpenTheDoor", &EventReceipt::OpenTheDoor, Needs::Map},
+    {"SyncReactor2", &EventReceipt::Reactor, Needs::Map},
+    {"SyncEatDeadBody", &EventReceipt::EatBody},
+    {"SyncMute", &EventReceipt::Mute},
+    {"SyncMicrophone", &EventReceipt::Microphone},
+    {"SyncAssassinKill"},
+    {"SyncThief", &EventReceipt::Thief},
+    {"SyncNeutralWin"},
+    {"SyncZavodarKill", &EventReceipt::Swallow, Needs::Map},
+    {"SyncVultureKill", &EventReceipt::EatBody},
+};
+
+void BattleServer::Actor_Brocast(const MPC2C_Brocast& envelope) {
+    EventReceipt(*this, envelope.accountid(), envelope.info()).Apply();
+}
+
+EventReceipt::EventReceipt(BattleServer& server, int64_t senderId, std::string_view body)
+    : server_(server), game_(*GameController::Instance), senderId_(senderId), sender_(server.GetActor(senderId)) {
+    packet_.SetBytes(body);
+}
+
+void EventReceipt::Apply() {
+    static_assert(std::size(kRows) == static_cast<size_t>(BrocastType::SyncVultureKill) + 1);
+    const int32_t code = packet_.ReadInt();
+    if (code < 0 || code >= std::ssize(kRows)) return Log::Info("Actor_Brocast:{}", code);
+
+    const Row& row = kRows[code];
+    Log::Info("Actor_Brocast:{}", row.name);
+    if (!Has(row.needs)) return Log::Warning("{} came too early and is ignored", row.name);
+    if (row.handler) (this->*row.handler)();
+}
+
+bool EventReceipt::Has(Needs needs) const {
+    return needs == Needs::Nothing || (Actor::Local() && (needs == Needs::Player || game_.HasMap()));
+}
+
+Ref<Actor> EventReceipt::ReadActor() {
+    const int64_t id = packet_.ReadLong();
+    const auto actor = server_.GetActor(id);
+    if (!actor) Log::Warning("An event names the unknown player {}", id);
+    return actor;
+}
+
+bool EventReceipt::NamesItsSender() {
+    const int64_t named = packet_.ReadLong(false);
+    if (named != senderId_) Log::Warning("Player {} spoke as player {}", senderId_, named);
+    return named == senderId_;
+}
+
+void EventReceipt::PlayerInfo() {
+    if (NamesItsSender()) server_.SyncPlayerInfo(packet_);
+}
+
+void EventReceipt::ChangeColor() {
+    const int takenColors = packet_.ReadInt();
+    const int color = packet_.ReadByte();
+    if (const Ref<Actor>& who = sender_) {
+        game_.SyncActorEquip(color, who->sync, who->hasLocalControl, who->skinIdx, who->hatIdx, who->petIdx);
+    }
+    MsgFacade::SendMsg(MsgType::ReplaceEquip, takenColors);
+}
+
+template <int ActorLook::* slot>
+void EventReceipt::ChangeItem() {
+    const int item = packet_.ReadShort();
+    if (!sender_) return;
+    ActorLook look = sender_->Look();
+    look.*slot = item;
+    game_.SyncActorEquip(look.colorIdx, sender_->sync, sender_->hasLocalControl, look.skinIdx, look.hatIdx, look.petIdx);
+}
+
+void EventReceipt::ChangeMaster() {
+    const auto next = server_.GetActor(packet_.ReadLong());
+    const auto previous = server_.GetActor(packet_.ReadLong());
+    if (previous) previous->master = 0;
+    if (next) next->master = 1;
+    MsgFacade::SendMsg(MsgType::OnMasterChange);
+}
+
+void EventReceipt::RobCard() {
+    std::vector<int64_t> buyers(packet_.ReadByte());
+    for (int64_t& buyer : buyers) buyer = packet_.ReadLong();
+    MsgFacade::SendMsg(MsgType::GetWerewolf, std::move(buyers));
+}
+
+void EventReceipt::Chat() {
+    if (!NamesItsSender()) return;
+    const auto speaker = ReadActor();
+    const std::string content = packet_.ReadString();
+    // PENDING(match) if (speaker) MsgFacade::SendMsg(MsgType::Chat, ChatParam{speaker, content});
+}
+
+void EventReceipt::VoiceChat() {
+    if (!NamesItsSender()) return;
+    const auto speaker = ReadActor();
+    const std::string fileId = packet_.ReadString();
+    if (!speaker || (speaker->isDead && !Actor::Local()->isDead)) return;
+    // PENDING(voice): if (VoiceChatController::ins) VoiceChatController::ins->ReceiveVoiceMsg(speaker->sync->id, fileId);
+}
+
+void EventReceipt::Microphone() {
+    const bool microphone = packet_.ReadBool();
+    const bool speaker = packet_.ReadBool();
+    if (!sender_) return;
+    sender_->ActorData.EnableMicrophone = microphone;
+    sender_->ActorData.EnableSpeaker = speaker;
+}
+
+void EventReceipt::TotalTime() {
+    TimeManager::SetServerTime(packet_.ReadFloat());
+}
+
+void EventReceipt::GameStart() {
+    const int campOffset = XGlobal::gameMode == GameMode::Rariredo ? kRariredoCampOffset : 0;
+    for (int left = packet_.ReadByte(); left > 0; --left) {
+        const auto actor = ReadActor();
+        const int camp = packet_.ReadInt();
+        const int occupation = packet_.ReadInt();
+        if (!actor) continue;
+        actor->type = static_cast<ActorType>(camp + campOffset);
+        actor->OccupationType = static_cast<EnumType::OccupationType>(occupation);
+    }
+    packet_.ReadInt();
+    MapManager::instance->SetSeed(packet_.ReadInt());
+    // Only now, because a name's colour depends on the local player's side too.
+    for (const auto& sync : server_.syncs) sync->actor->UpdateType(sync->actor->type);
+    MsgFacade::SendMsg(MsgType::StartGame);
+}
+
+void EventReceipt::GameResult() {
+    XGlobal& global = *XGlobal::Instance;
+    global.gameResult = packet_.ReadByte();
+    global.gameReason = packet_.ReadByte();
+    global.gameWinId = packet_.ReadLong();
+    server_.StopRoutines();
+    // During a meeting the ejection opens the end screen.
+    if (!global.isVoting) server_.ShowResult();
+}
+
+void EventReceipt::FinishTask() {
+    const int mission = packet_.ReadInt();
+    const int progress = packet_.ReadInt();
+    game_.MissionSuccess(senderId_, mission);
+    MsgFacade::SendMsg(MsgType::OnMissinoProgressChange, progress);
+}
+
+void EventReceipt::Sabotage() {
+    game_.ActivateMission(static_cast<MissionType>(packet_.ReadInt()));
+}
+
+void EventReceipt::TaskTime() {
+    for (int left = packet_.ReadByte(); left > 0; --left) {
+        const auto mission = static_cast<MissionType>(packet_.ReadInt());
+        game_.SyncMissionRemainTime(mission, packet_.ReadFloat());
+    }
+}
+
+void EventReceipt::Reactor() {
+    const int step = packet_.ReadInt();
+    const bool isMine = senderId_ == PlayerDataManager::ins->roleData.AccountID;
+    if (step == 0 && game_.leftReactorNum == 1 && isMine) server_.SendReactor(0);
+    game_.CallRector(step);
+}
+
+void EventReceipt::Door() {
+    game_.CloseDoor(packet_.ReadInt());
+}
+
+void EventReceipt::OpenTheDoor() {
+    game_.OpenTheDoor(packet_.ReadInt());
+}
+
+void EventReceipt::EnterCleanRoom() {
+    game_.StartCleanRoom(static_cast<RoomType>(packet_.ReadInt()));
+}
+
+void EventReceipt::Monitor() {
+    MsgFacade::SendMsg(packet_.ReadByte() == 1 ? MsgType::CameraOn : MsgType::CameraOff);
+}
+
+void EventReceipt::Animation() {
+    MsgFacade::SendMsg(packet_.ReadByte() == 0 ? MsgType::PlayAnimator : MsgType::FireAnimator);
+}
