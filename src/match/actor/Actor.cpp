@@ -191,7 +191,9 @@ void Actor::TestSight() {
 
     disToPlayer = DistanceTo(viewer);
     // From feet to feet, which is how the view light falls.
-    const auto blocked = [&] { return Physics::Linecast(Feet(), viewer.Feet(), Physics::MaskOf(MatchLayer::kTerrain)); };
+    const auto blocked = [&] {
+        return Physics::Linecast(Feet(), viewer.Feet(), Physics::MaskOf(MatchLayer::kTerrain));
+    };
     inPlayerView = disToPlayer <= PlayerController::Instance->GetViewDistance() &&
                    (disToPlayer <= kTouchingDistance || !blocked());
 }

@@ -80,18 +80,18 @@ void Actor::SetCurSkill(ActorSkill skill) {
 
 void Actor::ShowSkill(ActorSkill skill) {
     switch (skill) {
-    case ActorSkill::None:
-        view->DrawCircle(0, Color::Clear);
-        return SetLabelColor(LocalIs(ActorType::Searcher) && !isFail ? Color::Clear : Color::White);
-    case ActorSkill::Hide: isHideSkill = true; [[fallthrough]];
-    case ActorSkill::PowerHide:
-        if (!hasLocalControl) SetLabelColor(Color::Clear);
-        return;
-    case ActorSkill::Explore: return view->DrawCircle(detectionZone_Explore, Color::Red);
-    case ActorSkill::PowerExplore: return view->DrawCircle(detectionZone_PowerExplore, Color::Red);
-    case ActorSkill::Accelerate: return view->DrawCircle(detectionZone_PowerExplore, Color::Green);
-    case ActorSkill::Decelerate: return view->DrawCircle(detectionZone_PowerExplore, kSlowingPurple);
-    default: return;
+        case ActorSkill::None:
+            view->DrawCircle(0, Color::Clear);
+            return SetLabelColor(LocalIs(ActorType::Searcher) && !isFail ? Color::Clear : Color::White);
+        case ActorSkill::Hide: isHideSkill = true; [[fallthrough]];
+        case ActorSkill::PowerHide:
+            if (!hasLocalControl) SetLabelColor(Color::Clear);
+            return;
+        case ActorSkill::Explore: return view->DrawCircle(detectionZone_Explore, Color::Red);
+        case ActorSkill::PowerExplore: return view->DrawCircle(detectionZone_PowerExplore, Color::Red);
+        case ActorSkill::Accelerate: return view->DrawCircle(detectionZone_PowerExplore, Color::Green);
+        case ActorSkill::Decelerate: return view->DrawCircle(detectionZone_PowerExplore, kSlowingPurple);
+        default: return;
     }
 }
 

@@ -103,7 +103,8 @@ Ref<Actor> GameController::GetActorInViewByDistance(float distance) const {
 Ref<Deadbody> GameController::GetDeadBodyInViewByDistance([[maybe_unused]] float distance) const {
     for (const Ref<Actor>& actor : allActors) {
         if (actor->hasLocalControl || !actor->isDead || !actor->deadbody) continue;
-        // PENDING(match) if (actor->deadbody->inPlayerView && actor->deadbody->disToPlayer <= distance) return actor->deadbody;
+        // PENDING(match) if (actor->deadbody->inPlayerView && actor->deadbody->disToPlayer <= distance) return
+        // actor->deadbody;
     }
     return nullptr;
 }

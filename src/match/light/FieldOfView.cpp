@@ -1,8 +1,8 @@
 #include "match/light/FieldOfView.h"
 
-#include "match/controller/GameController.h"
 #include "core/util/Utils.h"
 #include "engine/physics/Physics.h"
+#include "match/controller/GameController.h"
 
 using namespace engine;
 

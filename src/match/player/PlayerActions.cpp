@@ -1,6 +1,6 @@
 #include "ads/AdMgrHelper.h"
-#include "app/config/ConfigDyncmicClient.h"
 #include "ads/Reporter.h"
+#include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "engine/tween/Tween.h"
 #include "match/actor/Actor.h"
@@ -72,23 +72,24 @@ void PlayerController::StartOpreate() {
         return;
     }
     switch (curTrigger->type) {
-    case TriggerType::Mission:
-    case TriggerType::EmergencyMission: return MsgFacade::SendMsg(MsgType::StartMission, curTrigger);
-    case TriggerType::GreenMap: greenMap = true; return screens.ShowUI(UiType::Screen, "Map", kMapOfPlayers);
-    case TriggerType::Monitoring:
-        screens.ShowUI(UiType::Screen, "Monitoring");
-        BattleServer::ins->SendMonitorOn();
-        return MsgFacade::SendMsg(MsgType::CameraOn);
-    case TriggerType::Shop:
-        screens.ShowUI(UiType::Screen, "shop");
-        AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableShopAD);
-        return Reporter::Event("ShopOpen");
-    default: return curTrigger->StartOperate();
+        case TriggerType::Mission:
+        case TriggerType::EmergencyMission: return MsgFacade::SendMsg(MsgType::StartMission, curTrigger);
+        case TriggerType::GreenMap: greenMap = true; return screens.ShowUI(UiType::Screen, "Map", kMapOfPlayers);
+        case TriggerType::Monitoring:
+            screens.ShowUI(UiType::Screen, "Monitoring");
+            BattleServer::ins->SendMonitorOn();
+            return MsgFacade::SendMsg(MsgType::CameraOn);
+        case TriggerType::Shop:
+            screens.ShowUI(UiType::Screen, "shop");
+            AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableShopAD);
+            return Reporter::Event("ShopOpen");
+        default: return curTrigger->StartOperate();
     }
 }
 
 void PlayerController::Report() {
-    // PENDING(match) if (curTargetDeabody) return BattleServer::ins->SendReportDeadBody(curTargetDeabody->actor->AccountId());
+    // PENDING(match) if (curTargetDeabody) return
+    // BattleServer::ins->SendReportDeadBody(curTargetDeabody->actor->AccountId());
 
     const GameController& game = *GameController::Instance;
     if (game.emgrgencyRrportOver) return ShowTip("已经使用过紧急会议！");

@@ -106,7 +106,9 @@ void PlayerController::UpdateFacing(bool facingRight) {
 
 void PlayerController::UpdateViewType() {
     const bool lives = actor->curliveState == ActorLiveState::Normal;
-    const auto dimmed = [](float size) { return static_cast<int>(GameController::Instance->VIEW_DISTANCE_FACTOR * size); };
+    const auto dimmed = [](float size) {
+        return static_cast<int>(GameController::Instance->VIEW_DISTANCE_FACTOR * size);
+    };
     const auto seeEverything = [&] {
         viewLight->size = kWideView;
         shadow->Enable = false;
@@ -160,5 +162,6 @@ void PlayerController::Fail(Ref<Actor> killer) {
 }
 
 void PlayerController::PlayCutScene([[maybe_unused]] const Ref<Actor>& killer) {
-    // PENDING(match) if (killer) KillAnimation::instance->PlayKillAnimation(killer, actor, Random().Range(0, kCutSceneKinds));
+    // PENDING(match) if (killer) KillAnimation::instance->PlayKillAnimation(killer, actor, Random().Range(0,
+    // kCutSceneKinds));
 }

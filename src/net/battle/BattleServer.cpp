@@ -178,7 +178,8 @@ void BattleServer::Apply(const PlayerInfo& info) {
 void BattleServer::Actor_SyncPR_Ntt(const MP2C_SyncPR& push) {
     for (const SyncGamerData& sample : push.datas()) {
         const GamerData& data = sample.gamerdata();
-        if (const auto sync = GetSyncablePlayer(sample.accountid())) sync->SyncNewStstus({data.x(), data.y()}, data.bits());
+        if (const auto sync = GetSyncablePlayer(sample.accountid()))
+            sync->SyncNewStstus({data.x(), data.y()}, data.bits());
     }
 }
 

@@ -117,7 +117,8 @@ void EventReceipt::ChangeItem() {
     if (!sender_) return;
     ActorLook look = sender_->Look();
     look.*slot = item;
-    game_.SyncActorEquip(look.colorIdx, sender_->sync, sender_->hasLocalControl, look.skinIdx, look.hatIdx, look.petIdx);
+    game_.SyncActorEquip(look.colorIdx, sender_->sync, sender_->hasLocalControl, look.skinIdx, look.hatIdx,
+                         look.petIdx);
 }
 
 void EventReceipt::ChangeMaster() {
@@ -146,7 +147,8 @@ void EventReceipt::VoiceChat() {
     const auto speaker = ReadActor();
     const std::string fileId = packet_.ReadString();
     if (!speaker || (speaker->isDead && !Actor::Local()->isDead)) return;
-    // PENDING(voice): if (VoiceChatController::ins) VoiceChatController::ins->ReceiveVoiceMsg(speaker->sync->id, fileId);
+    // PENDING(voice): if (VoiceChatController::ins) VoiceChatController::ins->ReceiveVoiceMsg(speaker->sync->id,
+    // fileId);
 }
 
 void EventReceipt::Microphone() {

@@ -10,8 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ErrorBoundary.h"
 #include "engine/scene/Scenes.h"
-#include "match/actor/Actor.h"
 #include "engine/widgets/Label.h"
+#include "match/actor/Actor.h"
 #include "programs/client/Driver.h"
 
 using namespace engine;
