@@ -1,5 +1,7 @@
 #include "match/controller/GameController.h"
 #include "match/map/MapLayout.h"
+#include "match/map/MapManager.h"
+#include "match/minimap/UIMap.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
 #include "tasks/framework/UIMission.h"
@@ -14,14 +16,15 @@ void BuildMatchScene() {
     ui.Add<UIManager>();
 
     const auto game = BuildMatchCore();
-    game->lobbySpawnPoint = BuildMaps().lobbySpawnPoint;
+    const MatchMaps maps = BuildMaps();
+    game->lobbySpawnPoint = maps.lobbySpawnPoint;
 
     // PENDING(hud): the HUD and the top bar
 
     BuildScreenEffect(ui);
     BuildMissionScreen(ui);
 
-    // PENDING(world): the minimap
+    BuildMinimap(ui, *maps.manager);
 
     // PENDING(shop): the shop and the activity windows
 

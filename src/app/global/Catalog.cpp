@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/map/MapManager.h"
 #include "app/config/JsonFields.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Files.h"
@@ -123,6 +124,6 @@ std::vector<Catalog::ChangeData> ChangeData_SO::GetDmmChangeData(E_MapType map) 
 }
 
 std::vector<Catalog::ChangeData> ChangeData_SO::GetCurrDmmChangeData() const {
-    // PENDING(world): pass MapManager::instance->currentMap->mapType here.
-    return GetDmmChangeData(E_MapType::Spaceship);
+    const auto map = MapManager::instance ? MapManager::instance->currentMap : nullptr;
+    return GetDmmChangeData(map ? map->mapType : E_MapType::Spaceship);
 }

@@ -1,5 +1,6 @@
 #include "match/map/MapManager.h"
 
+#include "match/controller/GameController.h"
 #include "app/config/ServerGameConfig.h"
 #include "engine/scene/Scenes.h"
 #include "match/light/LightSettings2D.h"
@@ -37,13 +38,16 @@ void MapManager::SetMap() {
     root->SetActive(true);
     currentMap = root->Get<Map>();
 
-    // PENDING(world): GameController's spawn points
+    GameController& game = *GameController::Instance;
+    const auto& tables = currentMap->spawnPoint;
+    game.spawnPoint_RE = tables.at(0);
+    game.spawnPoint_Meet = tables.size() > 1 ? tables[1] : tables[0];
     // PENDING(hud): InputContent::InitChangeData()
     if (const auto shadows = Scenes::FindOfType<ShadowController>()) {
         for (const auto& settings : Scenes::FindAllOfType<LightSettings2D>()) shadows->SetOccluder(settings);
     }
     BuildMissionPanels(currentMap->mapType);
-    // PENDING(world): GameController::Init
+    game.Init();
 }
 
 Vec2 MapManager::GetMapPoint(Vec2 point) const {

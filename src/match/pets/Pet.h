@@ -22,6 +22,7 @@ public:
 private:
     void Start() override;
     void LateUpdate() override;
+    void Follow();
 };
 
 /// At the root of the scene.

@@ -1,5 +1,6 @@
 #include "match/world/ArrowBehaviour.h"
 
+#include "match/actor/Actor.h"
 #include "core/util/Utils.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,7 +38,7 @@ void ArrowBehaviour::SetColor(Color color) {
 
 void ArrowBehaviour::LateUpdate() {
     if (!mainCamera) return;
-    if (isEmgency /*DUCK*/) Flicker();
+    if (isEmgency && !Actor::LocalIs(ActorType::Killer)) Flicker();
 
     const Rect view = mainCamera->VisibleArea();
     const float distance = glm::distance(view.Centre(), target);

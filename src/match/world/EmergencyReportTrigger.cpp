@@ -1,5 +1,8 @@
 #include "match/world/EmergencyReportTrigger.h"
 
+#include "match/controller/GameController.h"
+#include "match/player/PlayerController.h"
+
 void EmergencyReportTrigger::Init() {
     BaseTrigger::Init();
     SetEnable(true);
@@ -13,5 +16,5 @@ void EmergencyReportTrigger::SetEnable(bool enable) {
 }
 
 void EmergencyReportTrigger::StartOperate() {
-    // PENDING(world): PlayerController::Report
+    if (!GameController::Instance->IsZavodarTime) PlayerController::Instance->Report();
 }

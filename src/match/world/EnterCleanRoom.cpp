@@ -1,5 +1,8 @@
 #include "match/world/EnterCleanRoom.h"
 
+#include "match/actor/Actor.h"
+#include "match/actor/MatchLayers.h"
+#include "net/battle/BattleServer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "match/world/AutoCloseDoor.h"
@@ -34,8 +37,18 @@ Routine EnterCleanRoom::StartClean() {
     startClean = false;
 }
 
-// ACTOR
-void EnterCleanRoom::SendOpenDoorMessage(int) {}
-void EnterCleanRoom::SendStartCleanMessage() {}
-void CleanRoomTrigger::OnTriggerEnter(Collider&) {}
-// END
+void EnterCleanRoom::SendOpenDoorMessage(int doorID) {
+    if (!startClean) BattleServer::ins->SendOpenTheDoor(doorID);
+}
+
+void EnterCleanRoom::SendStartCleanMessage() {
+    if (!startClean) BattleServer::ins->SendEnterCleanRoom(static_cast<int>(type));
+}
+
+void CleanRoomTrigger::OnTriggerEnter(Collider& other) {
+    if (other.Object().Layer() != MatchLayer::kActor || !other.Object().Get<Actor>()) return;
+    if (triggerEnum == TriggerEnum::startClean)
+        enterCleanRoom()->SendStartCleanMessage();
+    else if (!targetDoor->state)
+        enterCleanRoom()->SendOpenDoorMessage(targetDoor->doorID);
+}

@@ -1,10 +1,15 @@
 #include "match/world/GreenMapTrigger.h"
 
+#include "match/actor/Actor.h"
+#include "match/minimap/UIMap.h"
+#include "ui/screens/UIManager.h"
+
 void GreenMapTrigger::Init() {
     type = TriggerType::GreenMap;
     SetEnable(true);
 }
 
-void GreenMapTrigger::OnTriggerExit(engine::Collider&) {
-    // PENDING(world): hide the map
+void GreenMapTrigger::OnTriggerExit(engine::Collider& other) {
+    const auto visitor = other.Object().Get<Actor>();
+    if (visitor && visitor->hasLocalControl && UIManager::Instance) UIManager::Instance->HideUI(UiType::Screen, UIMap::kName);
 }

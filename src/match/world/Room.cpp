@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "match/actor/Actor.h"
 #include "engine/time/Time.h"
 #include "match/world/Door.h"
 #include "match/world/Vent.h"
@@ -16,6 +17,11 @@ constexpr float kCoolDownSeconds = 10;
 constexpr std::array kNames{"武器室", "氧气室", "指挥室",     "管理室",     "护盾室",     "通讯设施", "储存室",
                             "配电室", "医疗室", "安保室",     "下方引擎室", "上方引擎室", "反应堆",   "餐厅",
                             "办公室", "科学室", "上方清洁室", "下方清洁室", "实验室",     "飞船"};
+
+bool HasEdgeFor(const BaseTrigger& usable, const Actor& visitor) {
+    if (!usable.curEnable || usable.type == TriggerType::EmergencyReport) return false;
+    return usable.type != TriggerType::Vent || visitor.type == ActorType::Killer;
+}
 
 } // namespace
 
@@ -42,12 +48,23 @@ void Room::HandMsg(MsgType msg, const Payload&) {
     for (const auto& vent : Vents) vent->SetEnable(false);
 }
 
-// ACTOR
-void Room::EnterRoom(Actor&) {}
-void Room::LeaveRoom(Actor&) {}
-void RoomTrigger::OnTriggerEnter(Collider&) {}
-void RoomTrigger::OnTriggerExit(Collider&) {}
-// END
+void Room::EnterRoom(Actor& actor) {
+    actor.SetRoom(this);
+    SetEdgeLights(actor, true);
+}
+
+void Room::LeaveRoom(Actor& actor) {
+    // One who jumped here from afar may have entered the next room already.
+    if (actor.room() == Ref<Room>(this)) actor.SetRoom(nullptr);
+    SetEdgeLights(actor, false);
+}
+
+void Room::SetEdgeLights(const Actor& visitor, bool lit) {
+    if (!visitor.hasLocalControl) return;
+    for (const auto& usable : usables) {
+        if (HasEdgeFor(*usable, visitor)) usable->SetEdgeLight(lit);
+    }
+}
 
 void Room::CloseDoor() {
     if (!CanCloseDoor()) return;
@@ -70,4 +87,12 @@ void Room::SetDoorState(bool state) {
 void Room::DoorStartCoolDown() {
     timer = kCoolDownSeconds;
     coolDown = false;
+}
+
+void RoomTrigger::OnTriggerEnter(Collider& other) {
+    if (const auto actor = other.Object().Get<Actor>()) room->EnterRoom(*actor);
+}
+
+void RoomTrigger::OnTriggerExit(Collider& other) {
+    if (const auto actor = other.Object().Get<Actor>()) room->LeaveRoom(*actor);
 }

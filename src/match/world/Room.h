@@ -64,7 +64,7 @@ public:
     Ref<RoomTrigger> trigger;
     std::vector<Ref<Vent>> Vents;
     std::vector<Ref<Door>> doors;
-    /// The vents, task stations, admin tables and camera consoles.
+    /// Every trigger in it, the vents included.
     std::vector<Ref<BaseTrigger>> usables;
     float timer = 0;
     /// True once the cool-down is over.

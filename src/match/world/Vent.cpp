@@ -1,5 +1,6 @@
 #include "match/world/Vent.h"
 
+#include "match/player/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/PointerTarget.h"
 
@@ -14,7 +15,7 @@ void VentArrow::Start() {
 }
 
 void VentArrow::OnArrowClick() {
-    // PENDING(world): PlayerController::SwitchVent
+    if (outPutVent) PlayerController::Instance->SwitchVent(outPutVent);
 }
 
 void Vent::Start() {
