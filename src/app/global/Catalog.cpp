@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "match/map/MapManager.h"
 #include "app/config/JsonFields.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Files.h"
 #include "engine/base/TiledMap.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ErrorBoundary.h"
+#include "match/map/MapManager.h"
 
 using namespace engine;
 

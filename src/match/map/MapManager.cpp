@@ -1,8 +1,8 @@
 #include "match/map/MapManager.h"
 
-#include "match/controller/GameController.h"
 #include "app/config/ServerGameConfig.h"
 #include "engine/scene/Scenes.h"
+#include "match/controller/GameController.h"
 #include "match/light/LightSettings2D.h"
 #include "match/light/ShadowController.h"
 #include "protocol/MapDraw.h"

@@ -1,13 +1,13 @@
 #include "match/minimap/MapPoints.h"
 
-#include "tasks/framework/MissionCell.h"
-#include "tasks/framework/MissionTrigger.h"
 #include "engine/widgets/Image.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/figure/FigureArt.h"
 #include "match/map/MapManager.h"
 #include "match/player/PlayerController.h"
+#include "tasks/framework/MissionCell.h"
+#include "tasks/framework/MissionTrigger.h"
 #include "ui/kit/Palette.h"
 
 namespace {

@@ -30,11 +30,11 @@ struct Plan {
 const char* IconOf(MissionType emergency, E_MapType map) {
     const bool planet = map == E_MapType::Planet;
     switch (emergency) {
-    case MissionType::FixResetEnginePower: return planet ? "minimap/oxygen" : "minimap/engine";
-    case MissionType::FixLights: return "minimap/lights";
-    case MissionType::FixFireCafeteria: return planet ? "minimap/radio" : "minimap/fire";
-    case MissionType::Reactor: return "minimap/reactor";
-    default: return "minimap/fire";
+        case MissionType::FixResetEnginePower: return planet ? "minimap/oxygen" : "minimap/engine";
+        case MissionType::FixLights: return "minimap/lights";
+        case MissionType::FixFireCafeteria: return planet ? "minimap/radio" : "minimap/fire";
+        case MissionType::Reactor: return "minimap/reactor";
+        default: return "minimap/fire";
     }
 }
 

@@ -1,10 +1,10 @@
 #include "match/world/ArrowBehaviour.h"
 
-#include "match/actor/Actor.h"
 #include "core/util/Utils.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "match/actor/Actor.h"
 
 using namespace engine;
 

@@ -20,9 +20,9 @@ constexpr AudioOptions kNearby{.range = 8};
 
 /// Rests on the picture's first frame, and plays `running` while the bool "on" is set.
 Ref<Animator> AddSwitchedAnimator(SpriteRenderer& picture, AnimationClip running) {
-    return picture.Object().Add<Animator>(AnimatorController{
-        .states = {{"Off", {.frames = {picture.GetSprite()}}}, {"On", std::move(running)}},
-        .transitions = {{"Off", "On", {{"on", true}}}, {"On", "Off", {{"on", false}}}}});
+    return picture.Object().Add<Animator>(
+        AnimatorController{.states = {{"Off", {.frames = {picture.GetSprite()}}}, {"On", std::move(running)}},
+                           .transitions = {{"Off", "On", {{"on", true}}}, {"On", "Off", {{"on", false}}}}});
 }
 
 template <class T>

@@ -1,11 +1,11 @@
 #include "match/world/EnterCleanRoom.h"
 
-#include "match/actor/Actor.h"
-#include "match/actor/MatchLayers.h"
-#include "net/battle/BattleServer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
+#include "match/actor/Actor.h"
+#include "match/actor/MatchLayers.h"
 #include "match/world/AutoCloseDoor.h"
+#include "net/battle/BattleServer.h"
 
 using namespace engine;
 

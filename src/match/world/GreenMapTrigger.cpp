@@ -11,5 +11,6 @@ void GreenMapTrigger::Init() {
 
 void GreenMapTrigger::OnTriggerExit(engine::Collider& other) {
     const auto visitor = other.Object().Get<Actor>();
-    if (visitor && visitor->hasLocalControl && UIManager::Instance) UIManager::Instance->HideUI(UiType::Screen, UIMap::kName);
+    if (visitor && visitor->hasLocalControl && UIManager::Instance)
+        UIManager::Instance->HideUI(UiType::Screen, UIMap::kName);
 }

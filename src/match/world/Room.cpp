@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "match/actor/Actor.h"
 #include "engine/time/Time.h"
+#include "match/actor/Actor.h"
 #include "match/world/Door.h"
 #include "match/world/Vent.h"
 

@@ -6,7 +6,8 @@
 
 void SurvCameraAnimator::Awake() {
     MsgFacade::Register(this);
-    for (const auto& camera : engine::Scenes::FindAllWithTag(kCameraTag)) survAnimator.push_back(camera->Get<Animator>());
+    for (const auto& camera : engine::Scenes::FindAllWithTag(kCameraTag))
+        survAnimator.push_back(camera->Get<Animator>());
 }
 
 void SurvCameraAnimator::HandMsg(MsgType msg, const Payload&) {

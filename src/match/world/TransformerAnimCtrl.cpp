@@ -1,8 +1,8 @@
 #include "match/world/TransformerAnimCtrl.h"
 
+#include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/Application.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "match/world/Vent.h"
 
-#include "match/player/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/PointerTarget.h"
+#include "match/player/PlayerController.h"
 
 namespace {
 
