@@ -97,6 +97,7 @@ inline constexpr ProgressKey<bool> kSkillTrial{"Skill_Trail"};
 
 // The player.
 inline constexpr ProgressKey<std::string> kPlayerName{"PlayerName", ""};
+inline constexpr ProgressKey<std::string> kWaitingFeedback{"WaitingFeedback", "[]"};
 inline constexpr ProgressKey<int> kLanguage{"Language"};
 inline constexpr ProgressKey<int> kRoleTips{"NewPlayerTip_{}"};
 inline constexpr ProgressKey<int> kGameRounds{"GameRounds"};

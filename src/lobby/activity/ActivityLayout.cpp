@@ -1,5 +1,6 @@
 #include "lobby/activity/ActivityLayout.h"
 
+#include "lobby/activity/PetTrial.h"
 #include "lobby/activity/ReceivePanel.h"
 #include "ui/widgets/Motions.h"
 
@@ -27,4 +28,31 @@ Ref<ReceivePanel> BuildReceivePanel(Node parent) {
     const auto collect = dialog.Button("close_Btn", {Anchor::Bottom, {0, 34}, {220, 64}}, {});
     panel->buttonTxt = collect.OnClick(panel, &ReceivePanel::OnClick).Part<Label>("Text");
     return panel;
+}
+
+Ref<PetTrial> BuildPetTrial(Node parent) {
+    const Node screen = parent.Screen("PetTry");
+    const auto trial = screen.Add<PetTrial>();
+    const DialogLook look{.size = {500, 440}, .title = "宠物试用"};
+    const Place showcase{Anchor::Top, {0, -50}, {200, 200}};
+    const Place answer{Anchor::Bottom, {0, 34}, {280, 68}};
+
+    const Node offer = screen.Dialog(look);
+    offer.Add<PopIn>();
+    trial->offer = offer;
+    trial->petTryImg = BuildPrizeShowcase(offer, {}, showcase);
+    trial->petNameTxt = offer.Label("Name", {Anchor::Top, {0, -240}, {420, 44}}, {.size = 30});
+    offer.Label("Hint", {Anchor::Top, {0, -286}, {440, 36}},
+                {.text = "看一段视频，带它玩一局", .size = 21, .color = Palette::Faded});
+    offer.Button("ADPetBtn", answer, {.text = "免费试用", .tone = Tone::Amber, .icon = "icons/video"})
+        .OnClick(trial, &PetTrial::OnClickTry);
+    offer.CloseButton();
+
+    const Node lent = screen.Dialog(look).Hidden();
+    lent.Object().SetName("GetTrailPet");
+    trial->getTrailPet = lent;
+    trial->lentPetImg = BuildPrizeShowcase(lent, {}, showcase);
+    lent.Label("Hint", {Anchor::Top, {0, -256}, {420, 66}}, {.text = "下一局它会跟着你！", .size = 26, .wrap = true});
+    lent.Button("Close", answer, {.text = "确定"});
+    return trial;
 }

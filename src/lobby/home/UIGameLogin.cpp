@@ -1,0 +1,221 @@
+#include "lobby/home/UIGameLogin.h"
+
+#include "ads/AdMgrHelper.h"
+#include "ads/Reporter.h"
+#include "app/config/ConfigDyncmicClient.h"
+#include "app/global/XGlobal.h"
+#include "app/player/RandomNames.h"
+#include "app/progress/LocalDB.h"
+#include "app/progress/SaveData.h"
+#include "core/time/LogicTime.h"
+#include "engine/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Device.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "lobby/activity/ActivityPopups.h"
+#include "lobby/home/DailyReset.h"
+#include "lobby/home/Feedback.h"
+#include "lobby/home/UIJoinRoom.h"
+#include "net/session/GlobalDefine.h"
+#include "social/filter/SensitiveCfg.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/screens/UIManager.h"
+#include "ui/widgets/TipContent.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCouponsForBadge = 60;
+constexpr int kCancelFirstText = 10091;
+
+/// The values of `HideAndSeekOpen`.
+enum RariredoEntry { kNoEntry, kDirectEntry, kEntryThroughPage };
+
+const std::map<std::string, std::string> kScreenOfButton = {
+    {"BTN_PET", "PetEvent"},
+    {"BTN_SUIT", "Suit"},
+    {"BTN_TEACH", "Teaching"},
+    {"BTN_WHEEL", "GoldWheel"},
+};
+
+void OpenScreen(const std::string& name) {
+    UIManager::Instance->ShowUI(UiType::Screen, name);
+}
+
+bool HasFreeGoldLeft() {
+    return LocalDB::GetGoldAwardNum() != ConfigDyncmicClient::ins.ADGoldNumber;
+}
+
+/// False when the day's videos are used up.
+bool PayFreeGold() {
+    if (!HasFreeGoldLeft()) return false;
+    LocalDB::SetGold(LocalDB::GetGold() + ConfigDyncmicClient::ins.ADGoldPrice);
+    LocalDB::SetGoldAwardNum(LocalDB::GetGoldAwardNum() + 1);
+    MsgFacade::SendMsg(MsgType::GoldBuy);
+    return true;
+}
+
+} // namespace
+
+void UIGameLogin::Show(const Payload& data, Action showAction, Action onHide) {
+    BaseActivity::Show(data, std::move(showAction), std::move(onHide));
+    nameInput->SetText(ProgressKeys::kPlayerName.Get());
+    if (nameInput->Text().empty()) OnClickRandName();
+    verTxt->SetText(fmt::format("Ver:{}", Model::DevConfig::Version));
+    ShowSearch();
+
+    XGlobal::SetGameState(GameState::GameLogin);
+    taskUI->SetActive(ConfigDyncmicClient::ins.DailyMissionOpen && !XGlobal::Instance->weekendDataBases.empty());
+    DailyReset::ResetCounters();
+    Advertisement();
+}
+
+void UIGameLogin::OnClick(SceneObject& clicked) {
+    if (isMatching)
+        return MsgFacade::SendMsg(MsgType::ShowTip, LanguageManager::GetLanguageText(kCancelFirstText, "请先取消匹配"));
+
+    const std::string& name = clicked.Name();
+    if (kScreenOfButton.contains(name)) return OpenScreen(kScreenOfButton.at(name));
+    if (name == "BTN_SHOP") return OpenShop();
+    if (name == "BTN_WEEKEND") return OpenWeekendWheel();
+    if (name == "BTN_PASS") return OnClickStartMatch("Classic");
+    if (name == "BTN_NET") return UI_Net->SetActive(false);
+    if (name == "BTN_CREATE") return createRoom->SetActive(true);
+    if (name == "BTN_JOIN") return OnClickJoinRoom();
+    if (name == "Join") return JointRoom();
+    if (name == "JoinRoomClose") return joinRoom->OnBack();
+    if (name == "Button_get") return AskForFreeGold();
+    if (name == "ButtonClose") return UI_ADGold->SetActive(false);
+    if (name == "CloseButton") return UI_GetGold->SetActive(false);
+}
+
+void UIGameLogin::OnClickRandName() {
+    if (isMatching) return;
+    nameInput->SetText(RandomNames::Draw());
+    SavePlayerName();
+}
+
+void UIGameLogin::SavePlayerName() {
+    nameInput->SetText(SensitiveCfg::SensitiveCheck(nameInput->Text()));
+}
+
+void UIGameLogin::OnClickPrivacy() {
+    Device::OpenLink(ConfigDyncmicClient::ins.PrivacyURL);
+}
+
+void UIGameLogin::OnClickagreement() {
+    Device::OpenLink(ConfigDyncmicClient::ins.AgreementURL);
+}
+
+void UIGameLogin::OnClickQuit() {
+    Application::Quit();
+}
+
+void UIGameLogin::OnClickFeedback() {
+    feedback->SetActive(true);
+    feedbackContent->SetText("");
+    feedbackContact->SetText("");
+}
+
+void UIGameLogin::OnClickSendFeedback() {
+    if (feedbackContact->Text().empty()) return TipContent::Notice("联系方式不能为空(,,#ﾟДﾟ) ");
+    if (feedbackContent->Text().empty()) return TipContent::Notice("信息内容不能为空(｡ŏ_ŏ)");
+    OnClickCloseFeedback();
+    Feedback::FromThisDevice(feedbackContact->Text(), feedbackContent->Text()).SendOrKeep();
+    TipContent::Notice("发送成功，感谢您的宝贵意见( ˘ ³˘)");
+}
+
+void UIGameLogin::Awake() {
+    Account();
+    XGlobal::gameMode = GameMode::Classic;
+    LanguageManager::LanguageChangedEvent.Add(this, &UIGameLogin::ShowSearch);
+}
+
+void UIGameLogin::Start() {
+    ShowPurse();
+    DailyReset::ResetFreeGold();
+    UIController();
+}
+
+void UIGameLogin::mHandMsg(MsgType msg, const Payload& body) {
+    BaseActivity::mHandMsg(msg, body);
+    if (msg == MsgType::GoldBuy || msg == MsgType::CouponNum) ShowPurse();
+    if (msg == MsgType::CouponNum && body.Is<bool>()) dot->SetActive(body.As<bool>());
+    if (msg == MsgType::ChangePlayerName) {
+        nameInput->SetText(body.As<std::string>());
+        SavePlayerName();
+    }
+}
+
+void UIGameLogin::Account() {
+    SaveData saveData;
+    if (std::string text; SaveData::LoadFromFile(text, SaveData::kAccountFile)) saveData.LoadFromJson(text);
+    if (saveData.Account) return;
+    saveData.Account = std::to_string(Logic::Utils::GetTimestampSeconds());
+    SaveData::WriteToFile(saveData.ToJson(), SaveData::kAccountFile);
+}
+
+void UIGameLogin::UIController() {
+    const auto& config = ConfigDyncmicClient::ins;
+    UI_ADGold->SetActive(config.ADGold && HasFreeGoldLeft());
+    offeredGold->SetText(fmt::format("+{}", config.ADGoldPrice));
+    UI_Net->SetActive(false);
+    weekendBtn->SetActive(config.WeekendDrawOpen);
+    suitButton->SetActive(config.ProbabilityDay != 0);
+    passBtn->SetActive(HasPass());
+    petEventBtn->SetActive(config.CouponOpen && !OnNewYearActivity());
+    dot->SetActive(LocalDB::GetCouponNum() >= kCouponsForBadge);
+
+    const int entry = config.HideAndSeekOpen;
+    if (entry < kNoEntry || entry > kEntryThroughPage) return;
+    btn_IOSpeekaboo->SetActive(entry == kDirectEntry);
+    btn_ModeSwitch->SetActive(entry == kEntryThroughPage);
+    dmmBtn->Object().SetActive(entry != kNoEntry);
+}
+
+void UIGameLogin::Advertisement() {
+    if (!std::exchange(XGlobal::Instance->firstOpen, false)) return;
+    if (!ActivityPopups::Roll(ActivityPopups::Occasion::LobbyOpened, *this)) return;
+    AddFinishCallback(nullptr);
+    uIItmes.Show();
+}
+
+void UIGameLogin::ShowPurse() {
+    goldText->SetText(std::to_string(LocalDB::GetGold()));
+    couponTxt->SetText(std::to_string(LocalDB::GetCouponNum()));
+}
+
+void UIGameLogin::OpenShop() {
+    OpenScreen("shop");
+    AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableShopAD);
+    Reporter::Event("ShopOpen");
+}
+
+void UIGameLogin::OpenWeekendWheel() {
+    if (!OnWeekendActivity().activitySwitchOn) return TipContent::Notice("周末及节假日限定开启");
+    OpenScreen("WeekendActivity");
+}
+
+void UIGameLogin::AskForFreeGold() {
+    const auto pay = Action::Unowned([lobby = Ref(this)] {
+        const bool paid = PayFreeGold();
+        if (lobby) lobby->OnFreeGoldPaid(paid);
+        Reporter::Event("FreeGoldComplete");
+    });
+    const Action onShow = [] { Reporter::Event("FreeGoldPlay"); };
+    const Action onClose = [] { Reporter::Event("FreeGoldClose"); };
+    const Action onSkip = [] { Reporter::Event("FreeGoldSkip"); };
+    Reporter::Event("FreeGoldRequest");
+    AdMgrHelper::ShowAD(ADKind::Reward, pay, {}, onShow, onClose, onSkip);
+}
+
+void UIGameLogin::OnFreeGoldPaid(bool paid) {
+    if (!HasFreeGoldLeft()) UI_ADGold->SetActive(false);
+    if (!paid) return;
+    UI_GetGold->SetActive(true);
+    receivedGold->SetText(std::to_string(ConfigDyncmicClient::ins.ADGoldPrice));
+    Audio::Play("ui/coin");
+}
