@@ -6,27 +6,34 @@
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIToast.h"
 #include "ui/widgets/WidgetsLayout.h"
+#include "lobby/home/GameLogin.h"
+#include "lobby/home/UIGameLogin.h"
+#include "lobby/home/UICustomInvite.h"
+#include "lobby/activity/PetTrial.h"
 
 void BuildLobbyScene() {
     const Node ui = Node::Canvas("UIRoot");
     ui.Add<UIManager>();
+    ui.Add<GameLogin>();
 
-    // Whatever the pop-up queue may open stands under "BaseUI".
-    const Node windows = ui.Group("BaseUI");
-    // PENDING(lobby): the lobby screen and its popups
-
-    // PENDING(shop): the shop, suits, pass, wheels and events, under `windows`
-
-    BuildReceivePanel(windows);
-
-    // PENDING(hud): the tutorial and options
-
+    const Node home = ui.Group("Home");
     const Node menus = BuildMenuLayer(ui);
-    // PENDING(social): the menus
+    const Node windows = ui.Group("BaseUI"); // Whatever the pop-up queue may open stands under this name.
+
+    BuildLobby(home, windows);
+
+    // PENDING(social): the menus, under `menus`
     BuildMenuToast(menus);
 
-    BuildTipLine(ui);
+    // PENDING(shop): the shop, suits, pass, wheels and events, under `windows`
+    BuildPetTrial(windows);
+    BuildReceivePanel(windows);
+    BuildCustomInvite(windows);
+
+    // PENDING(hud): the tutorial and options; BuildLobby's result has `optionBtn`
+
     BuildToast(ui);
+    BuildTipLine(ui);
 
     // PENDING(hud): bind the result's musicSlider, soundSlider and option; it loads and stores the volumes itself
     BuildLobbySound();

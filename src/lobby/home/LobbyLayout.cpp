@@ -17,7 +17,7 @@ constexpr float kEdge = 16;
 constexpr float kStartWidth = 330;
 constexpr Vec2 kDoorSize{68, 68};
 constexpr Vec2 kToolSize{52, 52};
-constexpr int kNameLength = 10;
+constexpr int kNameLength = 16;
 
 void BuildScenery(Node screen) {
     screen.Image("Title", "lobby/title", Place::Filling());
@@ -26,8 +26,6 @@ void BuildScenery(Node screen) {
 
 void BuildPlayer(Node screen, const Lobby& lobby) {
     const Node stand = screen.Group("Player", {.at = {0, -180}, .size = {1, 1}});
-    stand.Image("Shadow", "kit/disc", {.at = {0, 6}, .size = {170, 34}}, {.color = Palette::Ink.WithAlpha(0.3f)});
-
     const Node bird = stand.Group("Figure", {Anchor::Bottom, {}, {170, 250}});
     const auto figure = bird.Add<LobbyFigure>();
     figure->avatar = BuildActorAvatar(bird, "Avatar", {Anchor::Bottom, {}, {378, 300}}, {AvatarFraming::WithPet, true});
@@ -50,7 +48,7 @@ void BuildTopBar(Node screen, const Lobby& lobby) {
     };
     tool("BTN_TEACH", "icons/help").OnClick(lobby, &UIGameLogin::OnClick);
     tool("BTN_FEEDBACK", "icons/mail").OnClick(lobby, &UIGameLogin::OnClickFeedback);
-    lobby->optionBtn = tool("BTN_OPTION", "icons/gear"); // PENDING(hud): open the options
+    lobby->optionBtn = tool("BtnOption", "icons/gear").OnClick(lobby, &UIGameLogin::OnClick);
     tool("BTN_QUIT", "icons/door").OnClick(lobby, &UIGameLogin::OnClickQuit);
 }
 
@@ -130,8 +128,8 @@ Node BuildStart(Node column, const Lobby& lobby, const char* name, const StartLo
 void BuildStarts(Node column, const Lobby& lobby) {
     const Node rooms = column.Row("Rooms", {.size = {kStartWidth, 56}}, {.spacing = 8});
     const Place half{.size = {(kStartWidth - 8) / 2, 56}};
-    rooms.Button("BTN_CREATE", half, {"创建房间", Tone::Blue, "icons/home", 21}).OnClick(lobby, &UIGameLogin::OnClick);
-    rooms.Button("BTN_JOIN", half, {"加入房间", Tone::Blue, "icons/key", 21}).OnClick(lobby, &UIGameLogin::OnClick);
+    rooms.Button("BTN_CREATE", half, {"创建房间", Tone::Blue, "icons/home", 18}).OnClick(lobby, &UIGameLogin::OnClick);
+    rooms.Button("BTN_JOIN", half, {"加入房间", Tone::Blue, "icons/key", 18}).OnClick(lobby, &UIGameLogin::OnClick);
 
     const StartLook rariredo{"Rariredo", "躲藏与追捕", "lobby/modes/rariredo", Tone::Amber, 84};
     lobby->btn_IOSpeekaboo = BuildStart(column, lobby, "StartRariredo", rariredo);

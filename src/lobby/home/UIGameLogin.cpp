@@ -29,6 +29,7 @@ using namespace engine;
 namespace {
 
 constexpr int kCouponsForBadge = 60;
+constexpr int kLobbyOptions = 0;
 constexpr int kCancelFirstText = 10091;
 
 /// The values of `HideAndSeekOpen`.
@@ -79,6 +80,7 @@ void UIGameLogin::OnClick(SceneObject& clicked) {
 
     const std::string& name = clicked.Name();
     if (kScreenOfButton.contains(name)) return OpenScreen(kScreenOfButton.at(name));
+    if (name == "BtnOption") return UIManager::Instance->ShowUI(UiType::Screen, "Option", kLobbyOptions);
     if (name == "BTN_SHOP") return OpenShop();
     if (name == "BTN_WEEKEND") return OpenWeekendWheel();
     if (name == "BTN_PASS") return OnClickStartMatch("Classic");

@@ -9,6 +9,8 @@ using ZORP::UIMenuToast, ZORP::UIToastItem;
 
 namespace {
 
+constexpr int kAboveTheScreens = 1;
+
 Ref<UIToastItem> BuildNotice(Node menu, std::string name) {
     const Node plate = menu.Image(std::move(name), "kit/panel_dark", {.at = {0, 60}, .size = {560, 100}});
     const auto item = plate.Add<UIToastItem>();
@@ -74,6 +76,7 @@ Node BuildMenuLayer(Node parent) {
 
 void BuildMenuToast(Node layer) {
     const Node node = layer.Group("UIMenuToast").Hidden();
+    node.Add<Canvas>()->order = kAboveTheScreens;
     node.Add<CanvasGroup>();
     const Widget menu(node.Add<UIMenuToast>());
     menu->MenuID = UIMenuToast::MenuType::Toast;

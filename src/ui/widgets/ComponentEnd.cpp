@@ -2,7 +2,9 @@
 
 #include "engine/widgets/Label.h"
 #include "match/figure/ActorAvatarView.h"
+#include "match/actor/Actor.h"
 
-void ComponentEnd::UpdateView(const Ref<Actor>&) {
-    // PENDING(lobby): dress the card, once Actor has landed
+void ComponentEnd::UpdateView(const Ref<Actor>& actor) {
+    actorAvatarView->UpdateView(actor->Look());
+    nameTxt->SetText(actor->playerName);
 }

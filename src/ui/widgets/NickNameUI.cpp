@@ -2,9 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
+#include "match/actor/Actor.h"
+#include "match/figure/FigureLayout.h"
 
 namespace {
 
+constexpr Color kDuckRed{1, 0, 0, 1};
 constexpr Vec2 kParked{9999, 9999};
 
 } // namespace
@@ -13,7 +16,9 @@ void NickNameUI::Init(Ref<Actor> owner) {
     Object().SetActive(true);
     mCamera = Camera::Main();
     actor = std::move(owner);
-    // PENDING(lobby): the name and its colour, once Actor has landed
+    const bool fellowDuck = Actor::LocalIs(ActorType::Killer) && actor->type == ActorType::Killer;
+    txt->SetColor(fellowDuck ? kDuckRed : Color::White);
+    txt->SetText(actor->playerName);
 }
 
 void NickNameUI::SetEnable(bool state) {
@@ -21,5 +26,6 @@ void NickNameUI::SetEnable(bool state) {
 }
 
 void NickNameUI::LateUpdate() {
-    // PENDING(lobby): follow the actor, once Actor has landed
+    SetEnable(actor && (actor->hasLocalControl || (actor->inPlayerView && !actor->isDead)));
+    if (enable) Object().SetPosition(mCamera->WorldToScreen(actor->Object().Position() + Vec2(0, kFigureNameHeight)));
 }

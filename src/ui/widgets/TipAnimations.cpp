@@ -3,13 +3,16 @@
 #include "app/global/XGlobal.h"
 #include "engine/widgets/Image.h"
 #include "ui/screens/UIManager.h"
+#include "match/actor/Actor.h"
+#include "net/battle/BattleServer.h"
 
 namespace {
 
 constexpr float kShownSeconds = 2;
 
-void PaintAs([[maybe_unused]] int64_t accountId, [[maybe_unused]] const Ref<Image>& image) {
-    // PENDING(lobby): the player's colour, once BattleServer has landed
+void PaintAs(int64_t accountId, const Ref<Image>& image) {
+    const auto actor = BattleServer::ins ? BattleServer::ins->GetActor(accountId) : nullptr;
+    if (actor) XGlobal::Instance->SetPlayerImgColor(image, actor->colorIdx);
 }
 
 } // namespace

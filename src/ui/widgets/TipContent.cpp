@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "ui/language/LanguageConfig.h"
+#include "match/actor/Actor.h"
 
 using namespace engine;
 
@@ -18,8 +19,7 @@ constexpr float kPlatePadding = 56;
 constexpr float kWidestPlate = 1000;
 
 bool IsDuckInMatch() {
-    if (XGlobal::gameState == GameState::GameLogin) return false;
-    return false; // PENDING(lobby): whether the local actor is a Killer, once Actor has landed
+    return XGlobal::gameState != GameState::GameLogin && Actor::LocalIs(ActorType::Killer);
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "programs/client/Driver.h"
+
+/// A player's way through the lobby, for a `PlayTest`.
+namespace Lobby {
+
+/// Waits for the lobby screen and answers whatever greets a new player.
+inline void Arrive(Driver& driver) {
+    driver.Wait("gamelogin");
+    driver.Run(0.5);
+    // PENDING(social): confirm the first-run profile, if it is shown
+}
+
+/// Presses the Classic start, and goes on through the daily pass. During a search this cancels it.
+inline void PressClassic(Driver& driver) {
+    driver.Click("StartClassic");
+    driver.Run(0.4);
+    // PENDING(shop): if "GataPass" is shown, click its match button
+}
+
+} // namespace Lobby
