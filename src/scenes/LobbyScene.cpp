@@ -1,4 +1,8 @@
+#include "lobby/activity/PetTrial.h"
 #include "lobby/activity/ReceivePanel.h"
+#include "lobby/home/GameLogin.h"
+#include "lobby/home/UICustomInvite.h"
+#include "lobby/home/UIGameLogin.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
 #include "social/menus/MenusLayout.h"
@@ -6,10 +10,6 @@
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIToast.h"
 #include "ui/widgets/WidgetsLayout.h"
-#include "lobby/home/GameLogin.h"
-#include "lobby/home/UIGameLogin.h"
-#include "lobby/home/UICustomInvite.h"
-#include "lobby/activity/PetTrial.h"
 
 void BuildLobbyScene() {
     const Node ui = Node::Canvas("UIRoot");

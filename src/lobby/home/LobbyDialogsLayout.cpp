@@ -92,7 +92,8 @@ void BuildRariredoPage(Node parent, const Lobby& lobby) {
 
 /// It keeps to the top of the screen, clear of every start button: only those can cancel the search that it is about.
 void BuildNetworkPanel(Node parent, const Lobby& lobby) {
-    const Node panel = parent.Image("UI_Net", "kit/panel", {Anchor::Top, {0, -72}, {640, 116}}, {.catchesPointer = true});
+    const Node panel =
+        parent.Image("UI_Net", "kit/panel", {Anchor::Top, {0, -72}, {640, 116}}, {.catchesPointer = true});
     lobby->UI_Net = panel.Hidden();
     panel.Image("Icon", "icons/warning", {Anchor::Left, {26, 3}});
     panel.Label("Message", Place::Filling({104, 14, 160, 20}),

@@ -31,8 +31,8 @@ void BuildPlayer(Node screen, const Lobby& lobby) {
     figure->avatar = BuildActorAvatar(bird, "Avatar", {Anchor::Bottom, {}, {378, 300}}, {AvatarFraming::WithPet, true});
     bird.Pointer()->onClick.Add(figure, &LobbyFigure::Honk);
 
-    lobby->nameInput = stand.Field("NameInput", {.at = {-14, -48}, .size = {236, 48}},
-                                   {.hint = "输入昵称", .maxLength = kNameLength});
+    lobby->nameInput =
+        stand.Field("NameInput", {.at = {-14, -48}, .size = {236, 48}}, {.hint = "输入昵称", .maxLength = kNameLength});
     lobby->nameInput->editEnded.Add(lobby, &UIGameLogin::SavePlayerName);
     stand.IconButton("BTN_RANDNAME", "icons/dice", {.at = {134, -48}, .size = kToolSize})
         .OnClick(lobby, &UIGameLogin::OnClickRandName);
@@ -92,8 +92,8 @@ void BuildEvents(Node screen, const Lobby& lobby) {
 }
 
 void BuildDoors(Node column, const Lobby& lobby) {
-    const Node doors = column.Row("Doors", {.size = {kStartWidth, kDoorSize.y + 28}},
-                                  {.spacing = 16, .align = Anchor::Top});
+    const Node doors =
+        column.Row("Doors", {.size = {kStartWidth, kDoorSize.y + 28}}, {.spacing = 16, .align = Anchor::Top});
     BuildDoor(doors, lobby, "BTN_SHOP", "icons/shop", "商店");
     lobby->suitButton = BuildDoor(doors, lobby, "BTN_SUIT", "icons/shirt", "套装");
     doors.IconButton("BTN_FRIEND", "icons/friends", {.size = kDoorSize}, "好友").OnClick(lobby, [] {
@@ -168,8 +168,8 @@ Ref<UIGameLogin> BuildLobby(Node home, Node windows) {
     BuildTopBar(screen, lobby);
     BuildFreeGold(screen, lobby);
     BuildEvents(screen, lobby);
-    const Node column = screen.Column("Starts", {Anchor::BottomRight, {-kEdge, kEdge}, {kStartWidth, 400}},
-                                      {.align = Anchor::Bottom});
+    const Node column =
+        screen.Column("Starts", {Anchor::BottomRight, {-kEdge, kEdge}, {kStartWidth, 400}}, {.align = Anchor::Bottom});
     BuildDoors(column, lobby);
     BuildStarts(column, lobby);
     BuildSmallPrint(screen, lobby);

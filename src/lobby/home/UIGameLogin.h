@@ -89,7 +89,7 @@ private:
     void StartMatch();
     void ShowSearch();
 
-    int time = 0; ///< Seconds since the search began.
+    int time = 0;              ///< Seconds since the search began.
     bool isStartMatch = false; ///< The search's request has been sent.
 };
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/ComponentEnd.h"
 
 #include "engine/widgets/Label.h"
-#include "match/figure/ActorAvatarView.h"
 #include "match/actor/Actor.h"
+#include "match/figure/ActorAvatarView.h"
 
 void ComponentEnd::UpdateView(const Ref<Actor>& actor) {
     actorAvatarView->UpdateView(actor->Look());

@@ -2,9 +2,9 @@
 
 #include "app/global/XGlobal.h"
 #include "engine/widgets/Image.h"
-#include "ui/screens/UIManager.h"
 #include "match/actor/Actor.h"
 #include "net/battle/BattleServer.h"
+#include "ui/screens/UIManager.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/LanguageConfig.h"
 #include "match/actor/Actor.h"
+#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 
