@@ -10,6 +10,7 @@
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIOffline.h"
 #include "ui/screens/UIToast.h"
+#include "ui/widgets/WidgetsLayout.h"
 
 void BuildMatchScene() {
     const Node ui = Node::Canvas("UIRoot");
@@ -20,6 +21,7 @@ void BuildMatchScene() {
     game->lobbySpawnPoint = maps.lobbySpawnPoint;
 
     // PENDING(hud): the HUD and the top bar
+    BuildActionBars(ui, {.anchor = Anchor::BottomLeft, .size = {460, 420}});
 
     BuildScreenEffect(ui);
     BuildMissionScreen(ui);

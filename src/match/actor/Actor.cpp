@@ -8,12 +8,14 @@
 #include "core/util/Utils.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "match/actor/MatchLayers.h"
 #include "match/camera/CameraControl.h"
 #include "match/controller/GameController.h"
+#include "match/figure/FigureLayout.h"
 #include "match/map/MapOrder.h"
 #include "match/map/SpawnPoint.h"
 #include "match/pets/Pet.h"
@@ -25,6 +27,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFigureScale = 1.1f;
+constexpr float kBareNameHeight = 0.92f;
 constexpr float kScopeRadius = 1.1f;
 constexpr float kSpawnSeconds = 1.5f;
 constexpr float kSightInterval = 0.2f;
@@ -64,12 +67,12 @@ void Actor::Init(ActorType actorType, int color, bool hasControl) {
         actorCollider->SetTrigger(true);
     }
     Object().SetTag("Player");
-    RefreshView();
+    Wear(Look());
 }
 
 void Actor::UpdateType(ActorType actorType) {
     type = actorType;
-    RefreshView();
+    Wear(Look());
     SetName(playerName);
     if (hasLocalControl) MsgFacade::SendMsg(MsgType::PlayerUpdateType);
 
@@ -90,7 +93,7 @@ void Actor::UpdateView(int color, bool hasControl, int skin, int hat, int pet) {
     hatIdx = hat;
     petIdx = pet;
     if (hasControl) TakeStoredLook();
-    RefreshView();
+    Wear(Look());
 }
 
 void Actor::TakeStoredLook() {
@@ -101,8 +104,9 @@ void Actor::TakeStoredLook() {
     petIdx = tables.GetPetIdxByName(LocalDB::GetSelectEquip(EquipType::Pet));
 }
 
-void Actor::RefreshView() {
-    view->UpdateView(Look(), !hasLocalControl);
+void Actor::Wear(const ActorLook& look) {
+    view->UpdateView(look, !hasLocalControl);
+    nameTxt->Object().SetLocalPosition({0, view->hatRender->GetSprite() ? kFigureNameHeight : kBareNameHeight});
 }
 
 void Actor::UpdateFacing(bool facingRight) {

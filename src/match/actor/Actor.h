@@ -126,7 +126,7 @@ private:
     void LateUpdate() override;
 
     void TakeStoredLook();
-    void RefreshView();
+    void Wear(const ActorLook& look);
     /// Scale, mirroring and the place of the feet, for the facing and the disguise.
     void ApplyStance();
     void ShowPet(bool shown);

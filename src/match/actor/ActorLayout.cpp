@@ -16,10 +16,9 @@ constexpr AudioOptions kFootsteps{.loop = true, .volume = 0.6f, .range = 6};
 
 Ref<WorldText> BuildName(SceneObject& actor) {
     const auto object = SceneObject::Create("Name", actor);
-    object->SetLocalPosition({0, kFigureNameHeight});
     // A group of its own, so that furniture and other players never cover it.
     object->Add<SortingGroup>()->sortingOrder = MapOrder::kUpright + 10;
-    return object->Add<WorldText>("", TextStyle{.size = 22, .bold = true, .outlineWidth = 3.5f, .markup = true});
+    return object->Add<WorldText>("", TextStyle{.size = 20, .bold = true, .outlineWidth = 3.5f, .markup = true});
 }
 
 } // namespace

@@ -151,7 +151,7 @@ void Actor::CheckZavodarKillDead() {
 void Actor::SetThiefSkill(const Actor& ThiefActor) {
     SetLabel(ThiefActor.playerName);
     SetLabelColor(LocalIs(ActorType::Killer) ? Color::Red : Color::White);
-    view->UpdateView(ThiefActor.Look(), !hasLocalControl);
+    Wear(ThiefActor.Look());
 }
 
 void Actor::ShowKillsUI() {

@@ -31,7 +31,7 @@ constexpr int kBlindfoldedView = 3;
 constexpr int kGuessesEach = 2;
 // PENDING(match) constexpr int kCutSceneKinds = 3;
 
-/// Walls do not stop a ghost, so the edge of the map must.
+/// Nothing collides with the free body, so the edge of the map must stop it.
 Vec2 KeptOnTheMap(Vec2 position, Vec2 velocity) {
     const Vec2 share = MapManager::instance->GetMapPoint(position);
     for (const int axis : {0, 1}) {
@@ -95,8 +95,7 @@ void PlayerController::Steer(Vec2 axes) {
     if (!actor->isMoveing) return;
 
     if (axes.x != 0) UpdateFacing(axes.x > 0);
-    const Vec2 velocity = axes * moveSpeed * actor->multiplySpeed;
-    rigid->SetVelocity(actor->isDead || actor->isFail ? KeptOnTheMap(GetPos(), velocity) : velocity);
+    rigid->SetVelocity(axes * moveSpeed * actor->multiplySpeed);
     if (actor->multiplySpeed == Actor::sprintSpeed) actor->multiplySpeed = 1;
 }
 

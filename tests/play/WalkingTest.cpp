@@ -1,0 +1,27 @@
+#include "app/global/XGlobal.h"
+#include "server/match/MatchState.h"
+#include "support/MatchTest.h"
+
+using WalkingTest = MatchTest;
+
+TEST_F(WalkingTest, WaitingRoomThenAcrossTheMap) {
+    EnterWaitingRoom({.deal = "NoOccupation,Duck", .idleBots = false});
+    EXPECT_EQ(XGlobal::gameState, GameState::Wait);
+    EXPECT_EQ(Game().allActors.size(), 10u);
+    Snapshot("waiting_room");
+    WalkTo(ConsolePlace("shop"));
+    EXPECT_TRUE(Player().curTrigger);
+    Snapshot("shop_stand");
+
+    WaitForPlay();
+    Snapshot("start");
+    const Vec2 botStart = Bot(2)->Position();
+    for (const int mission : {8, 9}) {
+        const Vec2 station = PlaceOf("station", "mission", mission);
+        WalkTo(station);
+        EXPECT_LT(glm::distance(Me()->Feet(), station), 0.3f);
+        EXPECT_LT(glm::distance(ServerState().Find(Me()->AccountId())->position, Me()->Position()), 0.05f);
+        Snapshot("station_" + std::to_string(mission));
+    }
+    EXPECT_GT(glm::distance(Bot(2)->Position(), botStart), 1);
+}
