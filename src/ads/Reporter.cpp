@@ -1,5 +1,7 @@
 #include "ads/Reporter.h"
 
-void Reporter::Event(std::string_view /*ev*/) {
-    // PENDING(ads): call UmengSDKHost::Event(ev) here.
+#include "ads/analytics/UmengSDKHost.h"
+
+void Reporter::Event(std::string_view ev) {
+    UmengSDKHost::Event(ev);
 }

@@ -1,3 +1,7 @@
+#include "ads/ADMgr.h"
+#include "ads/ADMgrListener.h"
+#include "ads/analytics/BuglyDebuger.h"
+#include "ads/analytics/UmengManager.h"
 #include "app/device/AndroidPermission.h"
 #include "app/device/BpAndroidTools.h"
 #include "app/global/XGlobal.h"
@@ -7,20 +11,22 @@
 #include "core/threading/MainThread.h"
 #include "net/lobby/VersionBlocker.h"
 #include "net/session/Init.h"
+#include "platform/adverts/AdvertStandIn.h"
 #include "platform/device/DeviceStandIn.h"
 #include "platform/permissions/PermissionStandIn.h"
 #include "scenes/GameScenes.h"
 #include "ui/kit/Node.h"
+#include "ui/language/LanguageConfig.h"
 #include "ui/language/LanguageManager.h"
 
 namespace {
 
 /// A `T` on an object of its own that outlives scenes. The bridge addresses its answers to that name.
-template <class T>
-void Keep(std::string name) {
+template <class T, class... Args>
+void Keep(std::string name, Args... args) {
     const auto object = SceneObject::Create(std::move(name));
     object->KeepAcrossScenes();
-    object->Add<T>();
+    object->Add<T>(args...);
 }
 
 /// What stands behind the bridge. It wakes first, so that the game finds the phone there.
@@ -28,7 +34,7 @@ void BuildPhone() {
     Keep<PermissionStandIn>("PermissionStandIn");
     Keep<DeviceStandIn>("DeviceStandIn");
 
-    // PENDING(ads): the adverts' and analytics' stand-ins
+    Keep<AdvertStandIn>("AdvertStandIn", &LanguageConfig::GetText);
 
     // PENDING(voice): the voice stand-ins
 
@@ -44,7 +50,11 @@ void BuildServices() {
     Keep<LanguageManager>("LanguageManager");
     Keep<XGlobal>("XGlobal");
 
-    // PENDING(ads): the analytics and crash hosts, the ad manager and its listener
+    Keep<UmengSDKHost>("UmengSDKHost");
+    Keep<UmengManager>("UmengManager");
+    Keep<BuglyDebuger>("BuglyDebuger");
+    Keep<ADMgr>("ADMgr");
+    Keep<ADMgrListener>("ADMgrListener");
 
     Keep<Model::Init>("Network");
     Keep<PlayerDataManager>("PlayerDataManager");

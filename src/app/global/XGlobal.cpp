@@ -1,5 +1,6 @@
 #include "app/global/XGlobal.h"
 
+#include "ads/AdMgrHelper.h"
 #include "app/player/PlayerRecords.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
@@ -113,5 +114,5 @@ void XGlobal::JoinRoom(const CustomRoom& room) {
     gameResult = -1;
     gameWinId = 0;
     Scenes::Load("SampleScene");
-    // PENDING(ads): set AdMgrHelper::hadSwtichScene here.
+    AdMgrHelper::hadSwtichScene = true;
 }

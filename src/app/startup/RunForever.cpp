@@ -1,9 +1,9 @@
 #include "app/startup/RunForever.h"
 
+#include "ads/ADMgr.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/config/DevConfig.h"
 #include "app/global/XGlobal.h"
-#include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/io/Http.h"
 #include "net/session/GlobalDefine.h"
@@ -14,9 +14,11 @@ using namespace engine;
 namespace {
 
 constexpr float kPreloadDelay = 0.1f;
-constexpr int kUserNumberLimit = 10'000'000;
-// PENDING(ads): write these as EADSDKType names.
-constexpr int kPreloadedAds[] = {402, 401, 403, 404, 405, 702, 703, 701, 802, 804, 801, 803, 901, 902, 903, 904, 702};
+using enum EADSDKType;
+constexpr EADSDKType kPreloadedAds[] = {CSJFullscreen, CSJReward,     CSJBanner, CSJInterstitial, CSJNewInterstitial,
+                                        GDTInter,      GDTBanner,     GDTReward, VistaAdVideo,    VistaAdFull,
+                                        VistaAdInter,  VistaAdBanner, ATReward,  ATBanner,        ATInter,
+                                        ATSplash,      GDTInter};
 
 /// A service that fails to start must not stop the others, or the game.
 template <class Init>
@@ -63,9 +65,13 @@ void RunForever::Apply(const std::string& document) {
     if (XGlobal::Instance) XGlobal::Instance->ParseData(document);
 }
 
-void RunForever::InitServices([[maybe_unused]] const std::string& document) {
-    // PENDING(ads): only if the ADMgr instance exists, and call its InitSDK(document) before the preload starts.
-    InitService("AD", [&] { StartRoutine(AsyncLoadAD()); });
+void RunForever::InitServices(const std::string& document) {
+    if (ADMgr::Instance()) {
+        InitService("AD", [&] {
+            ADMgr::Instance()->InitSDK(document);
+            StartRoutine(AsyncLoadAD());
+        });
+    }
 
     // PENDING(voice): if (GMESDKHost::ins) InitService("chat", [&] { GMESDKHost::ins->InitSDK(document); });
     // PENDING(voice): the same for VoiceChatMgr::ins, as "voice chat".
@@ -73,8 +79,6 @@ void RunForever::InitServices([[maybe_unused]] const std::string& document) {
 
 Routine RunForever::AsyncLoadAD() {
     co_await Seconds(kPreloadDelay);
-    for ([[maybe_unused]] const auto type : kPreloadedAds) {
-        [[maybe_unused]] const std::string user = std::to_string(Random().Range(1, kUserNumberLimit));
-        // PENDING(ads): ADMgr::LoadAD(type, user, false) here; return before the loop when there is no ADMgr.
-    }
+    if (!ADMgr::Instance()) co_return;
+    for (const EADSDKType type : kPreloadedAds) ADMgr::Instance()->LoadAD(type, ADMgr::RandomUser(), false);
 }

@@ -64,7 +64,6 @@ class ClickController : public Component {};
 class Test : public Component {};
 class LocalServer {};
 
-// PENDING(ads): add Dev::TestCase (the analytics sign-in check) in ads/dev; its app key is the setting
-// "testAnalyticsAppKey" PENDING(tasks): add Dev::TestScript and Dev::TestScript2 (the task-panel harness) in tasks/dev
+// PENDING(tasks): add Dev::TestScript and Dev::TestScript2 (the task-panel harness) in tasks/dev
 
 } // namespace Dev
