@@ -25,3 +25,21 @@ TEST_F(WalkingTest, WaitingRoomThenAcrossTheMap) {
     }
     EXPECT_GT(glm::distance(Bot(2)->Position(), botStart), 1);
 }
+
+TEST_F(WalkingTest, WallsStopFeetAndSight) {
+    EnterMatch({.deal = "Duck,NoOccupation,NoOccupation"});
+    const Vec2 inside = PlaceOf("station", "mission", 8);
+    PlaceMe(inside);
+    Walk({1, 0}, 2);
+    const Vec2 atTheWall = Me()->Feet();
+    EXPECT_LT(atTheWall.x - inside.x, 4);
+
+    PlaceBot(1, atTheWall + Vec2(1.6f, 0));
+    EXPECT_FALSE(Bot(1)->inPlayerView);
+    EXPECT_FALSE(Player().GetTargetActor());
+    PlaceBot(2, atTheWall - Vec2(1.9f, 0));
+    EXPECT_EQ(Player().GetTargetActor(), Bot(2));
+    Snapshot("behind_a_wall");
+    PlaceBot(2, atTheWall - Vec2(2.2f, 0));
+    EXPECT_FALSE(Player().GetTargetActor());
+}

@@ -19,4 +19,11 @@ inline void PressClassic(Driver& driver) {
     // PENDING(shop): if "GataPass" is shown, click its match button
 }
 
+/// Presses the Rariredo start, and goes on through its page if it has one.
+inline void PressRariredo(Driver& driver) {
+    driver.Click("StartRariredo");
+    driver.Run(0.4);
+    if (Driver::FindShown("MatchRariredo")) driver.Click("MatchRariredo");
+}
+
 } // namespace Lobby

@@ -9,9 +9,9 @@
 #include "match/map/MapManager.h"
 #include "net/battle/BattleServer.h"
 #include "net/battle/SyncablePlayer.h"
-#include "net/lobby/RpcRoom.h"
 #include "server/Server.h"
 #include "server/match/Room.h"
+#include "support/Lobby.h"
 
 using namespace engine;
 
@@ -55,9 +55,12 @@ void MatchTest::EnterWaitingRoom(const MatchPlan& plan) {
 
 void MatchTest::StartQuickMatch(GameMode mode) {
     WaitUntil("the login", [] { return PlayerDataManager::ins->mInit; });
-    auto rooms = Scenes::FindOfType<RpcRoom>();
-    if (!rooms) rooms = SceneObject::Create("Rooms")->Add<RpcRoom>();
-    rooms->QuickMatch(static_cast<int>(mode));
+    Lobby::Arrive(driver);
+    if (mode == GameMode::Classic) {
+        Lobby::PressClassic(driver);
+    } else {
+        Lobby::PressRariredo(driver);
+    }
     WaitUntil("the waiting room", [] { return Me() && Player().canMove; });
 }
 
