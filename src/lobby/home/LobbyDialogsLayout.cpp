@@ -33,7 +33,7 @@ void BuildCreateRoom(Node parent, const Lobby& lobby) {
     lobby->createRoom = parent.Screen("CreateRoom");
     const Node dialog = BuildDialog(lobby->createRoom, {.size = {540, 340}, .title = "创建房间"});
     AddHint(dialog, "创建后把房间号告诉朋友，他们就能加入。");
-    lobby->dmmBtn = dialog.CheckBox("RariredoRoom", {.at = {10, 0}, .size = {240, 44}}, "躲藏与追捕");
+    lobby->dmmBtn = dialog.CheckBox("RariredoRoom", {.at = {10, 0}, .size = {240, 44}}, "捉鬼模式");
     dialog.Button("Create", kOnlyAnswer, {.text = "创建房间"}).OnClick(lobby, &UIGameLogin::OnClickCreatRoom);
     dialog.CloseButton().OnClick(lobby, [lobby] { lobby->createRoom->SetActive(false); });
 }
@@ -75,7 +75,7 @@ void BuildReceivedGold(Node parent, const Lobby& lobby) {
 
 void BuildRariredoPage(Node parent, const Lobby& lobby) {
     lobby->rariredoPage = parent.Screen("RariredoPage");
-    const Node dialog = BuildDialog(lobby->rariredoPage, {.size = {720, 380}, .title = "躲藏与追捕"});
+    const Node dialog = BuildDialog(lobby->rariredoPage, {.size = {720, 380}, .title = "捉鬼模式"});
     dialog.Image("Picture", "lobby/modes/rariredo", {Anchor::TopLeft, {44, -76}, {170, 170}});
     dialog.Label("Rules", Place::Filling({240, 64, 44, 120}),
                  {.text = "鹅伪装成房间里的物品，鸭子要在时间结束前把它们找出来。",

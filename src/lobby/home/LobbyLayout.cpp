@@ -131,7 +131,7 @@ void BuildStarts(Node column, const Lobby& lobby) {
     rooms.Button("BTN_CREATE", half, {"创建房间", Tone::Blue, "icons/home", 18}).OnClick(lobby, &UIGameLogin::OnClick);
     rooms.Button("BTN_JOIN", half, {"加入房间", Tone::Blue, "icons/key", 18}).OnClick(lobby, &UIGameLogin::OnClick);
 
-    const StartLook rariredo{"Rariredo", "躲藏与追捕", "lobby/modes/rariredo", Tone::Amber, 84};
+    const StartLook rariredo{"Rariredo", "捉鬼模式", "lobby/modes/rariredo", Tone::Amber, 84};
     lobby->btn_IOSpeekaboo = BuildStart(column, lobby, "StartRariredo", rariredo);
     lobby->btn_ModeSwitch = BuildStart(column, lobby, "OpenRariredo", rariredo).Hidden();
     for (const Node button : {lobby->btn_IOSpeekaboo, lobby->btn_ModeSwitch})

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/progress/LocalDB.h"
 #include "app/progress/SaveData.h"
 #include "engine/io/Preferences.h"
@@ -115,4 +119,19 @@ TEST_F(Progress, ABadSaveFileOrNumberIsRefused) {
     WriteFile(folder.Path() / "AccountData", R"({"Account": )");
     EXPECT_FALSE(SaveData::LoadFromFile(text, SaveData::kAccountFile));
     EXPECT_EQ(ReadFile(folder.Path() / "AccountData.unreadable1"), R"({"Account": )");
+}
+
+TEST_F(Progress, AKillInTheMiddleOfAWriteLosesOnlyThatWrite) {
+    LocalDB::SetGold(120);
+    LocalDB::SetDay(std::string(8192, 'x'));
+    const auto dieWhileWriting = [] {
+        const rlimit noCore{}, halfTheFile{4096, 4096};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &halfTheFile);
+        LocalDB::SetGold(500);
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGXFSZ), "");
+    Reboot();
+    EXPECT_TRUE(DataPersist::HasKey(ProgressKeys::kGold.Name()));
+    EXPECT_EQ(LocalDB::GetGold(), 120);
 }
