@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/player/PlayerDataManager.h"
 #include "programs/client/Driver.h"
 
 /// A player's way through the lobby, for a `PlayTest`.
 namespace Lobby {
 
-/// Waits for the lobby screen and answers whatever greets a new player.
+/// Waits for the lobby screen and the login, and answers whatever greets a new player.
 inline void Arrive(Driver& driver) {
     driver.Wait("gamelogin");
+    driver.RunUntil([] { return PlayerDataManager::ins->mInit; });
     driver.Run(0.5);
     // PENDING(social): confirm the first-run profile, if it is shown
 }

@@ -3,7 +3,6 @@
 #include "engine/widgets/Label.h"
 #include "net/session/LoginHelper.h"
 #include "protocol/Rooms.pb.h"
-#include "protocol/Social.pb.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kAboveTheScreens = 1;
 
 Ref<UIToastItem> BuildNotice(Node menu, std::string name) {
-    const Node plate = menu.Image(std::move(name), "kit/panel_dark", {.at = {0, 60}, .size = {560, 100}});
+    const Node plate = menu.Image(std::move(name), "kit/panel_dark", {.at = {0, 82}, .size = {500, 88}});
     const auto item = plate.Add<UIToastItem>();
     item->text = plate.Label("Message", Place::Filling({28, 14, 28, 20}), {.size = 26, .color = Palette::Cream});
     return item;

@@ -131,7 +131,7 @@ TEST_F(Progress, AKillInTheMiddleOfAWriteLosesOnlyThatWrite) {
         LocalDB::SetGold(500);
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_THAT(FileText(), testing::HasSubstr(R"("GOLD":120)"));
     Reboot();
-    EXPECT_TRUE(DataPersist::HasKey(ProgressKeys::kGold.Name()));
     EXPECT_EQ(LocalDB::GetGold(), 120);
 }

@@ -48,17 +48,18 @@ struct StartUp : PlayTest {
 TEST_P(StartUpOutcome, FollowsFromTheDocument) {
     Launch();
     ASSERT_TRUE(driver.RunUntil([] { return RunForever::NetError || ConfigDyncmicClient::ins.LoadOK; }));
-    driver.Run(0.3);
+    driver.Run(1.5);
     EXPECT_EQ(engine::Scenes::CurrentName(), GetParam().scene);
     EXPECT_EQ(RunForever::NetError, GetParam().netError);
     EXPECT_EQ(RunForever::VersionOut, GetParam().versionOut);
+    EXPECT_EQ(IsShown("VersionBlocker/Notice"), GetParam().netError || GetParam().versionOut);
     Snapshot(GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, StartUpOutcome,
                          testing::Values(Outcome{"Current", R"({"version": 20, "LoadOK": false})", "GameLogin", false,
                                                  false},
-                                         Outcome{"Newer", R"({"version": 21})", "GameLogin", false, true},
+                                         Outcome{"Newer", R"({"version": 21, "version_msg": "Update!"})", "GameLogin", false, true},
                                          Outcome{"Corrupt", R"({"version": )", "Splash", true, false},
                                          Outcome{"BadTable", R"({"HatDataBase": 1})", "GameLogin", true, false}),
                          [](const auto& test) { return test.param.name; });
@@ -98,4 +99,12 @@ TEST_F(StartUp, TheRealmsRefusalOfTheVersionIsShown) {
     driver.Wait("UIToast");
     EXPECT_THAT(Driver::TextOf("UIToast"), testing::HasSubstr("update the game"));
     Snapshot("Refused");
+}
+
+TEST_F(StartUp, ADeadServerLeavesTheSplashUnderANotice) {
+    options.server = "http://127.0.0.1:1/";
+    Launch();
+    driver.Wait("VersionBlocker/Notice");
+    EXPECT_THAT(Driver::TextOf("VersionBlocker/Notice"), testing::HasSubstr("Network error"));
+    EXPECT_EQ(engine::Scenes::CurrentName(), "Splash");
 }
