@@ -1,6 +1,6 @@
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 #include "app/progress/LocalDB.h"
 #include "app/progress/SaveData.h"

@@ -56,13 +56,13 @@ TEST_P(StartUpOutcome, FollowsFromTheDocument) {
     Snapshot(GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, StartUpOutcome,
-                         testing::Values(Outcome{"Current", R"({"version": 20, "LoadOK": false})", "GameLogin", false,
-                                                 false},
-                                         Outcome{"Newer", R"({"version": 21, "version_msg": "Update!"})", "GameLogin", false, true},
-                                         Outcome{"Corrupt", R"({"version": )", "Splash", true, false},
-                                         Outcome{"BadTable", R"({"HatDataBase": 1})", "GameLogin", true, false}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Documents, StartUpOutcome,
+    testing::Values(Outcome{"Current", R"({"version": 20, "LoadOK": false})", "GameLogin", false, false},
+                    Outcome{"Newer", R"({"version": 21, "version_msg": "Update!"})", "GameLogin", false, true},
+                    Outcome{"Corrupt", R"({"version": )", "Splash", true, false},
+                    Outcome{"BadTable", R"({"HatDataBase": 1})", "GameLogin", true, false}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(StartUp, EndsInTheLobbyLoggedIn) {
     EnterLobby();

@@ -67,9 +67,11 @@ TEST_F(Activities, QueuedWindowsOpenInTurnPassingOverSkippedAndUnknownOnes) {
 
 TEST_F(Activities, TheCouponEventRunsThroughItsLastDayAndNotOnUnreadableDates) {
     const auto day = [](int offset) { return DateTime::Now().Date().AddDays(offset).ToString(); };
-    const std::tuple<std::string, std::string, bool> cases[] = {
-        {day(0), day(0), true}, {day(1), day(5), false}, {day(-5), day(-2), false}, {"", day(1), false},
-        {day(-1), "soon", false}};
+    const std::tuple<std::string, std::string, bool> cases[] = {{day(0), day(0), true},
+                                                                {day(1), day(5), false},
+                                                                {day(-5), day(-2), false},
+                                                                {"", day(1), false},
+                                                                {day(-1), "soon", false}};
     for (const auto& [start, end, running] : cases) {
         config.CouponStartTime = start;
         config.CouponEndtime = end;

@@ -34,8 +34,9 @@ struct MenuLayer : UiTest {
     }
 
     void Toast(ToastType type, float autoTime) {
-        layer->ShowToast(type, "text", autoTime, [] { calls.push_back("ok"); }, [] { calls.push_back("cancel"); },
-                         [] { calls.push_back("closed"); });
+        layer->ShowToast(
+            type, "text", autoTime, [] { calls.push_back("ok"); }, [] { calls.push_back("cancel"); },
+            [] { calls.push_back("closed"); });
         RunFor(0.4);
     }
 
