@@ -11,6 +11,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "match/actor/Actor.h"
+#include "match/controller/GameController.h"
+#include "net/battle/BattleServer.h"
 #include "tasks/framework/MissionCell.h"
 #include "ui/language/LanguageConfig.h"
 
@@ -20,6 +23,7 @@ namespace {
 
 constexpr float kLingerSeconds = 1;
 constexpr float kCloseSeconds = 0.6f;
+constexpr int kGhostTasksForAdvert = 4;
 
 bool IsTestScene() {
     return Scenes::CurrentName() == "MyTestScene" || Scenes::CurrentName() == "MyTestScene_Alt";
@@ -30,7 +34,11 @@ void ShowTip(std::string_view key) {
 }
 
 void CountFinishedTask() {
-    // PENDING(tasks): count it
+    if (!GameController::Instance) return;
+    const int finished = ++GameController::Instance->goldBonusItems.Mission;
+    const auto player = Actor::Local();
+    if (finished == kGhostTasksForAdvert && player && player->isDead)
+        AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDieTaskDoneAD);
 }
 
 } // namespace
@@ -41,7 +49,7 @@ void BaseMission::Setup() {
 }
 
 void BaseMission::Init() {
-    // PENDING(tasks): the match controller
+    if (GameController::Instance) missionCell = GameController::Instance->GetMissionCell(missionType);
 }
 
 void BaseMission::StartMission() {
@@ -69,6 +77,8 @@ void BaseMission::MissionComplete() {
     if (missionCell && missionCell->ActiveNext()) {
         MsgFacade::SendMsg(MsgType::MissionNext, missionType);
         ShowTip("任务完成，请继续下一个任务！");
+    } else if (BattleServer::ins) {
+        BattleServer::ins->SendFinishTask(static_cast<int>(missionType));
     }
     MsgFacade::SendMsg(MsgType::OnMissionStepComplete, missionType);
 }

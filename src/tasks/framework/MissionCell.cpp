@@ -1,5 +1,8 @@
 #include "tasks/framework/MissionCell.h"
 
+#include "match/actor/Actor.h"
+#include "match/camera/CameraControl.h"
+#include "match/controller/GameController.h"
 #include "match/world/ArrowBehaviour.h"
 #include "match/world/ArrowController.h"
 #include "tasks/framework/BaseMission.h"
@@ -17,7 +20,7 @@ void MissionCell::ActiveMission() {
     DropArrow();
     OfferStep(0);
     sync = mission->Object().Get<ISyncableMission>();
-    // PENDING(tasks): the match controller
+    if (const auto player = Actor::Local()) SetTarget(player->type);
     if (ArrowController::Instance) arrow = ArrowController::Instance->GetArrow();
     AimArrow(*GetCurMissionTrigger());
 }
@@ -35,7 +38,7 @@ void MissionCell::MissionSuccess() {
     mission->MissionSuccess();
     for (const auto& station : missionTriggers) station->SetEnable(false);
     DropArrow();
-    // PENDING(tasks): the match controller
+    if (GameController::Instance) GameController::Instance->leftReactorNum = 0;
 }
 
 Ref<MissionTrigger> MissionCell::GetCurMissionTrigger() const {
@@ -64,7 +67,7 @@ bool MissionCell::OfferStep(int step) {
 }
 
 void MissionCell::AimArrow(const MissionTrigger& station) {
-    if (arrow) arrow->SetTargetPos(station.Object().Position());
+    if (arrow) arrow->Init(station.Object().Position(), isEmergency, CameraControl::Instance->cam);
 }
 
 void MissionCell::DropArrow() {

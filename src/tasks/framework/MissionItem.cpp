@@ -5,6 +5,8 @@
 #include "core/time/TimeManager.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
+#include "match/actor/Actor.h"
+#include "match/controller/GameController.h"
 #include "tasks/framework/MissionCell.h"
 #include "tasks/sabotage/ScreenEffect.h"
 #include "ui/language/LanguageConfig.h"
@@ -74,7 +76,7 @@ void MissionItem::Init(MissionType missionType) {
     timer = 0;
     SyncRemainTime(kSecondsUntilSynced);
     data = XGlobal::Instance->GetMissionData(type);
-    // PENDING(tasks): the match controller
+    if (GameController::Instance) missionCell = GameController::Instance->GetMissionCell(type);
     UpdateItem();
 }
 
@@ -123,6 +125,7 @@ int MissionItem::StepCount() const {
 
 Color MissionItem::OpenColor() const {
     if (isEmgency) return Color::Red;
-    const bool pretend = false; // PENDING(tasks)
+    const auto player = Actor::Local();
+    const bool pretend = player && player->type == ActorType::Killer && data.BigType == MissionBigType::Normal;
     return pretend ? kPretendGrey : Color::White;
 }
