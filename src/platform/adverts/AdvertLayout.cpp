@@ -98,7 +98,7 @@ void AddPoster(SceneObject& panel, const Ref<AdvertView>& view, const HouseAdver
 
     AddLabel(poster, "Product", translate(advert.product), {{160, 104}, {390, 70}}, 46, kSun);
     SceneObject& bubble = AddImage(poster, "Bubble", "kit/bubble", {{160, -10}, {380, 140}})->Object();
-    AddLabel(bubble, "Slogan", translate(advert.slogan), {{0, 2}, {336, 112}}, 27, kInk);
+    AddLabel(bubble, "Slogan", translate(advert.slogan), {{0, 8}, {336, 104}}, 27, kInk);
     AddLabel(poster, "SmallPrint", "* " + translate(advert.smallPrint), {{160, -122}, {390, 30}}, 18, Color::White);
 }
 

@@ -71,7 +71,7 @@ void AddDriverOptions(CLI::App& app, ClientOptions& options) {
 
 } // namespace
 
-int RunWithOptions(int argc, char** argv, bool driven, void (*program)(const ClientOptions&)) {
+int RunWithOptions(int argc, char** argv, bool driven, const std::function<void(const ClientOptions&)>& program) {
     ClientOptions options{.dataFolder = engine::Device::DefaultDataFolder(), .driven = driven};
 
     const char* name = driven ? "quillmoor-drive" : "quillmoor";

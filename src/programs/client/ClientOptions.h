@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,4 +35,4 @@ struct ClientOptions {
 
 /// Reads the command line and runs `program` with it. Answers `--help`, and turns a bad option or an exception into
 /// one line on standard error and a non-zero exit code.
-int RunWithOptions(int argc, char** argv, bool driven, void (*program)(const ClientOptions&));
+int RunWithOptions(int argc, char** argv, bool driven, const std::function<void(const ClientOptions&)>& program);
