@@ -4,6 +4,7 @@
 #include "platform/adverts/AdvertStandIn.h"
 #include "support/Adverts.h"
 #include "support/AnalyticsEvents.h"
+#include "support/Lobby.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -14,7 +15,8 @@ class FreeGoldAdvertTest : public PlayTest {
 protected:
     void AskForGold() {
         if (!client) {
-            EnterLobby();
+            Launch();
+            Lobby::Arrive(driver);
             driver.Run(1);
             goldBefore = LocalDB::GetGold();
         }
