@@ -1,3 +1,4 @@
+#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "engine/base/Files.h"
@@ -84,7 +85,8 @@ TEST_F(FreeGoldAdvertTest, NetworksThatCannotShowGiveWayToTheNext) {
 TEST_F(FreeGoldAdvertTest, TheCardOutlivesTheSceneAndStillPays) {
     AskForGold();
     driver.Run(1);
-    engine::Scenes::Load("GameLogin"); // A returning lobby also asks for an advert of its own.
+    ConfigDyncmicClient::ins.BackToGameLoginAD = ADKind::Banner;
+    engine::Scenes::Load("GameLogin");
     driver.Wait("AdvertBanner");
     Adverts::WatchToTheEnd(driver);
     EXPECT_EQ(TimesPaid(), 1);
