@@ -26,6 +26,7 @@ void MapPointAvatar::Init(Ref<Actor> actor, Vec2 size) {
     target = actor;
     MapSize = size;
     img->material = actor->hasLocalControl ? FigureArt::Plumage(actor->colorIdx) : kStranger;
+    halo->SetEnabled(actor->hasLocalControl);
     img->SetEnabled(false); // Until it has a place.
 }
 

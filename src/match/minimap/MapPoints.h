@@ -16,6 +16,7 @@ public:
     Ref<Actor> target;
     Vec2 MapSize{};
     Ref<Image> img;
+    Ref<Image> halo; ///< Sets the local player apart.
 
 private:
     void LateUpdate() override;

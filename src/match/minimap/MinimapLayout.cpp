@@ -45,18 +45,22 @@ Ref<Room> RoomOf(const Map& map, int number) {
     throw std::runtime_error(fmt::format("{} has no room {}", map.Object().Name(), number));
 }
 
+/// Across the upper edge of `area`, which leaves its middle to the buttons.
+void BuildName(Node layer, const Plan& plan, const Rect& area, std::string text) {
+    const Vec2 top = plan.At({area.Centre().x, area.max.y}) + Vec2{0, 14};
+    const Vec2 size{plan.Size(area.Size()).x + 8, 34};
+    layer.Label("PlaceName", {.at = top, .size = size, .pivot = Vec2{0.5f, 1}},
+                {.text = std::move(text), .size = 13, .align = Align::Top, .outlined = true, .wrap = true});
+}
+
 void BuildFloorPlan(Node layer, const Plan& plan) {
-    layer.Image("Plan", plan.map.file->FirstOfType("minimap").Text("sprite"), {.size = kPlanSize});
-    for (const TiledObject* room : plan.map.file->OfType("room")) {
-        const Vec2 top = plan.At({room->Centre().x, room->bounds.max.y});
-        const Vec2 size{plan.Size(room->bounds.Size()).x + 8, 34};
-        layer.Label("RoomName", {.at = top + Vec2{0, 9}, .size = size, .pivot = Vec2{0.5f, 1}},
-                    {.text = Room::NameOf(static_cast<RoomType>(room->Int("room"))),
-                     .size = 13,
-                     .align = Align::Top,
-                     .outlined = true,
-                     .wrap = true});
+    const TiledMap& file = *plan.map.file;
+    layer.Image("Plan", file.FirstOfType("minimap").Text("sprite"), {.size = kPlanSize});
+    for (const TiledObject* room : file.OfType("room")) {
+        BuildName(layer, plan, room->bounds, Room::NameOf(static_cast<RoomType>(room->Int("room"))));
     }
+    for (const TiledObject* place : file.OfType("placeName"))
+        BuildName(layer, plan, place->bounds, place->Text("text"));
 }
 
 void BuildSabotageButtons(Node layer, const Plan& plan) {
@@ -106,8 +110,8 @@ Ref<UIMap> BuildMinimap(Node parent, const MapManager& maps) {
     map->MapsSize.assign(maps.maps.size(), kPlanSize);
     map->missionContent = BuildLayer(board, "Missions", *map, maps, BuildFloorPlan);
     map->monitorContent = BuildLayer(board, "Cameras", *map, maps, BuildCameraViews).Hidden();
-    map->destroyContent = BuildLayer(board, "Sabotage", *map, maps, BuildSabotageButtons).Hidden();
     map->markers = board.Group("Markers");
+    map->destroyContent = BuildLayer(board, "Sabotage", *map, maps, BuildSabotageButtons).Hidden();
     map->hint = panel.Label("Hint", {Anchor::Bottom, {0, 20}, {760, 30}}, {.size = 20, .outlined = true});
 
     const auto beside = [](float y) { return Place{Anchor::Right, {102, y}, {84, 84}}; };
@@ -119,9 +123,10 @@ Ref<UIMap> BuildMinimap(Node parent, const MapManager& maps) {
 }
 
 Ref<MapPointAvatar> BuildMapPointAvatar(Node parent) {
-    const auto head = parent.Image("Avatar", "figure/whole/goose_head", {.size = {34, 34}}, {.keepAspect = true});
-    const auto marker = head.Add<MapPointAvatar>();
-    marker->img = head;
+    const Node place = parent.Group("Avatar", {});
+    const auto marker = place.Add<MapPointAvatar>();
+    marker->halo = place.Image("Halo", "minimap/here", {.size = {44, 44}});
+    marker->img = place.Image("Head", "figure/whole/goose_head", {.size = {32, 32}}, {.keepAspect = true});
     return marker;
 }
 

@@ -4,10 +4,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "match/light/LightLayout.h"
+#include "match/light/LightSettings2D.h"
 #include "match/map/MapOrder.h"
 #include "match/map/MapSite.h"
 #include "match/world/AutoCloseDoor.h"
 #include "match/world/Door.h"
+#include "match/world/DoorShadow.h"
 #include "match/world/EnterCleanRoom.h"
 #include "match/world/Frames.h"
 #include "match/world/WorldLayout.h"
@@ -37,6 +39,7 @@ DoorLeaf BuildLeaf(const MapSite& site, const TiledObject& door) {
     leaf.collider = leaf.object->Add<Collider>(Shape::Box{ground.Size()}, ColliderOptions{.offset = ground.Centre()});
     AddLightSettings(*leaf.object);
     leaf.shadow = BuildShadowCaster(leaf.object, ground);
+    leaf.shadow->Object().Add<DoorShadow>(ground);
 
     leaf.opening = AnimationClip::Once(FramesOf(*picture), kFramesPerSecond);
     leaf.closing = leaf.opening.Reversed();

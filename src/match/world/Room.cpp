@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "core/bus/MsgFacade.h"
 #include "engine/time/Time.h"
 #include "match/actor/Actor.h"
+#include "match/world/BaseTrigger.h"
 #include "match/world/Door.h"
-#include "match/world/Vent.h"
 
 using namespace engine;
 
@@ -32,7 +33,6 @@ std::string Room::NameOf(RoomType type) {
 void Room::Awake() {
     trigger = Object().GetInChildren<RoomTrigger>(Search::IncludeInactive);
     if (trigger) trigger->Init(this);
-    Vents = Object().GetAllInChildren<Vent>(Search::IncludeInactive);
     doors = Object().GetAllInChildren<Door>(Search::IncludeInactive);
     usables = Object().GetAllInChildren<BaseTrigger>(Search::IncludeInactive);
 }
@@ -41,11 +41,6 @@ void Room::Update() {
     if (coolDown) return;
     timer -= Time::Delta();
     if (timer <= 0) DoorCoolDownOver();
-}
-
-void Room::HandMsg(MsgType msg, const Payload&) {
-    if (msg != MsgType::PlayerDie) return;
-    for (const auto& vent : Vents) vent->SetEnable(false);
 }
 
 void Room::EnterRoom(Actor& actor) {

@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "core/Prelude.h"
-#include "core/bus/MsgFacade.h"
 #include "engine/physics/Collider.h"
 
 class Actor;
 class BaseTrigger;
 class Door;
 class RoomTrigger;
-class Vent;
 
 /// The numbers are those of the maps' files, and the ids of the rooms' doors.
 enum class RoomType : int32_t {
@@ -40,7 +38,7 @@ enum class RoomType : int32_t {
 
 /// A named area of a map, over the triggers and doors in it. It makes what the local player can use glow while that
 /// player is inside, and keeps the time of a door sabotage for the duck who started it.
-class Room : public Component, public MsgRegister {
+class Room : public Component {
 public:
     using RoomType = ::RoomType;
 
@@ -58,11 +56,8 @@ public:
     void DoorStartCoolDown();
     void DoorCoolDownOver() { coolDown = true; }
 
-    void HandMsg(MsgType msg, const Payload& body) override;
-
     RoomType type = RoomType::Weapons;
     Ref<RoomTrigger> trigger;
-    std::vector<Ref<Vent>> Vents;
     std::vector<Ref<Door>> doors;
     /// Every trigger in it, the vents included.
     std::vector<Ref<BaseTrigger>> usables;
@@ -73,8 +68,6 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override { MsgFacade::Register(this); }
-    void OnDisable() override { MsgFacade::DeRegister(this); }
     void Update() override;
 
     void ReopenDoors();

@@ -21,6 +21,11 @@ void VentArrow::OnArrowClick() {
 void Vent::Start() {
     outVents = Object().GetAllInChildren<VentArrow>(engine::Search::IncludeInactive);
     curEnable = true;
+    MsgFacade::Register(this);
+}
+
+void Vent::HandMsg(MsgType msg, const Payload&) {
+    if (msg == MsgType::PlayerDie) SetEnable(false);
 }
 
 void Vent::SetEdgeLight(bool edge) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/bus/MsgFacade.h"
 #include "match/world/BaseTrigger.h"
 
 class Vent;
@@ -17,8 +18,8 @@ private:
     void Start() override;
 };
 
-/// A way into the ducts. It glows red, and shows its arrows while the local player sits in it.
-class Vent : public BaseTrigger {
+/// A way into the ducts. It glows red, and shows its arrows while the local player sits in it. The dead use none.
+class Vent : public BaseTrigger, public MsgRegister {
 public:
     void Init() override { type = TriggerType::Vent; }
     void SetEdgeLight(bool edge) override;
@@ -27,6 +28,7 @@ public:
     void EndOperate() override;
 
     void SetAllFlagState(bool state);
+    void HandMsg(MsgType msg, const Payload& body) override;
 
     std::vector<Ref<VentArrow>> outVents;
     /// Reads the bool "Open".
@@ -34,4 +36,5 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override { MsgFacade::DeRegister(this); }
 };

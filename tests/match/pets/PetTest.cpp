@@ -1,0 +1,40 @@
+#include "engine/animation/Animator.h"
+#include "match/pets/Pet.h"
+#include "protocol/BrocastType.h"
+#include "support/MatchTest.h"
+
+namespace {
+
+class PetFollower : public MatchTest {
+protected:
+    void Wear(int16_t pet) { BotSends(1, Packet(BrocastType::SyncChangePet).Write(pet)); }
+};
+
+TEST_F(PetFollower, AppearsWhenWornAndSettlesBehindItsOwner) {
+    EnterWaitingRoom({.deal = "NoOccupation,NoOccupation,Duck"});
+    WaitUntil("the bots", [] { return Game().allActors.size() == 10; });
+    const auto owner = Bot(1);
+    const auto pet = owner->petData;
+    Wear(999);
+    EXPECT_EQ(owner->petIdx, 0);
+    EXPECT_FALSE(pet->IsRunning());
+    Wear(2);
+    EXPECT_TRUE(pet->IsRunning());
+
+    WaitForPlay();
+    PlaceBot(1, Me()->Feet() + Vec2(2.5f, 0));
+    EXPECT_TRUE(pet->animator->GetBool("Move"));
+    driver.Run(2);
+    const float facing = owner->faceRight ? 1 : -1;
+    EXPECT_NEAR(pet->Object().Position().x, owner->Position().x - 0.4f * facing, 0.01f);
+    EXPECT_EQ(pet->Object().LocalScale().x, facing);
+    EXPECT_FALSE(pet->animator->GetBool("Move"));
+    Snapshot("pet");
+
+    BotKills(2, *owner);
+    const Vec2 grave = pet->Object().Position();
+    PlaceBot(1, Me()->Feet());
+    EXPECT_EQ(pet->Object().Position(), grave);
+}
+
+} // namespace
