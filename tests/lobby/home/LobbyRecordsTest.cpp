@@ -3,11 +3,8 @@
 #include "lobby/activity/PetTrial.h"
 #include "lobby/home/DailyReset.h"
 #include "lobby/home/Feedback.h"
-#include "net/ScriptedPeer.h"
-#include "net/session/Init.h"
-#include "net/session/LoginHelper.h"
+#include "net/ScriptedLogin.h"
 #include "protocol/Account.pb.h"
-#include "protocol/Login.pb.h"
 #include "support/AppTest.h"
 
 using LobbyRecords = AppTest;
@@ -48,12 +45,7 @@ TEST_F(LobbyRecords, FeedbackWrittenOfflineSurvivesARestartAndLeavesNewestFirst)
     Reboot();
 
     ScriptedPeer gate{[this] { Step(); }};
-    ClientStaticConfig::Instance = {gate.Address()};
-    LoginHelper::ins.OnLoginAsync(nullptr);
-    R2C_Login pass;
-    pass.set_address(gate.Address());
-    gate.Answer<C2R_Login>(pass);
-    gate.Answer<C2G_LoginGate>(G2C_LoginGate());
+    LogInTo(gate);
 
     Feedback::SendWaiting();
     EXPECT_EQ(gate.Expect<C2G_Feedback_Ntt>().ShortDebugString(),

@@ -1,12 +1,9 @@
 #include "app/config/ServerGameConfig.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
-#include "net/ScriptedPeer.h"
+#include "net/ScriptedLogin.h"
 #include "net/lobby/RoomCode.h"
 #include "net/lobby/RpcRoom.h"
-#include "net/session/Init.h"
-#include "net/session/LoginHelper.h"
-#include "protocol/Login.pb.h"
 #include "protocol/Rooms.pb.h"
 #include "support/AppTest.h"
 
@@ -18,12 +15,7 @@ protected:
     RpcRoomTest() {
         engine::Scenes::Register("SampleScene", [] {});
         Spawn<PlayerDataManager>();
-        ClientStaticConfig::Instance = {gate.Address()};
-        LoginHelper::ins.OnLoginAsync(nullptr);
-        R2C_Login pass;
-        pass.set_address(gate.Address());
-        gate.Answer<C2R_Login>(pass);
-        gate.Answer<C2G_LoginGate>(G2C_LoginGate());
+        LogInTo(gate);
     }
 
     ScriptedPeer gate{[this] { Step(); }};
