@@ -1,17 +1,14 @@
 #include "protocol/MatchEnums.h"
 
+#include <algorithm>
 #include <utility>
 
 using EnumType::OccupationType;
 
-ActorType SideOf(OccupationType occupation) {
-    if (occupation >= OccupationType::GoofyBird) return ActorType::Neutral;
-    return occupation >= OccupationType::EatBirdDuck ? ActorType::Killer : ActorType::Astronaut;
-}
+namespace {
 
-std::optional<OccupationType> ParseOccupation(std::string_view name) {
     using enum OccupationType;
-    static constexpr std::pair<std::string_view, OccupationType> kNames[] = {
+    constexpr std::pair<std::string_view, OccupationType> kNames[] = {
         {"NoOccupation", NoOccupation},
         {"Imitate", Imitate},
         {"Psychic", Psychic},
@@ -34,8 +31,22 @@ std::optional<OccupationType> ParseOccupation(std::string_view name) {
         {"Zavodar", Zavodar},
         {"Vulture", Vulture},
     };
+
+} // namespace
+
+ActorType SideOf(OccupationType occupation) {
+    if (occupation >= OccupationType::GoofyBird) return ActorType::Neutral;
+    return occupation >= OccupationType::EatBirdDuck ? ActorType::Killer : ActorType::Astronaut;
+}
+
+std::optional<OccupationType> ParseOccupation(std::string_view name) {
     for (const auto& [text, occupation] : kNames) {
         if (text == name) return occupation;
     }
     return std::nullopt;
+}
+
+std::string_view OccupationKey(OccupationType occupation) {
+    const auto* row = std::ranges::find(kNames, occupation, [](const auto& entry) { return entry.second; });
+    return (row == std::end(kNames) ? kNames : row)->first;
 }

@@ -64,6 +64,8 @@ enum class KillType : int32_t { Normal, SheriffSuicide, Assassin, ZavodarKill };
 ActorType SideOf(EnumType::OccupationType occupation);
 /// By enumerator name. `None` is no occupation that can be dealt.
 std::optional<EnumType::OccupationType> ParseOccupation(std::string_view name);
+/// The enumerator's name; "NoOccupation" for one that cannot be dealt.
+std::string_view OccupationKey(EnumType::OccupationType occupation);
 
 /// The game-start event's camp is the `ActorType` less this in Rariredo.
 inline constexpr int32_t kRariredoCampOffset = 2;

@@ -1,6 +1,6 @@
 #include "match/kill/KillActs.h"
 
-#include "ui/kit/Motions.h"
+#include "ui/widgets/Choreography.h"
 
 using namespace engine;
 using namespace Motion;

@@ -8,7 +8,7 @@
 #include "match/kill/Deadbody.h"
 #include "match/kill/KillActs.h"
 #include "match/kill/KillAnimation.h"
-#include "ui/kit/Motions.h"
+#include "ui/widgets/Choreography.h"
 
 using namespace engine;
 

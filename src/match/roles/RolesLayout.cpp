@@ -5,8 +5,9 @@
 #include "match/roles/UIPlayerInfo.h"
 #include "match/roles/UIPrompt.h"
 #include "match/roles/UIStart.h"
-#include "ui/kit/Motions.h"
+#include "ui/widgets/Choreography.h"
 #include "ui/widgets/ComponentEnd.h"
+#include "ui/widgets/Motions.h"
 
 using namespace engine;
 
@@ -36,13 +37,13 @@ void BuildSkillButton(const Node& root, const Ref<UIPlayerInfo>& panel) {
 
 void BuildNotices(const Node& root, UIPlayerInfo& panel) {
     const Node countdown = root.Image("ZavodarTime", "kit/pill", {Anchor::Top, {0, -88}, {440, 52}}).Hidden();
-    Motion::Sways(countdown.Image("Badge", "roles/Zavodar", {Anchor::Left, {-10, 0}, {60, 60}, {}, Vec2{0.5f}}), 10, 1);
+    countdown.Image("Badge", "roles/Zavodar", {Anchor::Left, {-10, 0}, {60, 60}, {}, Vec2{0.5f}}).Add<Sway>(10, 1);
     panel.ZavodarTime = countdown;
     panel.ZavodarTimeDesc =
         countdown.Label("Text", Place::Filling({28, 2, 14, 2}), {.size = 18, .color = Palette::Sun, .wrap = true});
 
     const Node tip = root.Image("RoleTip", "kit/panel_dark", {.at = {0, 120}, .size = {300, 108}}).Hidden();
-    Motion::PopsIn(tip);
+    tip.Add<PopIn>();
     panel.TipGroup = tip.Add<CanvasGroup>();
     panel.TxtTip = tip.Label("Text", Place::Filling({20, 12, 20, 18}), {.size = 24, .color = Palette::Cream});
 }
@@ -50,7 +51,7 @@ void BuildNotices(const Node& root, UIPlayerInfo& panel) {
 /// An egg rocks harder and harder, and cracks.
 Node BuildOpening(const Node& screen) {
     const Node opening = screen.Group("Opening");
-    Motion::Spins(opening.Image("Rays", "kit/rays", {.size = {760, 760}}, {.color = Palette::Night}), 12);
+    opening.Image("Rays", "kit/rays", {.size = {760, 760}}, {.color = Palette::Night}).Add<Spin>();
     opening.Image("NestBack", "reveal/parts/nest_back", {.at = {0, -110}});
     const Node egg = opening.Image("Egg", "reveal/parts/egg", {.at = {0, -130}, .pivot = Vec2{0.5f, 0.1f}});
     const auto crack = egg.Image("Crack", "reveal/parts/crack", Place::Filling());
@@ -69,11 +70,10 @@ void BuildCamp(const Node& screen, UIStart& start) {
     const Node camp = screen.Group("CampPanel").Hidden();
     start.CampPanel = camp;
     start.CampBack = camp.Image("CampBack", "reveal/backdrop", Place::Filling());
-    Motion::Spins(camp.Image("Rays", "kit/rays", {.at = {0, -110}, .size = {700, 700}}, {.color = Color::White.WithAlpha(0.3f)}),
-                  20);
+    camp.Image("Rays", "kit/rays", {.at = {0, -110}, .size = {700, 700}}, {.color = Color::White.WithAlpha(0.3f)}).Add<Spin>();
 
     const Node heading = camp.Group("Heading", {.at = {0, 170}, .size = {900, 260}});
-    Motion::PopsIn(heading);
+    heading.Add<PopIn>();
     start.CampBadge = heading.Image("Badge", "", {Anchor::Top, {}, {104, 104}});
     start.CampName = heading.Label("CampName", {Anchor::Top, {0, -100}, {900, 80}}, {.size = 58, .outlined = true});
     start.CampDescription = heading.Label("CampDescription", {Anchor::Top, {0, -178}, {860, 76}},
@@ -140,7 +140,7 @@ Ref<UIPrompt> BuildPrompt(Node parent) {
     const Node root = parent.Group("UIPrompt").Hidden();
     const auto prompt = root.Add<UIPrompt>();
     const Node card = root.Image("Hint", "kit/panel", {.at = {0, 146}, .size = {444, 176}}).Hidden();
-    Motion::PopsIn(card);
+    card.Add<PopIn>();
     prompt->background = card;
     prompt->seamanPrompt = BuildHint(card, "GooseHint",
                                      {{{"reveal/hints/task", "跟着箭头去完成任务"},

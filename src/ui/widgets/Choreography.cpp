@@ -1,4 +1,4 @@
-#include "ui/kit/Motions.h"
+#include "ui/widgets/Choreography.h"
 
 #include <cmath>
 #include <numbers>
@@ -41,14 +41,6 @@ void PopsIn(const Node& node, float delay) {
     constexpr float kPopTime = 0.25f;
     const float end = delay + kPopTime;
     Plays(node, end, [=](SceneObject& object, float t) { object.SetLocalScale(Span(t, delay, end, Ease::OutBack)); });
-}
-
-void Spins(const Node& node, float period) {
-    Repeats(node, period, [=](SceneObject& object, float t) { object.SetLocalAngle(-360 * t / period); });
-}
-
-void Sways(const Node& node, float degrees, float period) {
-    Repeats(node, period, [=](SceneObject& object, float t) { object.SetLocalAngle(degrees * Wave(t / period)); });
 }
 
 } // namespace Motion

@@ -20,8 +20,6 @@ using Pose = std::function<void(SceneObject&, float seconds)>;
 // An object takes one of these.
 void Plays(const Node& node, float seconds, Pose pose);
 void Repeats(const Node& node, float period, Pose pose);
-void PopsIn(const Node& node, float delay = 0);
-void Spins(const Node& node, float period);
-void Sways(const Node& node, float degrees, float period);
+void PopsIn(const Node& node, float delay);
 
 } // namespace Motion

@@ -1,0 +1,120 @@
+#include "match/meeting/KickPlayer.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/text/Markup.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Label.h"
+#include "match/actor/Actor.h"
+#include "match/controller/GameController.h"
+#include "match/figure/ActorAvatarView.h"
+#include "match/map/MapManager.h"
+#include "match/roles/RoleLook.h"
+#include "net/battle/BattleServer.h"
+#include "protocol/MatchRules.h"
+#include "protocol/VoteTally.h"
+#include "ui/language/LanguageConfig.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kNameDelay = 0.2f;
+constexpr float kNameTime = 0.6f;
+constexpr float kVerdictTime = 0.8f;
+
+bool IsDuck(const Ref<Actor>& actor) {
+    return actor && actor->type == ActorType::Killer;
+}
+
+Ref<Actor> Tally() {
+    std::vector<Ballot> ballots;
+    for (const auto& actor : GameController::Instance->allActors)
+        ballots.push_back({static_cast<int32_t>(actor->AccountId()), actor->voteId});
+    const auto loser = TallyVotes(ballots);
+    return loser ? BattleServer::ins->GetActor(*loser) : nullptr;
+}
+
+void Eject(const Ref<Actor>& loser) {
+    if (!loser->isDead) loser->Dead(nullptr, true);
+    if (!IsDuck(loser)) return;
+
+    GameController& game = *GameController::Instance;
+    for (const auto& voter : game.allActors) {
+        if (voter->voteId == loser->AccountId() && !IsDuck(voter))
+            game.voteOustGhostActor[KickPlayer::actorKey++] = static_cast<int>(voter->AccountId());
+    }
+}
+
+int DucksAtLarge() {
+    const auto atLarge = [](const Ref<Actor>& actor) {
+        return IsDuck(actor) && !actor->isDead && actor->Object().IsActive();
+    };
+    return static_cast<int>(std::ranges::count_if(GameController::Instance->allActors, atLarge));
+}
+
+/// For a label in a row.
+void WriteSnugly(Label& label, const std::string& text) {
+    label.SetText(text);
+    label.Frame().SetWidth(label.PreferredSize().x);
+}
+
+} // namespace
+
+void KickPlayer::Show(const Payload& data, Action showAction, Action onHide) {
+    BaseUI::Show(data, std::move(showAction), std::move(onHide));
+    After(MatchRules::kEjectionTime, &KickPlayer::OnBack);
+
+    const Ref<Actor> ejected = Tally();
+    if (ejected) Eject(ejected);
+    ShowBackdrop(ejected);
+    Announce(ejected);
+}
+
+void KickPlayer::Hide() {
+    CancelCalls();
+    BaseUI::Hide();
+    BattleServer::ins->ShowResult();
+}
+
+void KickPlayer::ShowBackdrop(const Ref<Actor>& ejected) {
+    for (const Backdrop& other : backgrounds) other.root->SetActive(false);
+    const Backdrop& backdrop = backgrounds.at(static_cast<size_t>(MapManager::instance->currentMap->mapType));
+    backdrop.player->Object().SetActive(bool(ejected));
+    backdrop.sploosher->SetActive(bool(ejected));
+    backdrop.root->SetActive(true);
+    if (!ejected) return;
+
+    backdrop.player->UpdateView(ejected->Look());
+    // The disguise comes off with the verdict.
+    backdrop.player->SetSpecies(Species::Goose);
+    if (IsDuck(ejected))
+        After(kNameDelay + kNameTime, [player = backdrop.player] { player->SetSpecies(Species::Duck); });
+}
+
+void KickPlayer::Announce(const Ref<Actor>& ejected) {
+    const std::string name = ejected ? EscapeMarkup(ejected->playerName) : LanguageConfig::GetText("没有人");
+    const char* verdict = !ejected ? "被淘汰" : IsDuck(ejected) ? "是鸭子" : "不是鸭子";
+    nameTxt->SetText("");
+    nameTxt->SetColor(IsDuck(ejected) ? RoleLook::kDuckName : Color::White);
+    tip1->SetText("");
+    downTxtsContent->SetActive(false);
+
+    const Action clack = [] { Audio::Play("match/type"); };
+    Tween::Sequence(this)
+        .Wait(kNameDelay)
+        .Call(clack)
+        .Then(Tween::Type(nameTxt, name, kNameTime))
+        .Call(clack)
+        .Then(Tween::Type(tip1, LanguageConfig::GetText(verdict), kVerdictTime))
+        .Call({this, [this, ducks = DucksAtLarge()] { ShowDucksLeft(ducks); }});
+}
+
+void KickPlayer::ShowDucksLeft(int ducks) {
+    WriteSnugly(*leftTxt, LanguageConfig::GetText("还剩"));
+    WriteSnugly(*numTxt, std::to_string(ducks));
+    WriteSnugly(*tip2, LanguageConfig::GetText(ducks >= 2 ? "名鸭子逍遥法外" : "名鸭子逍遥法外！"));
+    numTxt->SetColor(ducks > 0 ? RoleLook::kDuckName : Color::White);
+    downTxtsContent->SetActive(true);
+}

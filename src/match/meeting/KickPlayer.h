@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "ui/screens/BaseUI.h"
+
+class Actor;
+class ActorAvatarView;
+
+/// The ejection. No message announces one: this popup tallies the relayed votes, as every client does, and kills the
+/// loser here.
+class KickPlayer : public BasePopUp {
+public:
+    /// How one map throws a player out. Its parts move by themselves once they are shown.
+    struct Backdrop {
+        Ref<SceneObject> root;
+        Ref<ActorAvatarView> player;
+        Ref<SceneObject> sploosher; ///< What marks the end of the flight.
+    };
+
+    static inline int actorKey = 0; ///< Of the next entry in `GameController::voteOustGhostActor`.
+
+    void Show(const Payload& data, Action showAction, Action hideAction) override;
+    void Hide() override;
+
+    std::array<Backdrop, 2> backgrounds; ///< By `E_MapType`.
+    Ref<Label> nameTxt, tip1;
+    Ref<SceneObject> downTxtsContent;
+    Ref<Label> leftTxt, numTxt, tip2;
+
+private:
+    void ShowBackdrop(const Ref<Actor>& ejected);
+    void Announce(const Ref<Actor>& ejected);
+    void ShowDucksLeft(int ducks);
+};
+
+Ref<KickPlayer> BuildKickPlayer(Node parent);

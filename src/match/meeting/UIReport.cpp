@@ -1,0 +1,19 @@
+#include "match/meeting/UIReport.h"
+
+#include "engine/widgets/Toggle.h"
+#include "ui/widgets/TipContent.h"
+
+void UIReport::Show(const Payload& data, Action showAction, Action onHide) {
+    BaseUI::Show(data, std::move(showAction), std::move(onHide));
+    Init();
+}
+
+void UIReport::Init() {
+    reportTypeToggleList.at(0)->SetOn(true);
+}
+
+void UIReport::OnClick(SceneObject& go) {
+    const bool submits = go.Name() == "Submit";
+    if (submits || go.Name() == "CloseButton") OnBack();
+    if (submits) TipContent::Refuse("举报已经提交，我们会尽快处理！");
+}
