@@ -1,6 +1,15 @@
 #include "match/controller/GameController.h"
 #include "match/map/MapLayout.h"
 #include "match/map/MapManager.h"
+#include "match/kill/KillAnimation.h"
+#include "match/meeting/Discuss.h"
+#include "match/meeting/DiscussChatNew.h"
+#include "match/meeting/KickPlayer.h"
+#include "match/meeting/UIReport.h"
+#include "match/roles/UIPrompt.h"
+#include "match/roles/UIStart.h"
+#include "match/sound/SoundManager.h"
+#include "match/sound/VoiceManager.h"
 #include "match/minimap/UIMap.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
@@ -23,6 +32,7 @@ void BuildMatchScene() {
     // PENDING(hud): the HUD and the top bar
     BuildActionBars(ui, {.anchor = Anchor::BottomLeft, .size = {460, 420}});
 
+    BuildPrompt(ui);
     BuildScreenEffect(ui);
     BuildMissionScreen(ui);
 
@@ -30,7 +40,12 @@ void BuildMatchScene() {
 
     // PENDING(shop): the shop and the activity windows
 
-    // PENDING(meeting): the reveal, the kill cut-scene, the meeting and the ejection
+    BuildRoomChat(ui);
+    BuildStart(ui);
+    const auto meeting = BuildDiscuss(ui);
+    const auto ejection = BuildKickPlayer(ui);
+    const auto killScene = BuildKillAnimation(ui);
+    BuildReport(ui);
 
     // PENDING(hud): options, tutorial, end screen and tips
 
@@ -38,6 +53,7 @@ void BuildMatchScene() {
     BuildToast(ui);
 
     // PENDING(hud): bind effects->{slider, soundSlider} and music->{slider, musicSlider, endUI}; tunes->PlayResult(won)
-    // PENDING(meeting): bind music->disscuss, and effects->soundTriggers = {meeting, ejection, cut-scene with a source}
-    BuildMatchSound();
+    const MatchSound sound = BuildMatchSound();
+    sound.music->disscuss = meeting->Object();
+    sound.effects->soundTriggers = {meeting->Object(), ejection->Object(), killScene->content};
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
 #include "match/actor/MatchLayers.h"
-// PENDING(match) #include "match/kill/Deadbody.h"
+#include "match/kill/Deadbody.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
 
@@ -99,20 +99,20 @@ void Actor::LeaveMorph() {
 }
 
 void Actor::LeaveBody() {
-    // PENDING(match) deadbody = Instantiate(BuildDeadbody);
-    // PENDING(match) deadbody->Init(this);
+    deadbody = Instantiate(BuildDeadbody);
+    deadbody->Init(this);
 }
 
-void Actor::Dead(Ref<Actor> killer, [[maybe_unused]] bool isVote) {
+void Actor::Dead(Ref<Actor> killer, bool isVote) {
     SetLiveState(ActorLiveState::Dead);
     isDead = true;
     ActorData.Killer = killer;
     if (ActorData.EatActor) SetZavodarKill(nullptr);
 
     LeaveBody();
-    // PENDING(match) const bool leavesNoTrace = killer && killer->OccupationType == EnumType::OccupationType::Killer;
-    // PENDING(match) if (leavesNoTrace && LocalIs(ActorType::Astronaut)) deadbody->SetBodyVisible(false);
-    // PENDING(match) if (isVote) deadbody->ReportOver();
+    const bool leavesNoTrace = killer && killer->OccupationType == EnumType::OccupationType::Killer;
+    if (leavesNoTrace && LocalIs(ActorType::Astronaut)) deadbody->SetBodyVisible(false);
+    if (isVote) deadbody->ReportOver();
 
     if (hasLocalControl) {
         MsgFacade::SendMsg(MsgType::RefreshPlayerTargetExplain);

@@ -9,7 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "match/actor/Actor.h"
-// PENDING(match) #include "match/kill/Deadbody.h"
+#include "match/kill/Deadbody.h"
 #include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/SyncablePlayer.h"
@@ -100,11 +100,10 @@ Ref<Actor> GameController::GetActorInViewByDistance(float distance) const {
     return nearest;
 }
 
-Ref<Deadbody> GameController::GetDeadBodyInViewByDistance([[maybe_unused]] float distance) const {
+Ref<Deadbody> GameController::GetDeadBodyInViewByDistance(float distance) const {
     for (const Ref<Actor>& actor : allActors) {
         if (actor->hasLocalControl || !actor->isDead || !actor->deadbody) continue;
-        // PENDING(match) if (actor->deadbody->inPlayerView && actor->deadbody->disToPlayer <= distance) return
-        // actor->deadbody;
+        if (actor->deadbody->inPlayerView && actor->deadbody->disToPlayer <= distance) return actor->deadbody;
     }
     return nullptr;
 }

@@ -1,6 +1,5 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/actor/MatchLayers.h"
 #include "match/figure/AvatarLayout.h"

@@ -162,8 +162,8 @@ void Discuss::OnExit() {
     if (const auto me = Actor::Local(); me->curState == ActorState::InVent) me->SetState(ActorState::Idle);
     OnBack();
 
-    for (const DiscussItem& row : discussItem) Utils::RemoveAllChild(*row.beVotedContent);
-    Utils::RemoveAllChild(*skipBeVotedContent);
+    for (const DiscussItem& row : discussItem) Utils::RemoveAllChild(row.beVotedContent);
+    Utils::RemoveAllChild(skipBeVotedContent);
     microphoneBtn->SetInteractable(true);
 }
 

@@ -75,13 +75,16 @@ KickPlayer::Backdrop BuildPlanet(const Node& screen) {
     const Node splash = root.Group("Sploosher", {.at = kPond});
     const Ref<SceneObject> ripple = splash.Image("Ripple", "ejection/parts/ripple");
     const Ref<SceneObject> crown = splash.Image("Splash", "ejection/parts/splash", {.pivot = Vec2{0.5f, 0.06f}});
-    const Ref<SceneObject> buoy = splash.Image("Buoy", "ejection/parts/buoy");
+    const Node ice = splash.Group("IceCube", {.at = {0, -22}, .size = {130, 124}, .pivot = Vec2{0.5f, 0}});
+    BuildActorAvatar(ice, "Frozen", {.at = {0, 4}, .size = {86, 90}}, {AvatarFraming::Portrait});
+    ice.Image("Ice", "ejection/parts/cube");
+    const Ref<SceneObject> cube = ice;
     Plays(splash, kEnd, [=](SceneObject&, float t) {
         const float up = Arch(Span(t, kSplash, kSplash + 0.7f));
         crown->SetLocalScale({std::sqrt(std::max(up, 0.0f)), up});
         ripple->SetLocalScale(Span(t, kSplash, kEnd, Ease::OutQuad));
-        buoy->SetLocalScale(Span(t, kSplash + 0.7f, kSplash + 1, Ease::OutBack));
-        buoy->SetLocalAngle(5 * Wave(t));
+        cube->SetLocalScale(Span(t, kSplash + 0.7f, kSplash + 1, Ease::OutBack));
+        cube->SetLocalAngle(5 * Wave(t));
     });
     return {root, player, splash};
 }

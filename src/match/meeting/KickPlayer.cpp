@@ -86,11 +86,12 @@ void KickPlayer::ShowBackdrop(const Ref<Actor>& ejected) {
     backdrop.root->SetActive(true);
     if (!ejected) return;
 
-    backdrop.player->UpdateView(ejected->Look());
-    // The disguise comes off with the verdict.
-    backdrop.player->SetSpecies(Species::Goose);
-    if (IsDuck(ejected))
-        After(kNameDelay + kNameTime, [player = backdrop.player] { player->SetSpecies(Species::Duck); });
+    for (const auto& figure : backdrop.root->GetAllInChildren<ActorAvatarView>()) {
+        figure->UpdateView(ejected->Look());
+        figure->SetSpecies(Species::Goose);
+        // The disguise comes off with the verdict.
+        if (IsDuck(ejected)) After(kNameDelay + kNameTime, [figure] { figure->SetSpecies(Species::Duck); });
+    }
 }
 
 void KickPlayer::Announce(const Ref<Actor>& ejected) {

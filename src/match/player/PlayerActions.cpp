@@ -6,7 +6,7 @@
 #include "match/actor/Actor.h"
 #include "match/actor/MatchLayers.h"
 #include "match/controller/GameController.h"
-// PENDING(match) #include "match/kill/Deadbody.h"
+#include "match/kill/Deadbody.h"
 #include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
 #include "match/world/BaseTrigger.h"
@@ -88,8 +88,7 @@ void PlayerController::StartOpreate() {
 }
 
 void PlayerController::Report() {
-    // PENDING(match) if (curTargetDeabody) return
-    // BattleServer::ins->SendReportDeadBody(curTargetDeabody->actor->AccountId());
+    if (curTargetDeabody) return BattleServer::ins->SendReportDeadBody(curTargetDeabody->actor->AccountId());
 
     const GameController& game = *GameController::Instance;
     if (game.emgrgencyRrportOver) return ShowTip("已经使用过紧急会议！");

@@ -12,7 +12,7 @@
 #include "match/actor/Actor.h"
 #include "match/camera/CameraControl.h"
 #include "match/controller/GameController.h"
-// PENDING(match) #include "match/kill/KillAnimation.h"
+#include "match/kill/KillAnimation.h"
 #include "match/light/LightLayout.h"
 #include "match/light/LightSource.h"
 #include "match/light/ShadowController.h"
@@ -29,7 +29,7 @@ constexpr int kCrewView = 13;
 constexpr int kBlindfoldedView = 3;
 
 constexpr int kGuessesEach = 2;
-// PENDING(match) constexpr int kCutSceneKinds = 3;
+constexpr int kCutSceneKinds = 3;
 
 /// Nothing collides with the free body, so the edge of the map must stop it.
 Vec2 KeptOnTheMap(Vec2 position, Vec2 velocity) {
@@ -160,7 +160,6 @@ void PlayerController::Fail(Ref<Actor> killer) {
     AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDmmDieAd);
 }
 
-void PlayerController::PlayCutScene([[maybe_unused]] const Ref<Actor>& killer) {
-    // PENDING(match) if (killer) KillAnimation::instance->PlayKillAnimation(killer, actor, Random().Range(0,
-    // kCutSceneKinds));
+void PlayerController::PlayCutScene(const Ref<Actor>& killer) {
+    if (killer) KillAnimation::instance->PlayKillAnimation(killer, actor, Random().Range(0, kCutSceneKinds));
 }

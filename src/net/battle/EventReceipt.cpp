@@ -7,7 +7,7 @@
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/map/MapManager.h"
-// PENDING(match) #include "match/meeting/ChatParam.h"
+#include "match/meeting/ChatParam.h"
 #include "net/battle/BattleServer.h"
 #include "net/battle/SyncablePlayer.h"
 #include "protocol/Match.pb.h"
@@ -139,7 +139,7 @@ void EventReceipt::Chat() {
     if (!NamesItsSender()) return;
     const auto speaker = ReadActor();
     const std::string content = packet_.ReadString();
-    // PENDING(match) if (speaker) MsgFacade::SendMsg(MsgType::Chat, ChatParam{speaker, content});
+    if (speaker) MsgFacade::SendMsg(MsgType::Chat, ChatParam{speaker, content});
 }
 
 void EventReceipt::VoiceChat() {

@@ -1,7 +1,7 @@
 #include "app/global/XGlobal.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
-// PENDING(match) #include "match/kill/Deadbody.h"
+#include "match/kill/Deadbody.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
 #include "net/battle/EventReceipt.h"
@@ -16,13 +16,13 @@ namespace {
 /// What the meeting's splash is shown with when the button called it.
 constexpr int64_t kNoBody = -1;
 
-void RemoveBodyOf([[maybe_unused]] const Ref<Actor>& victim) {
-    // PENDING(match) if (victim && victim->deadbody) victim->deadbody->ReportOver();
+void RemoveBodyOf(const Ref<Actor>& victim) {
+    if (victim && victim->deadbody) victim->deadbody->ReportOver();
 }
 
 /// Whoever kills the Dorado reports the body in spite of itself.
-void ReportOwnKill([[maybe_unused]] const Actor& victim) {
-    // PENDING(match) victim.deadbody->UpdateVisable();
+void ReportOwnKill(const Actor& victim) {
+    victim.deadbody->UpdateVisable();
     PlayerController::Instance->UpdateTargetaDeadbody();
     PlayerController::Instance->Report();
 }
