@@ -7,30 +7,30 @@ using EnumType::OccupationType;
 
 namespace {
 
-    using enum OccupationType;
-    constexpr std::pair<std::string_view, OccupationType> kNames[] = {
-        {"NoOccupation", NoOccupation},
-        {"Imitate", Imitate},
-        {"Psychic", Psychic},
-        {"Justice", Justice},
-        {"Sheriff", Sheriff},
-        {"Dorado", Dorado},
-        {"Detective", Detective},
-        {"Star", Star},
-        {"Exequy", Exequy},
-        {"EatBirdDuck", EatBirdDuck},
-        {"Mute", Mute},
-        {"Killer", Killer},
-        {"Espionage", Espionage},
-        {"Assassin", Assassin},
-        {"Thief", Thief},
-        {"SerialKiller", SerialKiller},
-        {"GoofyBird", GoofyBird},
-        {"DuelGoofyBird", DuelGoofyBird},
-        {"Dove", Dove},
-        {"Zavodar", Zavodar},
-        {"Vulture", Vulture},
-    };
+using enum OccupationType;
+constexpr std::pair<std::string_view, OccupationType> kNames[] = {
+    {"NoOccupation", NoOccupation},
+    {"Imitate", Imitate},
+    {"Psychic", Psychic},
+    {"Justice", Justice},
+    {"Sheriff", Sheriff},
+    {"Dorado", Dorado},
+    {"Detective", Detective},
+    {"Star", Star},
+    {"Exequy", Exequy},
+    {"EatBirdDuck", EatBirdDuck},
+    {"Mute", Mute},
+    {"Killer", Killer},
+    {"Espionage", Espionage},
+    {"Assassin", Assassin},
+    {"Thief", Thief},
+    {"SerialKiller", SerialKiller},
+    {"GoofyBird", GoofyBird},
+    {"DuelGoofyBird", DuelGoofyBird},
+    {"Dove", Dove},
+    {"Zavodar", Zavodar},
+    {"Vulture", Vulture},
+};
 
 } // namespace
 

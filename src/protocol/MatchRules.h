@@ -13,7 +13,7 @@ inline constexpr float kKillRange = 2;
 inline constexpr float kCatchRange = 0.7f;
 inline constexpr float kReportRange = 1;
 
-inline constexpr float kReadyTime = 8; ///< From game state 2 to the start: the ghost card is on sale.
+inline constexpr float kReadyTime = 8;  ///< From game state 2 to the start: the ghost card is on sale.
 inline constexpr float kRevealTime = 5; ///< The opening animation, then three seconds of the role.
 inline constexpr float kKillCooldown = 15;
 

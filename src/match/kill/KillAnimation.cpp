@@ -28,7 +28,8 @@ void Scatter(SceneObject& feathers, float progress) {
         const float heading = glm::radians(10 + 160.0f * i / (feathers.ChildCount() - 1));
         const float reach = kFeatherReach * (0.55f + 0.15f * (i * 7 % 4)) * flown;
         SceneObject& feather = feathers.Child(i);
-        feather.SetLocalPosition(reach * Vec2(std::cos(heading), std::sin(heading)) - Vec2(0, 150 * progress * progress));
+        feather.SetLocalPosition(reach * Vec2(std::cos(heading), std::sin(heading)) -
+                                 Vec2(0, 150 * progress * progress));
         feather.SetLocalAngle(i * 50 + 35 * std::sin(progress * 12 + i));
         feather.Get<Image>()->SetAlpha(Clamp01(5 * (1 - progress)));
     }

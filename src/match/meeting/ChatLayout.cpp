@@ -1,9 +1,9 @@
+#include "app/config/ConfigDyncmicClient.h"
 #include "match/figure/AvatarLayout.h"
 #include "match/meeting/DiscussChat.h"
 #include "match/meeting/DiscussChatNew.h"
 #include "match/meeting/MicrophoneButton.h"
 #include "match/meeting/UIReport.h"
-#include "app/config/ConfigDyncmicClient.h"
 #include "ui/widgets/Motions.h"
 
 using namespace engine;
@@ -16,8 +16,9 @@ constexpr float kControlHeight = 52;
 void BuildTextControls(const Node& bar, const Ref<DiscussChat>& chat) {
     const Node controls = bar.Group("TextControls");
     chat->textControls = controls;
-    const auto field = controls.Field("ChatInput", Place::Filling({0, 0, 66, 0}),
-                                      {.hint = "说点什么…", .maxLength = DiscussChat::kMaxLength, .textSize = 20})
+    const auto field = controls
+                           .Field("ChatInput", Place::Filling({0, 0, 66, 0}),
+                                  {.hint = "说点什么…", .maxLength = DiscussChat::kMaxLength, .textSize = 20})
                            .OnChange(chat, &DiscussChat::OnValueChangedChat);
     chat->contentInput = field;
     field->submitted.Add(chat, [chat] {
@@ -40,15 +41,17 @@ void BuildVoiceControls(const Node& bar, const Ref<DiscussChat>& chat) {
     chat->micImg = meter.Image("Level", "icons/mic", Place::Filling());
     chat->micImg->fillFrom = FillFrom::Bottom;
 
-    chat->chatSwitchBtn = bar.IconButton("BtnSwitch", "icons/mic", {Anchor::TopLeft, {-4, 50}, {48, 48}}).OnClick(chat, [chat] {
-        chat->textControls->IsActive() ? chat->OnClickVoiceChat() : chat->OnClickTextChat();
-    });
+    chat->chatSwitchBtn =
+        bar.IconButton("BtnSwitch", "icons/mic", {Anchor::TopLeft, {-4, 50}, {48, 48}}).OnClick(chat, [chat] {
+            chat->textControls->IsActive() ? chat->OnClickVoiceChat() : chat->OnClickTextChat();
+        });
 }
 
 } // namespace
 
 Ref<ComponentChat> BuildChatLine(Node parent, bool mine, bool dead) {
-    const Node root = parent.Group(mine ? "MyLine" : "OtherLine", {.size = {parent.Frame()->Size().x - 8, kLineHeight}});
+    const Node root =
+        parent.Group(mine ? "MyLine" : "OtherLine", {.size = {parent.Frame()->Size().x - 8, kLineHeight}});
     const auto line = root.Add<ComponentChat>();
     const Node portrait = root.Group("Speaker", {mine ? Anchor::Right : Anchor::Left, {}, {54, 58}});
     line->playerImg = BuildActorAvatar(portrait, "Head", Place::Filling(), {AvatarFraming::Portrait});
@@ -76,8 +79,9 @@ Ref<DiscussChat> BuildDiscussChat(Node parent) {
     const auto chat = panel.Add<DiscussChat>();
     chat->scroll = panel.List("Lines", Place::Filling({18, 18, 14, 108}), ListKind::Column, {.spacing = 4});
 
-    const Node bar =
-        panel.Group("Controls", {.anchor = Anchor::BottomEdge, .at = {0, 26}, .size = {0, kControlHeight}, .margin = {20, 0, 20, 0}});
+    const Node bar = panel.Group(
+        "Controls",
+        {.anchor = Anchor::BottomEdge, .at = {0, 26}, .size = {0, kControlHeight}, .margin = {20, 0, 20, 0}});
     BuildTextControls(bar, chat);
     BuildVoiceControls(bar, chat);
     return chat;

@@ -29,7 +29,9 @@ constexpr float kCheckPeriod = 0.5f;
 constexpr int kSecondsTextId = 10049;
 
 const char* CountdownOf(DiscussState state) {
-    return state == DiscussState::Discuss ? "讨论倒计时：" : state == DiscussState::Vote ? "投票倒计时：" : "公示倒计时：";
+    return state == DiscussState::Discuss ? "讨论倒计时："
+           : state == DiscussState::Vote  ? "投票倒计时："
+                                          : "公示倒计时：";
 }
 
 const char* HintOf(DiscussState state, const Actor& me) {
@@ -89,7 +91,8 @@ void Discuss::mHandMsg(MsgType msg, const Payload& body) {
             return;
         case MsgType::StartSpeak:
         case MsgType::StopSpeak:
-            if (const DiscussItem* row = RowOf(body.As<Ref<Actor>>())) row->voice->SetActive(msg == MsgType::StartSpeak);
+            if (const DiscussItem* row = RowOf(body.As<Ref<Actor>>()))
+                row->voice->SetActive(msg == MsgType::StartSpeak);
             return;
         case MsgType::EnableMic: return microphoneImg->SetActive(!XGlobal::enableMicrophone());
         case MsgType::PlayerLeave:
@@ -106,13 +109,9 @@ void Discuss::EndOpening() {
 void Discuss::CheckState() {
     if (ShowCountdown() > 0) return;
     switch (curState) {
-        case DiscussState::Discuss:
-            OnVote();
-            return Enter(DiscussState::Vote, voteExpireTime);
+        case DiscussState::Discuss: OnVote(); return Enter(DiscussState::Vote, voteExpireTime);
         case DiscussState::Vote: return OnVoteResult();
-        case DiscussState::VoteResult:
-            OnExit();
-            return UIManager::Instance->ShowUI(UiType::Popup, "KickPlayer");
+        case DiscussState::VoteResult: OnExit(); return UIManager::Instance->ShowUI(UiType::Popup, "KickPlayer");
         case DiscussState::None: return;
     }
 }

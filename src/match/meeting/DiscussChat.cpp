@@ -51,7 +51,8 @@ void DiscussChat::Clear() {
 
 void DiscussChat::Add(Ref<Actor> actor, const std::string& content) {
     const bool bothDucks = actor->type == ActorType::Killer && Actor::Local()->type == ActorType::Killer;
-    const auto line = Instantiate(BuildChatLine, Node(scroll->content->Object()), actor->hasLocalControl, actor->isDead);
+    const auto line =
+        Instantiate(BuildChatLine, Node(scroll->content->Object()), actor->hasLocalControl, actor->isDead);
     line->playerImg->UpdateView(actor->Look());
     line->nameTxt->SetText(actor->playerName);
     line->nameTxt->SetColor(bothDucks ? RoleLook::kDuckName : Color::White);

@@ -30,7 +30,8 @@ DiscussItem BuildRow(const Node& grid, const Ref<Discuss>& meeting, int index) {
         meeting->OnClickVote(index);
     });
     item.headImg = BuildActorAvatar(row, "Head", {Anchor::Left, {10, 5}, {72, 76}}, {AvatarFraming::Portrait});
-    item.nameTxt = row.Label("Name", {Anchor::TopLeft, {88, -8}, {208, 32}}, {.size = 22, .align = Align::Left, .outlined = true});
+    item.nameTxt =
+        row.Label("Name", {Anchor::TopLeft, {88, -8}, {208, 32}}, {.size = 22, .align = Align::Left, .outlined = true});
 
     const Node killed = row.Image("Killed", "kit/rounded", Place::Filling(2), {.color = Palette::Ink.WithAlpha(0.55f)});
     killed.Image("Cross", "icons/cross", {Anchor::Left, {24, -12}, {44, 44}});
@@ -43,8 +44,8 @@ DiscussItem BuildRow(const Node& grid, const Ref<Discuss>& meeting, int index) {
     const auto mute = row.PictureButton("BtnMute", "icons/speaker", {Anchor::BottomRight, {-10, 12}, {28, 28}});
     item.muteBtn = mute.OnClick(meeting, [meeting, index] { meeting->OnClickEnableMute(index); });
     item.muteImg = mute.Image("Muted", "icons/cross", Place::Filling()).Hidden();
-    item.reportBtn =
-        row.PictureButton("Report", "icons/flag", {Anchor::BottomRight, {-44, 12}, {28, 28}}).OnClick(meeting, &Discuss::OnClick);
+    item.reportBtn = row.PictureButton("Report", "icons/flag", {Anchor::BottomRight, {-44, 12}, {28, 28}})
+                         .OnClick(meeting, &Discuss::OnClick);
     item.voteComfirmContent = row.Group("ConfirmPlace", {Anchor::Right, {-98, -8}});
     return item;
 }
@@ -55,19 +56,23 @@ void BuildConfirm(const Ref<Discuss>& meeting) {
                           .Hidden();
     pair.Add<PopIn>();
     meeting->voteConfirm = pair;
-    meeting->Assassinate =
-        pair.PictureButton("BtnAssassinate", "roles/Assassin", {.size = kConfirmSize}).OnClick(meeting, &Discuss::OnClickAssassinate);
-    pair.IconButton("BtnVoteConfirm", "icons/tick", {.size = kConfirmSize}).OnClick(meeting, &Discuss::OnClickVoteConfirm);
-    pair.IconButton("BtnVoteCancel", "icons/cross", {.size = kConfirmSize}).OnClick(meeting, &Discuss::OnClickVoteCancel);
+    meeting->Assassinate = pair.PictureButton("BtnAssassinate", "roles/Assassin", {.size = kConfirmSize})
+                               .OnClick(meeting, &Discuss::OnClickAssassinate);
+    pair.IconButton("BtnVoteConfirm", "icons/tick", {.size = kConfirmSize})
+        .OnClick(meeting, &Discuss::OnClickVoteConfirm);
+    pair.IconButton("BtnVoteCancel", "icons/cross", {.size = kConfirmSize})
+        .OnClick(meeting, &Discuss::OnClickVoteCancel);
 }
 
 void BuildBoard(const Node& panel, const Ref<Discuss>& meeting) {
     const Node board = panel.Image("Board", "meeting/parts/board", {Anchor::BottomLeft, {}, {744, 556}});
-    const Node grid = board.Grid("Rows", Place::Filling({20, 20, 20, 88}), {.spacing = 6, .align = Anchor::Top, .columns = 2});
+    const Node grid =
+        board.Grid("Rows", Place::Filling({20, 20, 20, 88}), {.spacing = 6, .align = Anchor::Top, .columns = 2});
     for (int i = 0; i < MatchRules::kSeats; ++i) meeting->discussItem.push_back(BuildRow(grid, meeting, i));
 
     const Place skip{Anchor::BottomLeft, {24, 22}, {180, 60}};
-    meeting->skipBtn = board.Button("BtnSkip", skip, {.text = "弃票", .tone = Tone::Amber}).OnClick(meeting, &Discuss::OnClickSkip);
+    meeting->skipBtn =
+        board.Button("BtnSkip", skip, {.text = "弃票", .tone = Tone::Amber}).OnClick(meeting, &Discuss::OnClickSkip);
     const Node skipped = board.Image("Skipped", "kit/inset_dark", skip);
     skipped.Label("Text", Place::Filling(8), {.text = "弃票的人", .size = 22, .color = Palette::Cream});
     meeting->skipImg = skipped;
@@ -93,13 +98,16 @@ void BuildSide(const Node& panel, const Ref<Discuss>& meeting) {
 
 void BuildTopBar(const Node& panel, const Ref<Discuss>& meeting) {
     meeting->voteStartTxt = panel.Counter("Countdown", "icons/clock", {Anchor::TopLeft, {10, -8}, {250, 46}});
-    meeting->hintTxt = panel.Label("Hint", {Anchor::TopLeft, {274, -6}, {580, 50}}, {.size = 28, .align = Align::Left, .outlined = true});
+    meeting->hintTxt = panel.Label("Hint", {Anchor::TopLeft, {274, -6}, {580, 50}},
+                                   {.size = 28, .align = Align::Left, .outlined = true});
 
-    const auto chat = panel.Button("BtnChat", {Anchor::TopRight, {-4, -2}, {170, 60}},
-                                   {.text = "发言", .tone = Tone::Blue, .icon = "icons/chat"})
+    const auto chat = panel
+                          .Button("BtnChat", {Anchor::TopRight, {-4, -2}, {170, 60}},
+                                  {.text = "发言", .tone = Tone::Blue, .icon = "icons/chat"})
                           .OnClick(meeting, &Discuss::OnClickChat);
     const Node dot = chat.Image("IMG_NEW", "kit/badge", {Anchor::TopLeft, {4, -8}, {28, 28}, {}, Vec2{0.5f}});
-    Motion::Repeats(dot, 0.8f, [](SceneObject& badge, float t) { badge.SetLocalScale(1 + 0.15f * Motion::Wave(t / 0.8f)); });
+    Motion::Repeats(dot, 0.8f,
+                    [](SceneObject& badge, float t) { badge.SetLocalScale(1 + 0.15f * Motion::Wave(t / 0.8f)); });
     meeting->newChatImg = dot;
 
     const auto [button, off] = BuildMicrophoneButton(panel, {Anchor::TopRight, {-184, -2}, {60, 60}});
@@ -113,12 +121,16 @@ Node BuildOpening(const Node& screen) {
     const Node banner = opening.Image("Banner", "meeting/parts/banner", {.size = {1040, 250}});
     banner.Label("Question", {.size = {560, 110}}, {.text = "谁是鸭子？", .size = 64, .outlined = true});
     for (const float side : {-1.0f, 1.0f}) {
-        const auto goose = BuildActorAvatar(banner, "Goose", {.at = {side * 400, -96}, .size = {195, 262}, .pivot = Vec2{0.5f, 0.07f}});
+        const auto goose = BuildActorAvatar(banner, "Goose",
+                                            {.at = {side * 400, -96}, .size = {195, 262}, .pivot = Vec2{0.5f, 0.07f}});
         goose->SetColor(side < 0 ? 1 : 4);
         goose.Object().SetLocalScale({-side, 1});
-        Motion::Repeats(goose, 0.4f, [side](SceneObject& bird, float t) { bird.SetLocalAngle(4 * side + 10 * Motion::Wave(t / 0.4f)); });
-        Motion::PopsIn(banner.Image("Honk", side < 0 ? "meeting/parts/accuse" : "meeting/parts/wonder", {.at = {side * 262, 132}}),
-                       0.55f + 0.2f * side);
+        Motion::Repeats(goose, 0.4f, [side](SceneObject& bird, float t) {
+            bird.SetLocalAngle(4 * side + 10 * Motion::Wave(t / 0.4f));
+        });
+        Motion::PopsIn(
+            banner.Image("Honk", side < 0 ? "meeting/parts/accuse" : "meeting/parts/wonder", {.at = {side * 262, 132}}),
+            0.55f + 0.2f * side);
     }
     Motion::Plays(opening, 2, [banner = Ref<SceneObject>(banner)](SceneObject& dusk, float t) {
         const float leaving = Motion::Span(t, 1.6f, 2, Ease::InBack);
@@ -154,7 +166,8 @@ Ref<UISelectOccupation> BuildSelectOccupation(Node parent) {
     const auto picker = screen.Add<UISelectOccupation>();
     const Node dialog = screen.Dialog({.size = {720, 510}, .title = "刺杀", .dark = true});
     dialog.Add<PopIn>();
-    picker->Question = dialog.Label("Question", {Anchor::Top, {0, -52}, {640, 54}}, {.size = 22, .color = Palette::Cream, .wrap = true});
+    picker->Question = dialog.Label("Question", {Anchor::Top, {0, -52}, {640, 54}},
+                                    {.size = 22, .color = Palette::Cream, .wrap = true});
     picker->Parent = dialog.Grid("Occupations", Place::Filling({30, 110, 30, 100}), {.columns = 3});
     dialog.Button("BtnGuess", {Anchor::Bottom, {0, 30}}, {.text = "刺杀", .tone = Tone::Red})
         .OnClick(picker, &UISelectOccupation::OnClickSendKill);

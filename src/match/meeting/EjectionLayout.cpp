@@ -20,7 +20,8 @@ constexpr Vec2 kBoot{-500, -45};
 
 void BuildBoot(const Node& stage) {
     const Node boot = stage.Group("Boot", {.at = kBoot});
-    const Ref<SceneObject> spring = boot.Image("Spring", "ejection/parts/spring", {.at = {-60, 14}, .pivot = Vec2{0, 0.5f}});
+    const Ref<SceneObject> spring =
+        boot.Image("Spring", "ejection/parts/spring", {.at = {-60, 14}, .pivot = Vec2{0, 0.5f}});
     const Ref<SceneObject> shoe = boot.Image("Shoe", "ejection/parts/boot");
     Plays(boot, kEnd, [=](SceneObject&, float t) {
         const float out = Span(t, kKick - 0.06f, kKick + 0.7f, Ease::OutElastic) - Span(t, 2, 2.8f, Ease::InOutQuad);
@@ -70,7 +71,8 @@ KickPlayer::Backdrop BuildPlanet(const Node& screen) {
     root.Image("Jetty", "ejection/parts/jetty", {Anchor::Left});
 
     // All that lies above the pond's surface.
-    const Node air = root.Mask("Mask", {.size = {Canvas::kLayoutSize.x, -2 * kPond.y + 260}, .pivot = Vec2{0.5f, -kPond.y / (-2 * kPond.y + 260)}});
+    const Node air = root.Mask("Mask", {.size = {Canvas::kLayoutSize.x, -2 * kPond.y + 260},
+                                        .pivot = Vec2{0.5f, -kPond.y / (-2 * kPond.y + 260)}});
     const auto player = BuildFlier(air, kPond + Vec2(30, -110), 190, 0.8f, Ease::Linear);
     const Node splash = root.Group("Sploosher", {.at = kPond});
     const Ref<SceneObject> ripple = splash.Image("Ripple", "ejection/parts/ripple");
@@ -96,7 +98,8 @@ Ref<KickPlayer> BuildKickPlayer(Node parent) {
     const auto kick = screen.Add<KickPlayer>();
     kick->backgrounds = {BuildSpace(screen), BuildPlanet(screen)};
 
-    kick->nameTxt = screen.Label("Name", {.at = {60, 250}, .size = {760, 76}}, {.size = 54, .outlined = true, .markup = true});
+    kick->nameTxt =
+        screen.Label("Name", {.at = {60, 250}, .size = {760, 76}}, {.size = 54, .outlined = true, .markup = true});
     kick->tip1 = screen.Label("Verdict", {.at = {60, 190}, .size = {760, 56}}, {.size = 38, .outlined = true});
 
     const Node line = screen.Row("DucksLeft", {.at = {60, -268}, .size = {760, 56}}, {.spacing = 6});

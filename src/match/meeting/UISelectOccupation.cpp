@@ -29,10 +29,12 @@ void UISelectOccupation::Init(Ref<Actor> target) {
     actor = std::move(target);
     std::set<EnumType::OccupationType> candidates;
     for (const auto& player : GameController::Instance->allActors) {
-        if (player->type != ActorType::Killer && RoleLook::HasOccupation(*player)) candidates.insert(player->OccupationType);
+        if (player->type != ActorType::Killer && RoleLook::HasOccupation(*player))
+            candidates.insert(player->OccupationType);
     }
-    Question->SetText(candidates.empty() ? LanguageConfig::GetText("本局没有可以猜的职业")
-                                         : LanguageConfig::Format("{0}是什么职业？猜错的话，出局的就是你！", actor->playerName));
+    Question->SetText(candidates.empty()
+                          ? LanguageConfig::GetText("本局没有可以猜的职业")
+                          : LanguageConfig::Format("{0}是什么职业？猜错的话，出局的就是你！", actor->playerName));
 
     for (const auto& item : Items) item->Object().SetActive(false);
     for (size_t i = 0; const auto occupation : candidates) {

@@ -16,9 +16,8 @@ bool HasOccupation(const Actor& actor) {
 }
 
 const CampPanelData& PanelOf(const Actor& actor) {
-    static const CampPanelData kHider{.OccupationName = "躲藏的鹅",
-                                      .CampState = "变成一件物品躲好，坚持到时间结束。",
-                                      .CampBackColor = Palette::Sky};
+    static const CampPanelData kHider{
+        .OccupationName = "躲藏的鹅", .CampState = "变成一件物品躲好，坚持到时间结束。", .CampBackColor = Palette::Sky};
     static const CampPanelData kSeeker{.OccupationName = "搜寻的鸭",
                                        .CampState = "在时间结束前，找出所有伪装起来的鹅。",
                                        .CampBackColor = Palette::Coral};

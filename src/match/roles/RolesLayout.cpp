@@ -17,8 +17,9 @@ void BuildCaption(const Node& root, UIPlayerInfo& panel) {
     const auto plate = root.Image("Caption", "reveal/parts/plate", {Anchor::Top, {14, -6}, {346, 72}}).Hidden();
     panel.ImgBg = plate;
     panel.ImgIcon = plate.Image("Badge", "", {Anchor::Left, {-22, 0}, {72, 72}});
-    panel.Name = plate.Label("RoleName", {.anchor = Anchor::TopEdge, .at = {0, -3}, .size = {0, 28}, .margin = {56, 0, 10, 0}},
-                             {.size = 21, .align = Align::Left});
+    panel.Name =
+        plate.Label("RoleName", {.anchor = Anchor::TopEdge, .at = {0, -3}, .size = {0, 28}, .margin = {56, 0, 10, 0}},
+                    {.size = 21, .align = Align::Left});
     panel.Description =
         plate.Label("RoleRule", Place::Filling({56, 29, 10, 5}), {.size = 13, .align = Align::TopLeft, .wrap = true});
 }
@@ -70,7 +71,8 @@ void BuildCamp(const Node& screen, UIStart& start) {
     const Node camp = screen.Group("CampPanel").Hidden();
     start.CampPanel = camp;
     start.CampBack = camp.Image("CampBack", "reveal/backdrop", Place::Filling());
-    camp.Image("Rays", "kit/rays", {.at = {0, -110}, .size = {700, 700}}, {.color = Color::White.WithAlpha(0.3f)}).Add<Spin>();
+    camp.Image("Rays", "kit/rays", {.at = {0, -110}, .size = {700, 700}}, {.color = Color::White.WithAlpha(0.3f)})
+        .Add<Spin>();
 
     const Node heading = camp.Group("Heading", {.at = {0, 170}, .size = {900, 260}});
     heading.Add<PopIn>();
@@ -86,9 +88,8 @@ void BuildCamp(const Node& screen, UIStart& start) {
     start.myCard->actorAvatarView->Object().SetLocalScale(1.4f);
     start.myCard->nameTxt->SetColor(Palette::Sun);
 
-    Motion::Plays(camp.Solid("Flash", Palette::Cream), 0.3f, [](SceneObject& flash, float t) {
-        flash.Get<Image>()->SetAlpha(1 - Motion::Span(t, 0, 0.3f));
-    });
+    Motion::Plays(camp.Solid("Flash", Palette::Cream), 0.3f,
+                  [](SceneObject& flash, float t) { flash.Get<Image>()->SetAlpha(1 - Motion::Span(t, 0, 0.3f)); });
 }
 
 struct HintStep {
@@ -101,7 +102,8 @@ Node BuildHint(const Node& card, std::string name, const std::array<HintStep, 3>
     for (const auto& [picture, text] : steps) {
         const Node step = hint.Group("Step", {.size = {138, 140}});
         step.Image("Picture", picture, {Anchor::Top, {}, {96, 76}}, {.keepAspect = true});
-        step.Label("Text", {Anchor::Bottom, {}, {130, 62}}, {.text = text, .size = 15, .align = Align::Top, .wrap = true});
+        step.Label("Text", {Anchor::Bottom, {}, {130, 62}},
+                   {.text = text, .size = 15, .align = Align::Top, .wrap = true});
     }
     return hint;
 }
