@@ -415,7 +415,7 @@ TEST_F(MatchTest, RariredoEndsByTheClockOrWithAnEmptySide) {
     Send(A, With(SyncSabotage, 1001));
     EXPECT_THAT(Send(B, With(SyncFinishTask, 1001)), IsEmpty());
     EXPECT_THAT(Wait(11), ElementsAre(SyncFinishTask));
-    EXPECT_THAT(Wait(176), IsEmpty());
+    EXPECT_THAT(Wait(178), IsEmpty());
     Wait(1);
     ExpectOutcome(GameResult::HidersWon, GameEndReason::TimeUp);
 }
