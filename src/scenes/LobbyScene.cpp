@@ -3,12 +3,15 @@
 #include "lobby/home/GameLogin.h"
 #include "lobby/home/UICustomInvite.h"
 #include "lobby/home/UIGameLogin.h"
+#include "match/sound/LoginMusic.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
 #include "social/menus/MenusLayout.h"
 #include "ui/kit/Node.h"
+#include "ui/options/UIOption.h"
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIToast.h"
+#include "ui/tutorial/Teaching.h"
 #include "ui/widgets/WidgetsLayout.h"
 
 void BuildLobbyScene() {
@@ -20,7 +23,7 @@ void BuildLobbyScene() {
     const Node menus = BuildMenuLayer(ui);
     const Node windows = ui.Group("BaseUI"); // Whatever the pop-up queue may open stands under this name.
 
-    BuildLobby(home, windows);
+    const Ref<UIGameLogin> lobby = BuildLobby(home, windows);
 
     // PENDING(social): the menus, under `menus`
     BuildMenuToast(menus);
@@ -30,11 +33,14 @@ void BuildLobbyScene() {
     BuildReceivePanel(windows);
     BuildCustomInvite(windows);
 
-    // PENDING(hud): the tutorial and options; BuildLobby's result has `optionBtn`
+    const Ref<UIOption> options = BuildOptions(ui, OptionsPlace::Lobby);
+    BuildTeaching(ui);
 
     BuildToast(ui);
     BuildTipLine(ui);
 
-    // PENDING(hud): bind the result's musicSlider, soundSlider and option; it loads and stores the volumes itself
-    BuildLobbySound();
+    const Ref<loginMusic> sound = BuildLobbySound();
+    sound->musicSlider = options->musicSlider;
+    sound->soundSlider = options->soundSlider;
+    sound->option = lobby->optionBtn;
 }

@@ -15,10 +15,17 @@
 #include "scenes/GameScenes.h"
 #include "tasks/framework/UIMission.h"
 #include "tasks/sabotage/ScreenEffect.h"
+#include "lobby/activity/PetTrial.h"
+#include "lobby/activity/ReceivePanel.h"
+#include "match/sound/MatchMusic.h"
+#include "ui/end/EndUI.h"
+#include "ui/hud/HudLayout.h"
 #include "ui/kit/Node.h"
+#include "ui/options/UIOption.h"
 #include "ui/screens/UIManager.h"
 #include "ui/screens/UIOffline.h"
 #include "ui/screens/UIToast.h"
+#include "ui/tutorial/Teaching.h"
 #include "ui/widgets/WidgetsLayout.h"
 
 void BuildMatchScene() {
@@ -29,8 +36,7 @@ void BuildMatchScene() {
     const MatchMaps maps = BuildMaps();
     game->lobbySpawnPoint = maps.lobbySpawnPoint;
 
-    // PENDING(hud): the HUD and the top bar
-    BuildActionBars(ui, {.anchor = Anchor::BottomLeft, .size = {460, 420}});
+    BuildHud(ui);
 
     BuildPrompt(ui);
     BuildScreenEffect(ui);
@@ -38,7 +44,6 @@ void BuildMatchScene() {
 
     BuildMinimap(ui, *maps.manager);
 
-    // PENDING(shop): the shop and the activity windows
 
     BuildRoomChat(ui);
     BuildStart(ui);
@@ -47,13 +52,28 @@ void BuildMatchScene() {
     const auto killScene = BuildKillAnimation(ui);
     BuildReport(ui);
 
-    // PENDING(hud): options, tutorial, end screen and tips
+    const Ref<UIOption> options = BuildOptions(ui, OptionsPlace::Match);
+    BuildTeaching(ui);
+    BuildMeetingSplash(ui);
+    const Ref<EndUI> end = BuildEndScreen(ui);
+
+    const Node windows = ui.Group("BaseUI"); // Whatever the pop-up queue may open stands under this name.
+    // PENDING(shop): the shop and the activity windows, under `windows`
+    BuildPetTrial(windows);
+    BuildReceivePanel(windows);
+
+    BuildTipLine(ui);
 
     BuildOffline(ui);
     BuildToast(ui);
 
-    // PENDING(hud): bind effects->{slider, soundSlider} and music->{slider, musicSlider, endUI}; tunes->PlayResult(won)
     const MatchSound sound = BuildMatchSound();
     sound.music->disscuss = meeting->Object();
     sound.effects->soundTriggers = {meeting->Object(), ejection->Object(), killScene->content};
+    sound.music->slider = options->musicSlider;
+    sound.music->musicSlider = options->musicSlider->Object();
+    sound.music->endUI = end->Object();
+    end->resultShown.Add(sound.tunes, &MatchMusic::PlayResult);
+    sound.effects->slider = options->soundSlider;
+    sound.effects->soundSlider = options->soundSlider->Object();
 }

@@ -38,6 +38,9 @@ public:
     static void SetEnableMicrophone(bool on);
     static void SetEnableSpeaker(bool on);
 
+    /// Puts back what the player wore before a suit or pet trial.
+    static void EndTrials();
+
     /// The icon of a price.
     static engine::SpritePtr GetValueSprite(PriceType type);
     /// Paints an image that is drawn in key colours.
@@ -67,7 +70,6 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    static void EndTrials();
 
     std::optional<ChangeData_SO> changeDatas_;
 };

@@ -1,0 +1,107 @@
+#include <fmt/core.h>
+
+#include "ads/AdMgrHelper.h"
+#include "app/config/ConfigDyncmicClient.h"
+#include "app/global/XGlobal.h"
+#include "app/player/PlayerDataManager.h"
+#include "app/progress/LocalDB.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "lobby/activity/ActivityPopups.h"
+#include "net/lobby/RpcRoom.h"
+#include "ui/end/EndUI.h"
+#include "ui/language/LanguageConfig.h"
+#include "ui/screens/UIManager.h"
+
+namespace {
+
+constexpr int kPassSteps = 10;
+
+} // namespace
+
+void EndUI::ButtonDisplay() {
+    ShowTime();
+    button->SetActive(true);
+    switch (const int advert = ConfigDyncmicClient::ins.EndGameAD) {
+    case ADKind::None:
+    case ADKind::Banner: AdMgrHelper::ShowAD(advert); return Popout();
+    case ADKind::FullScreen: AdMgrHelper::ShowAD(advert, {}, {}, {}, [] { AdMgrHelper::ShowBanner(); }); return Popout();
+    case ADKind::Reward: return OfferEndGameVideo();
+    default: return; // No queue and no countdown: the player leaves by a button.
+    }
+}
+
+void EndUI::OfferEndGameVideo() {
+    const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
+    const bool due = LocalDB::GetDayCloseAD() < config.CloseADPrice && LocalDB::GetRewardVideoCount() < config.CloseADNumber;
+    const auto pay = [this] { ShowAdGold(ConfigDyncmicClient::ins.EndGameADGold); };
+    // After a completed video it is closing the reward that leads on.
+    const auto closed = [this] {
+        if (!UI_ADGold->IsActive()) Popout();
+    };
+    if (!due || !AdMgrHelper::ShowAD(ADKind::Reward, {this, pay}, {}, {}, {this, closed})) Popout();
+}
+
+void EndUI::Popout() {
+    if (!ActivityPopups::Roll(ActivityPopups::Occasion::AfterMatch, *this)) return PopNewPage();
+    AddFinishCallback({this, &EndUI::PopNewPage});
+    uIItmes.Show();
+}
+
+void EndUI::PopNewPage() {
+    const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
+    const bool classic = XGlobal::gameMode == GameMode::Classic;
+    const bool passDone = LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= kPassSteps;
+    uIItmes.Enqueue("GataPass", !classic || !config.PassOpen || passDone);
+    uIItmes.Enqueue("RariredoPage", classic || !config.ItemOpen);
+    AddFinishCallback({this, &EndUI::PopGetPage});
+    uIItmes.Show();
+}
+
+void EndUI::PopGetPage() {
+    if (taskGetCouponNum <= 0) return StartCountDown();
+    Popup(std::exchange(taskGetCouponNum, 0), kCouponReward);
+    UIManager::Instance->ShowUI(UiType::Popup, "ReceivePanel", {}, {}, {this, &EndUI::StartCountDown});
+}
+
+void EndUI::StartCountDown() {
+    StopRoutines();
+    routine = StartRoutine(TheLast());
+}
+
+Routine EndUI::TheLast() {
+    if (Time <= 0) co_return;
+    while (Time > 0) {
+        co_await engine::Seconds(1);
+        --Time;
+        ShowTime();
+    }
+    GameOver();
+}
+
+void EndUI::ShowTime() {
+    const std::string again = LanguageConfig::GetText("再来一局");
+    TimeTxt->SetText(Time > 0 ? fmt::format("{}：{}", again, Time) : again);
+}
+
+void EndUI::OnClickSuit() {
+    if (!UIManager::Instance->ReturnGameObj("Suit")) return;
+    routine.Stop();
+    UIManager::Instance->ShowUI(UiType::Screen, "Suit", {}, {}, {this, &EndUI::StartCountDown});
+}
+
+void EndUI::OnClickADDouble() {
+    UI_ADGold->SetActive(false);
+    active ? StartCountDown() : Popout();
+}
+
+void EndUI::GameOver() {
+    routine.Stop();
+    PlayerDataManager::ins->ExitGame();
+    engine::Scenes::Load("GameLogin");
+    if (XGlobal::matchType == MatchType::QuickMatch) {
+        Object().Get<RpcRoom>()->QuickMatch(static_cast<int>(XGlobal::gameMode));
+    } else {
+        AdMgrHelper::hadSwtichScene = true;
+    }
+}

@@ -1,0 +1,72 @@
+#include "ui/tutorial/TutorialPages.h"
+
+const std::vector<TutorialPage>& TutorialPages() {
+    using enum Species;
+    // Colour, skin and hat.
+    constexpr ActorLook kHero{1, 1, 2}, kVillain{0, 0, 13}, kCook{5, 6, 12}, kFarmer{2, 2, 6}, kGuest{7, 0, 4};
+
+    // clang-format off
+    static const std::vector<TutorialPage> pages = {
+        {.title = "四处走走",
+         .text = "按 WASD 或方向键走动，也可以按住鼠标朝想去的方向拖动。你只能看见灯光照到的地方。",
+         .floor = "deck", .wall = "corridor",
+         .behind = {{"maps/decals/porthole", {-90, 40}, 0.8f}, {"maps/decals/porthole", {90, 40}, 0.8f}},
+         .birds = {{Goose, kHero, {0, -110}}},
+         .inFront = {{"kit/joystick_base", {240, -125}, 0.85f}, {"kit/joystick_knob", {280, -82}, 0.8f},
+                     {"hud/actions/hand", {292, -128}}},
+         .showsWalkKeys = true},
+        {.title = "鹅：完成任务",
+         .text = "跟着箭头走到设备旁，点击“使用”。所有鹅的任务都完成，鹅就获胜。变成幽灵后也能继续做任务。",
+         .floor = "checker", .wall = "diner",
+         .behind = {{"maps/furniture/fridge", {-290, -5}, 0.85f}, {"maps/ship_stations/stove", {-180, -5}, 0.85f},
+                    {"maps/ship_stations/sink", {100, -10}}},
+         .birds = {{Goose, kHero, {-90, -125}}},
+         .inFront = {{"hud/actions/arrow", {20, -85}}, {"hud/actions/use", {280, -130}}, {"hud/actions/hand", {312, -146}}}},
+        {.title = "鸭子：悄悄下手",
+         .text = "鸭子混在鹅群里，外表和鹅一模一样。趁没人看见时靠近一只鹅，点击“击杀”。鸭子不比其他人少时就获胜。",
+         .floor = "tread", .wall = "engine",
+         .behind = {{"maps/furniture/crate_stack", {-270, -30}, 0.9f}, {"maps/ship_stations/engine_power", {140, -20}, 0.9f}},
+         .birds = {{Duck, kVillain, {-110, -125}}, {Goose, kFarmer, {40, -110}}},
+         .inFront = {{"hud/actions/kill", {280, -130}}, {"hud/actions/hand", {312, -146}}}},
+        {.title = "鸭子：管道与破坏",
+         .text = "钻进管道可以躲藏和抄近路。在地图上可以关门或制造故障；鹅没能及时修好致命故障，鸭子就获胜。",
+         .floor = "rubber", .wall = "cabled",
+         .behind = {{"maps/doors/vent_3", {-70, -125}}, {"maps/machines/transformer_2", {110, -20}, 0.9f},
+                    {"icons/warning", {205, 70}}},
+         .birds = {{Duck, kVillain, {-180, -120}}},
+         .inFront = {{"hud/actions/vent", {150, -140}}, {"hud/actions/sabotage", {280, -140}}}},
+        {.title = "发现尸体就报警",
+         .text = "走到尸体旁点击“报警”，召集所有人开会。觉得有人可疑，也可以去敲紧急会议的钟，每局一次。",
+         .floor = "tile_mint", .wall = "clinic",
+         .behind = {{"maps/stations/bell", {-280, -40}}, {"maps/furniture/medicine", {150, 0}, 0.85f},
+                    {"figure/whole/fallen", {60, -125}, 1, 2}},
+         .birds = {{Goose, kHero, {-110, -125}}},
+         .inFront = {{"hud/actions/report", {280, -130}}, {"hud/actions/hand", {312, -146}}},
+         .remarks = {{"icons/warning", {-20, 20}}}},
+        {.title = "讨论并投票",
+         .text = "说出你看见的事，再投给最可疑的人，或者弃票。得票最多的人出局。投出所有鸭子，鹅就获胜。",
+         .floor = "parquet", .wall = "panelled",
+         .behind = {{"maps/furniture/dining_table", {0, -125}}},
+         .birds = {{Goose, kCook, {-290, -110}}, {Goose, kHero, {-170, -135}}, {Goose, kVillain, {170, -135}, true},
+                   {Goose, kGuest, {290, -110}, true}},
+         .remarks = {{"roles/Duck", {-85, 15}}, {"icons/help", {-215, 55}}, {"icons/smile", {232, 40}}}},
+        {.title = "各有各的本事",
+         .text = "很多玩家有特殊职业和技能，中立的鸟还有自己的获胜条件。开局时记得看清自己的职业。",
+         .floor = "carpet", .wall = "starchart",
+         .birds = {{Goose, kCook, {-240, -140}}, {Duck, kVillain, {0, -140}}, {Goose, kGuest, {240, -140}, true}},
+         .inFront = {{"roles/Sheriff", {-315, 10}, 0.7f}, {"roles/Detective", {-240, 55}, 0.7f}, {"roles/Psychic", {-165, 10}, 0.7f},
+                     {"roles/Assassin", {-75, 10}, 0.7f}, {"roles/Thief", {0, 55}, 0.7f}, {"roles/Mute", {75, 10}, 0.7f},
+                     {"roles/Dove", {165, 10}, 0.7f}, {"roles/GoofyBird", {240, 55}, 0.7f}, {"roles/Vulture", {315, 10}, 0.7f}}},
+        {.title = "另一种玩法：躲猫猫",
+         .text = "鹅变成各种物品藏起来，撑到时间结束就获胜。鸭子要把它们找出来，但每抓错一次都会掉血。",
+         .floor = "concrete", .wall = "corrugated",
+         .behind = {{"maps/furniture/crate_stack", {290, -20}, 0.9f}, {"maps/props/gas_bottle", {-310, -10}},
+                    {"maps/props/plant", {-20, -20}}, {"maps/props/barrel", {30, -135}}, {"maps/props/crate", {140, -100}},
+                    {"maps/props/cone", {290, -135}}},
+         .birds = {{Duck, kVillain, {-190, -130}}},
+         .inFront = {{"icons/search", {-95, -85}, 1.2f}},
+         .remarks = {{"roles/NoOccupation", {175, -5}}}},
+    };
+    // clang-format on
+    return pages;
+}

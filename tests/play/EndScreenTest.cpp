@@ -1,0 +1,164 @@
+#include "app/config/ConfigDyncmicClient.h"
+#include "app/global/XGlobal.h"
+#include "app/progress/LocalDB.h"
+#include "net/battle/BattleServer.h"
+#include "support/Adverts.h"
+#include "support/MatchTest.h"
+#include "engine/widgets/Button.h"
+#include "ui/end/EndUI.h"
+#include "ui/screens/UIManager.h"
+
+
+
+namespace {
+
+/// The served gold table pays 30 or 20 for playing, 50 or 10 for the result, 10 a task, 15 a kill, 5 a sabotage and 20
+/// for a duck voted out.
+class EndScreenTest : public MatchTest {
+protected:
+    static ConfigDyncmicClient& Config() { return ConfigDyncmicClient::ins; }
+    static int Cards(std::string_view name) { return std::ssize(engine::Scenes::FindAll(name)); }
+
+    /// With no gold, and no window in the queue.
+    void Play(const MatchPlan& plan) {
+        EnterMatch(plan);
+        LocalDB::SetGold(0);
+        Config().PassOpen = Config().ItemOpen = false;
+        Config().EndUIList = "";
+    }
+
+    /// As if the server had sent this result.
+    void End(GameResult result, int64_t winner = 0) {
+        XGlobal::Instance->gameResult = static_cast<int>(result);
+        XGlobal::Instance->gameWinId = winner;
+        BattleServer::ins->ShowResult();
+        driver.Run(3.5);
+    }
+
+    void ExpectCounting(bool counting) {
+        const std::string before = Driver::TextOf("BtnAgain");
+        driver.Run(1.2);
+        EXPECT_EQ(Driver::TextOf("BtnAgain") != before, counting);
+    }
+};
+
+TEST_F(EndScreenTest, AWinIsPaidOnceAndTheCountdownStartsTheNextMatch) {
+    Play({.deal = "Sheriff,Duck,Duck"});
+    Game().goldBonusItems.Mission = 3;
+    Game().voteOustGhostActor = {{0, static_cast<int>(Me()->AccountId())}, {1, 12345}};
+    for (const int duck : {1, 2}) {
+        BringBot(duck);
+        WaitUntil("the kill button", [] { return Driver::FindShown("BtnKIll")->Get<Button>()->IsInteractable(); });
+        driver.Click("BtnKIll");
+        driver.Run(1);
+    }
+    driver.Wait("BtnAgain", 10);
+    UIManager::Instance->ShowUI(UiType::Popup, "EndUI");
+    driver.Run(0.5);
+    Snapshot("end-geese");
+    EXPECT_EQ(LocalDB::GetGold(), 20 + 50 + 30 + 20);
+    EXPECT_EQ(Driver::TextOf("Total/Sum"), "120");
+    EXPECT_EQ(Cards("Winner") + Cards("Loser"), 10);
+    EXPECT_EQ(LocalDB::getTaskNum(1), 1);
+    EXPECT_EQ(LocalDB::getTaskNum(2), 3);
+
+    WaitForScene("GameLogin", Config().EndUICount);
+    WaitUntil("the next room", [] { return Me() && Player().canMove; });
+    WaitForPlay();
+    EXPECT_FALSE(IsShown("EndUI"));
+    End(GameResult::DucksWon);
+    EXPECT_EQ(LocalDB::GetGold(), 120 + 20 + 10);
+    EXPECT_EQ(LocalDB::GetGameRounds(), 2);
+
+    driver.Click("BtnLobby");
+    WaitForScene("GameLogin", 1);
+    driver.Run(10);
+    EXPECT_EQ(engine::Scenes::CurrentName(), "GameLogin");
+}
+
+TEST_F(EndScreenTest, ADucksGoldIsDoubledOnlyByAWholeVideo) {
+    Play({.deal = "Duck,Assassin"});
+    Game().goldBonusItems = {.Mission = 1, .Kill = 2, .UrgentTask = 1};
+    End(GameResult::DucksWon);
+    Snapshot("end-ducks");
+    EXPECT_EQ(Cards("Winner"), 2);
+    EXPECT_EQ(LocalDB::GetGold(), 30 + 50 + 30 + 5);
+
+    driver.Click("BTN_GoldDouble");
+    Adverts::CloseEarly(driver);
+    EXPECT_EQ(LocalDB::GetGold(), 115);
+    ExpectCounting(true);
+
+    driver.Run(1);
+    driver.Click("BTN_GoldDouble");
+    Adverts::WatchToTheEnd(driver);
+    ExpectCounting(false);
+    Snapshot("end-doubled");
+    EXPECT_EQ(LocalDB::GetGold(), 230);
+    driver.Click("BtnCollect");
+    EXPECT_FALSE(IsShown("BTN_GoldDouble"));
+    ExpectCounting(true);
+}
+
+TEST_F(EndScreenTest, ANeutralWinsAloneAndEarnsNothing) {
+    Play({.deal = "Vulture"});
+    End(GameResult::NeutralWon, Me()->AccountId());
+    Snapshot("end-neutral");
+    EXPECT_EQ(Cards("Winner"), 1);
+    EXPECT_EQ(Cards("Loser"), 9);
+    EXPECT_EQ(LocalDB::GetGold(), 0);
+    EXPECT_EQ(LocalDB::getTaskNum(3), 1);
+}
+
+TEST_F(EndScreenTest, ASeekerReadsItsOwnLine) {
+    Play({.deal = "Searcher", .mode = GameMode::Rariredo});
+    LocalDB::SetSkillTrail(true);
+    End(GameResult::HidersWon);
+    Snapshot("end-seeker");
+    EXPECT_TRUE(engine::Scenes::FindOfType<EndUI>()->rariredoResultTxt[3]->IsActive());
+    EXPECT_EQ(Cards("rariredo_End"), 1);
+    EXPECT_EQ(LocalDB::GetGold(), 25 + 10);
+    EXPECT_FALSE(LocalDB::GetSkillTrail());
+}
+
+TEST_F(EndScreenTest, TheQueueRunsFromTheVideoThroughItsWindowsToTheCoupons) {
+    Play({.deal = "NoOccupation"});
+    Config().EndGameAD = 3;
+    Config().EndUIList = "NoSuchWindow,PetTry";
+    Config().EndUIListProbability = "100";
+    Config().DailyMissionNumber = "1,1,2,1,9,0,0";
+    Game().goldBonusItems.Mission = 2;
+    const int coupons = LocalDB::GetCouponNum();
+    End(GameResult::CrewWon);
+    EXPECT_EQ(LocalDB::getTaskNum(10), 3) << "goals past the fifth are not settled";
+    EXPECT_EQ(LocalDB::GetCouponNum(), coupons + 30);
+
+    Adverts::WatchToTheEnd(driver);
+    EXPECT_EQ(LocalDB::GetGold(), 90 + Config().EndGameADGold);
+    driver.Run(0.4);
+    driver.Click("BtnCollect");
+    driver.Run(0.4);
+    Snapshot("end-pet-trial");
+    driver.Click(driver.Wait("PetTry", 1)->FindChild("Panel/Close"));
+    driver.Wait("ReceivePanel", 1);
+    ExpectCounting(false);
+    UIManager::Instance->OnBack();
+    ExpectCounting(true);
+}
+
+TEST_F(EndScreenTest, BrokenTablesAndAnUnknownWinnerDoNotStopIt) {
+    Play({.deal = "NoOccupation"});
+    XGlobal::Instance->goldBonus.clear();
+    XGlobal::Instance->weekendDataBases.clear();
+    LocalDB::UpdateSelectEquip("NoSuchHat", EquipType::Hat);
+    Config().DailyMissionNumber = "0,0,0,0,0";
+    Config().EndUIList = "PetEvent";
+    Config().EndUIListProbability = Config().PetRecommend = Config().CouponStartTime = "";
+    Config().EndGameAD = 3;
+    Config().EnableADReward = false;
+    End(GameResult::NeutralWon, 424242);
+    EXPECT_EQ(Cards("Loser"), 10);
+    ExpectCounting(true);
+}
+
+} // namespace

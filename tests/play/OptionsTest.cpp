@@ -1,0 +1,84 @@
+#include "app/config/ConfigDyncmicClient.h"
+#include "app/progress/LocalDB.h"
+#include "support/Lobby.h"
+#include "support/MatchTest.h"
+#include "ui/kit/Node.h"
+#include "ui/language/LanguageManager.h"
+
+
+namespace {
+
+class OptionsTest : public MatchTest {
+protected:
+    void Press(std::string_view button) {
+        driver.Click(button);
+        driver.Run(0.4);
+    }
+    static bool CanPress(std::string_view button) { return Driver::FindShown(button)->Get<Button>()->IsInteractable(); }
+};
+
+TEST_F(OptionsTest, ThePictureBookHasEightPagesAndReopensAtTheFirst) {
+    EnterLobby();
+    Lobby::Arrive(driver);
+    Press("BtnOption");
+    Snapshot("options-lobby");
+    EXPECT_FALSE(IsShown("BTN_BACK"));
+    Press("Option/Panel/Buttons/BTN_TEACH");
+    for (int page = 0; page < 8; ++page) {
+        Snapshot("tutorial-" + std::to_string(page));
+        EXPECT_TRUE(IsShown("Page" + std::to_string(page)));
+        EXPECT_EQ(CanPress("BTN_LEFT"), page > 0);
+        ASSERT_EQ(CanPress("BTN_RIGHT"), page < 7);
+        if (page < 7) Press("BTN_RIGHT");
+    }
+    Press("Teaching/Panel/BTN_CLOSE");
+    Press("Option/Panel/Buttons/BTN_TEACH");
+    EXPECT_TRUE(IsShown("Page0") && !IsShown("Page7"));
+}
+
+TEST_F(OptionsTest, TheLobbysChoicesHoldInTheMatch) {
+    options.idleBots = true;
+    EnterLobby();
+    Lobby::Arrive(driver);
+    Press("BtnOption");
+    Press("BtnCoach");
+    Press("LanguageList");
+    Press("Option3");
+    EXPECT_EQ(LocalDB::GetLanguage(), E_LanguageType::Japanese);
+    EXPECT_EQ(Driver::TextOf("BtnCoach"), "オフ");
+    Press("MusicSlider");
+    Press("Option/Panel/BTN_CLOSE");
+
+    StartQuickMatch();
+    WaitForPlay();
+    driver.Run(8);
+    EXPECT_FALSE(IsShown("WalkHint"));
+    Press("BtnOption");
+    Snapshot("options-match");
+    EXPECT_NEAR(driver.Wait("MusicSlider")->Get<Slider>()->Value(), 0.5, 0.02);
+    EXPECT_EQ(Driver::TextOf("LanguageList"), "日本語");
+}
+
+TEST_F(OptionsTest, OnlyAGhostMayLeaveAMatchAndThatEndsItsTrial) {
+    EnterWaitingRoom({.deal = "NoOccupation,Duck"});
+    LocalDB::SetTrial(true);
+    LocalDB::SetCurrentEquip("Cap", TrialSlot::kHat);
+    Press("BtnOption");
+    Press("BTN_BACK");
+    WaitForScene("GameLogin", 1);
+    EXPECT_TRUE(LocalDB::GetTrial()) << "leaving the waiting room keeps it";
+
+    StartQuickMatch();
+    WaitForPlay();
+    Press("BtnOption");
+    Press("BTN_BACK");
+    ASSERT_TRUE(IsShown("BTN_BACK"));
+    BotKills(1, *Me());
+    driver.Run(5);
+    Press("BTN_BACK");
+    WaitForScene("GameLogin", 1);
+    EXPECT_FALSE(LocalDB::GetTrial());
+    EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Hat), "Cap");
+}
+
+} // namespace

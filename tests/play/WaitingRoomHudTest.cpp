@@ -1,0 +1,114 @@
+#include "app/config/ConfigDyncmicClient.h"
+#include "app/config/ServerGameConfig.h"
+#include "app/global/XGlobal.h"
+#include "app/player/PlayerDataManager.h"
+#include "app/progress/LocalDB.h"
+#include "net/lobby/RoomCode.h"
+#include "support/Lobby.h"
+#include "support/MatchTest.h"
+#include "ui/kit/Node.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class WaitingRoomHudTest : public MatchTest {
+protected:
+    void WaitForGhostCard() {
+        driver.Wait("GhostCard");
+        EXPECT_FALSE(driver.Wait("BuyGhost")->Get<Button>()->IsInteractable()) << "not before the cards are dealt";
+        driver.Run(1);
+    }
+};
+
+TEST_F(WaitingRoomHudTest, TheGhostCardIsPaidOnceAndMakesADuck) {
+    EnterWaitingRoom();
+    LocalDB::SetGold(249);
+    LocalDB::SetNumberOfGrowingPrice(3);
+    driver.Run(1.2);
+    Snapshot("room-quick");
+    EXPECT_FALSE(IsShown("RoomCode"));
+    WaitForGhostCard();
+    Snapshot("room-ghost-card");
+    EXPECT_EQ(Driver::TextOf("BuyGhost/Price"), "250");
+
+    driver.Click("BuyGhost");
+    driver.Run(0.5);
+    EXPECT_FALSE(IsShown("own"));
+    LocalDB::SetGold(600);
+    for (int click = 0; click < 2; ++click) {
+        driver.Click("BuyGhost");
+        driver.Run(0.5);
+    }
+    Snapshot("room-ghost-card-bought");
+    EXPECT_TRUE(IsShown("LeftCard/own"));
+    EXPECT_EQ(LocalDB::GetGold(), 350);
+    EXPECT_EQ(Driver::TextOf("OwnGold"), "350");
+    EXPECT_EQ(LocalDB::GetNumberOfGrowingPrice(), 4);
+
+    WaitForPlay();
+    EXPECT_EQ(Me()->type, ActorType::Killer);
+    EXPECT_FALSE(IsShown("GhostCard"));
+    EXPECT_FALSE(IsShown("PlayerCount"));
+}
+
+TEST_F(WaitingRoomHudTest, CardsThatOthersTookCostNothing) {
+    EnterWaitingRoom();
+    LocalDB::SetGold(500);
+    WaitForGhostCard();
+    for (const int seat : {1, 2}) BotSends(seat, Packet(BrocastType::SyncRobCard));
+    driver.Click("BuyGhost");
+    driver.Run(0.5);
+    EXPECT_TRUE(IsShown("LeftCard/fork") && IsShown("RightCard/fork"));
+    EXPECT_EQ(LocalDB::GetGold(), 500);
+}
+
+TEST_F(WaitingRoomHudTest, TheMasterStartsACustomRoomWhichPaysNothingAndEndsByItself) {
+    options.deal = "Sheriff,Duck";
+    options.idleBots = true;
+    EnterLobby();
+    WaitUntil("the login", [] { return PlayerDataManager::ins->mInit; });
+    Lobby::Arrive(driver);
+    driver.Click("BTN_CREATE");
+    driver.Run(0.5);
+    driver.Click("Create");
+    driver.Wait("RoomStart");
+    driver.Run(1.5);
+    Snapshot("room-custom");
+    EXPECT_EQ(Driver::TextOf("RoomCode/Code"), RoomCode::FromId(ServerGameConfig::ins.GameRoomID));
+    EXPECT_EQ(Driver::TextOf("PlayerCount/Now"), "5");
+
+    driver.Click("InviteFriendIF");
+    driver.Type("12x");
+    driver.Click("BtnInvite");
+    EXPECT_EQ(Driver::TextOf("InviteFriendIF"), "12x") << "no number, so not sent";
+
+    driver.Click("RoomStart");
+    driver.Wait("ReadyCountdown", 2);
+    EXPECT_FALSE(IsShown("RoomStart") || IsShown("Invite") || IsShown("GhostCard"));
+    WaitForPlay();
+    const int gold = LocalDB::GetGold();
+    BringBot(1);
+    driver.Click("BtnKIll");
+    driver.Wait("EndUI", 5);
+    driver.Run(3.5);
+    Snapshot("end-custom");
+    EXPECT_FALSE(IsShown("EndUI/Gold") || IsShown("BtnAgain"));
+    WaitForScene("GameLogin", 1);
+    EXPECT_EQ(LocalDB::GetGold(), gold);
+    EXPECT_EQ(LocalDB::getTaskNum(3), 1) << "the win still counts for the day";
+}
+
+TEST_F(WaitingRoomHudTest, TheTopBarFollowsTheStateAndTheMarqueeTheServer) {
+    EnterWaitingRoom();
+    EXPECT_TRUE(IsShown("BtnShop") && IsShown("BtnChat") && !IsShown("BtnMap"));
+    EXPECT_FALSE(IsShown("TipServer/Text"));
+    ConfigDyncmicClient::ins.Announcement = "Double gold this weekend";
+    WaitForPlay();
+    EXPECT_TRUE(!IsShown("BtnShop") && !IsShown("BtnChat") && IsShown("BtnMap"));
+    EXPECT_THAT(Driver::TextOf("Ping"), testing::MatchesRegex("Ping:[0-9]+ms"));
+    EXPECT_THAT(Driver::TextOf("TipServer"), HasSubstr("Double gold"));
+    Snapshot("hud-marquee");
+}
+
+} // namespace
