@@ -1,3 +1,5 @@
+#include "lobby/activity/PetTrial.h"
+#include "lobby/activity/ReceivePanel.h"
 #include "match/controller/GameController.h"
 #include "match/kill/KillAnimation.h"
 #include "match/map/MapLayout.h"
@@ -9,15 +11,13 @@
 #include "match/minimap/UIMap.h"
 #include "match/roles/UIPrompt.h"
 #include "match/roles/UIStart.h"
+#include "match/sound/MatchMusic.h"
 #include "match/sound/SoundLayout.h"
 #include "match/sound/SoundManager.h"
 #include "match/sound/VoiceManager.h"
 #include "scenes/GameScenes.h"
 #include "tasks/framework/UIMission.h"
 #include "tasks/sabotage/ScreenEffect.h"
-#include "lobby/activity/PetTrial.h"
-#include "lobby/activity/ReceivePanel.h"
-#include "match/sound/MatchMusic.h"
 #include "ui/end/EndUI.h"
 #include "ui/hud/HudLayout.h"
 #include "ui/kit/Node.h"
@@ -43,7 +43,6 @@ void BuildMatchScene() {
     BuildMissionScreen(ui);
 
     BuildMinimap(ui, *maps.manager);
-
 
     BuildRoomChat(ui);
     BuildStart(ui);

@@ -1,5 +1,5 @@
-#include "tasks/framework/MissionCell.h"
 #include "support/MatchTest.h"
+#include "tasks/framework/MissionCell.h"
 #include "ui/hud/InputContent.h"
 #include "ui/kit/Node.h"
 #include "ui/widgets/UIButton.h"

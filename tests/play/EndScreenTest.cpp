@@ -1,14 +1,12 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "engine/widgets/Button.h"
 #include "net/battle/BattleServer.h"
 #include "support/Adverts.h"
 #include "support/MatchTest.h"
-#include "engine/widgets/Button.h"
 #include "ui/end/EndUI.h"
 #include "ui/screens/UIManager.h"
-
-
 
 namespace {
 
@@ -24,6 +22,7 @@ protected:
         EnterMatch(plan);
         LocalDB::SetGold(0);
         Config().PassOpen = Config().ItemOpen = false;
+        Config().DailyMissionNumber = "1,99,99,99,99";
         Config().EndUIList = "";
     }
 
@@ -130,7 +129,7 @@ TEST_F(EndScreenTest, TheQueueRunsFromTheVideoThroughItsWindowsToTheCoupons) {
     Game().goldBonusItems.Mission = 2;
     const int coupons = LocalDB::GetCouponNum();
     End(GameResult::CrewWon);
-    EXPECT_EQ(LocalDB::getTaskNum(10), 3) << "goals past the fifth are not settled";
+    EXPECT_EQ(LocalDB::getTaskNum(10), 4) << "the log-in and three more; goals past the fifth are not settled";
     EXPECT_EQ(LocalDB::GetCouponNum(), coupons + 30);
 
     Adverts::WatchToTheEnd(driver);

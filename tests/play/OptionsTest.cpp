@@ -5,7 +5,6 @@
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageManager.h"
 
-
 namespace {
 
 class OptionsTest : public MatchTest {

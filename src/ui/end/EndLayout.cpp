@@ -23,8 +23,12 @@ void AddCaption(Node card, EndLoserAvatar& avatar, float y, float width) {
 Node BuildRariredoResult(Node stage, Species species, bool won, std::string line) {
     const Node result = stage.Group("rariredo_End").Hidden();
     result.Label("Verdict", {.at = {0, 262}, .size = {640, 80}},
-                 {.text = won ? "恭喜胜利" : "惨遭失败", .size = 58, .color = won ? Palette::Sun : Palette::Steel, .outlined = true});
-    const auto bird = BuildActorAvatar(result, "Bird", {.at = {0, kPodiumHeight}, .size = {182, 245}, .pivot = kFoot}, {.breathes = true});
+                 {.text = won ? "恭喜胜利" : "惨遭失败",
+                  .size = 58,
+                  .color = won ? Palette::Sun : Palette::Steel,
+                  .outlined = true});
+    const auto bird = BuildActorAvatar(result, "Bird", {.at = {0, kPodiumHeight}, .size = {182, 245}, .pivot = kFoot},
+                                       {.breathes = true});
     bird->SetSpecies(species);
     bird->SetGhost(!won);
     result.Label("Line", {.at = {0, -190}, .size = {720, 50}}, {.text = std::move(line), .size = 30, .outlined = true});
@@ -34,11 +38,13 @@ Node BuildRariredoResult(Node stage, Species species, bool won, std::string line
 void BuildStage(Node screen, EndUI& end) {
     const Node stage = screen.Group("Stage", {.size = Canvas::kLayoutSize});
     end.stage = stage;
-    stage.Image("Rays", "kit/rays", {.at = {0, 40}, .size = {900, 900}}, {.color = Color::White.WithAlpha(0.16f)}).Add<Spin>(-8.0f);
+    stage.Image("Rays", "kit/rays", {.at = {0, 40}, .size = {900, 900}}, {.color = Color::White.WithAlpha(0.16f)})
+        .Add<Spin>(-8.0f);
     for (const float side : {-1.0f, 1.0f}) {
         const Node lamp = stage.Group("Lamp", {.at = {side * 330, 400}});
         lamp.Object().SetLocalAngle(side * -24);
-        lamp.Image("Beam", "hud/stage/beam", {.size = {340, 620}, .pivot = Vec2{0.5f, 1}}, {.color = Palette::Cream.WithAlpha(0.3f)})
+        lamp.Image("Beam", "hud/stage/beam", {.size = {340, 620}, .pivot = Vec2{0.5f, 1}},
+                   {.color = Palette::Cream.WithAlpha(0.3f)})
             .Add<Sway>(6.0f, 4 + side / 2);
     }
     stage.Image("Podium", "hud/stage/podium", {.at = {0, kPodiumHeight - 16}, .size = {770, 103}});
@@ -47,7 +53,8 @@ void BuildStage(Node screen, EndUI& end) {
 
     end.winnerContent = stage.Group("Winners", {.at = {0, kPodiumHeight}});
     end.winnerContent->SetLocalScale(kWinnerScale);
-    const Node bench = stage.Image("Bench", "kit/rounded", {.at = {0, -226}, .size = {770, 152}}, {.color = Palette::Ink.WithAlpha(0.7f)});
+    const Node bench = stage.Image("Bench", "kit/rounded", {.at = {0, -226}, .size = {770, 152}},
+                                   {.color = Palette::Ink.WithAlpha(0.7f)});
     end.AvatarContainer = bench.Row("Losers", Place::Filling(), {.spacing = 0});
 
     end.rariredoResultTxt = {BuildRariredoResult(stage, Species::Goose, true, "藏得真好，鸭子没能找齐所有人！"),
@@ -67,7 +74,8 @@ void BuildGoldPanel(Node screen, EndUI& end) {
     const auto line = [&](std::string name, std::string_view icon, std::string text = {}) -> Ref<Label> {
         const Node row = lines.Group(std::move(name), {.size = {250, 33}}).Hidden();
         row.Image("Icon", icon, {Anchor::Left, {}, {30, 30}});
-        return row.Label("Text", Place::Filling({40, 0, 0, 0}), {.text = std::move(text), .size = 21, .align = Align::Left});
+        return row.Label("Text", Place::Filling({40, 0, 0, 0}),
+                         {.text = std::move(text), .size = 21, .align = Align::Left});
     };
     end.basic = line("Basic", "icons/gold");
     end.resultTxt = line("Result", "icons/rank");
@@ -81,22 +89,30 @@ void BuildGoldPanel(Node screen, EndUI& end) {
     const Node total = panel.Image("Total", "kit/inset", {Anchor::Bottom, {0, 28}, {262, 62}});
     total.Label("Caption", {Anchor::Left, {16, 0}, {74, 40}}, {.text = "总计", .align = Align::Left});
     total.Image("Icon", "icons/gold", {Anchor::Left, {92, 0}, {42, 42}});
-    end.sum = total.Label("Sum", {Anchor::Right, {-10, 0}, {112, 50}}, {.size = 34, .align = Align::Left, .markup = true});
+    end.sum =
+        total.Label("Sum", {Anchor::Right, {-10, 0}, {112, 50}}, {.size = 34, .align = Align::Left, .markup = true});
 }
 
 void BuildButtons(Node screen, const Ref<EndUI>& end) {
-    const Node bar = screen.Column("Buttons", {.at = {kColumnX, -194}, .size = {kColumnWidth, 216}}, {.align = Anchor::Bottom}).Hidden();
+    const Node bar =
+        screen.Column("Buttons", {.at = {kColumnX, -194}, .size = {kColumnWidth, 216}}, {.align = Anchor::Bottom})
+            .Hidden();
     bar.Add<PopIn>();
     end->button = bar;
-    end->doubleButton = bar.Button("BTN_GoldDouble", {.size = {kColumnWidth, 62}}, {.text = "金币翻倍", .tone = Tone::Amber, .icon = "icons/video"})
+    end->doubleButton = bar.Button("BTN_GoldDouble", {.size = {kColumnWidth, 62}},
+                                   {.text = "金币翻倍", .tone = Tone::Amber, .icon = "icons/video"})
                             .OnClick(end, &EndUI::GoldDouble);
-    end->TimeTxt = bar.Button("BtnAgain", {.size = {kColumnWidth, 74}}, {.textSize = 30}).OnClick(end, &EndUI::OnClickAgain).Part<Label>("Text");
+    end->TimeTxt = bar.Button("BtnAgain", {.size = {kColumnWidth, 74}}, {.textSize = 30})
+                       .OnClick(end, &EndUI::OnClickAgain)
+                       .Part<Label>("Text");
 
     const Node others = bar.Row("Others", {.size = {kColumnWidth, 58}});
     const Place half{.size = {151, 58}};
-    others.Button("BtnLobby", half, {.text = "大厅", .tone = Tone::Blue, .icon = "icons/home", .textSize = 22}).OnClick(end, &EndUI::OnClickEnd);
-    end->SuitButton = others.Button("BtnSuit", half, {.text = "套装", .tone = Tone::Blue, .icon = "icons/shirt", .textSize = 22})
-                          .OnClick(end, &EndUI::OnClickSuit);
+    others.Button("BtnLobby", half, {.text = "大厅", .tone = Tone::Blue, .icon = "icons/home", .textSize = 22})
+        .OnClick(end, &EndUI::OnClickEnd);
+    end->SuitButton =
+        others.Button("BtnSuit", half, {.text = "套装", .tone = Tone::Blue, .icon = "icons/shirt", .textSize = 22})
+            .OnClick(end, &EndUI::OnClickSuit);
 }
 
 void BuildAdGold(Node screen, const Ref<EndUI>& end) {
@@ -113,7 +129,8 @@ void BuildAdGold(Node screen, const Ref<EndUI>& end) {
 Ref<EndLoserAvatar> BuildWinnerCard(Node parent, bool nameAbove) {
     const Node card = parent.Group("Winner", {});
     const auto avatar = card.Add<EndLoserAvatar>();
-    avatar->avatarView = BuildActorAvatar(card, "Avatar", {.size = {176, 140}, .pivot = kFoot}, {AvatarFraming::WithPet, true});
+    avatar->avatarView =
+        BuildActorAvatar(card, "Avatar", {.size = {176, 140}, .pivot = kFoot}, {AvatarFraming::WithPet, true});
     AddCaption(card, *avatar, nameAbove ? 152 : -20, 100);
     card.Add<PopIn>();
     return avatar;
@@ -122,7 +139,8 @@ Ref<EndLoserAvatar> BuildWinnerCard(Node parent, bool nameAbove) {
 Ref<EndLoserAvatar> BuildLoserCard(Node parent) {
     const Node card = parent.Group("Loser", {.size = {84, 140}});
     const auto avatar = card.Add<EndLoserAvatar>();
-    avatar->avatarView = BuildActorAvatar(card, "Avatar", {.at = {0, -22}, .size = {120, 95}, .pivot = kFoot}, {AvatarFraming::WithPet});
+    avatar->avatarView =
+        BuildActorAvatar(card, "Avatar", {.at = {0, -22}, .size = {120, 95}, .pivot = kFoot}, {AvatarFraming::WithPet});
     AddCaption(card, *avatar, -38, 82);
     return avatar;
 }

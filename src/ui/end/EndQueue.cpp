@@ -23,17 +23,20 @@ void EndUI::ButtonDisplay() {
     ShowTime();
     button->SetActive(true);
     switch (const int advert = ConfigDyncmicClient::ins.EndGameAD) {
-    case ADKind::None:
-    case ADKind::Banner: AdMgrHelper::ShowAD(advert); return Popout();
-    case ADKind::FullScreen: AdMgrHelper::ShowAD(advert, {}, {}, {}, [] { AdMgrHelper::ShowBanner(); }); return Popout();
-    case ADKind::Reward: return OfferEndGameVideo();
-    default: return; // No queue and no countdown: the player leaves by a button.
+        case ADKind::None:
+        case ADKind::Banner: AdMgrHelper::ShowAD(advert); return Popout();
+        case ADKind::FullScreen:
+            AdMgrHelper::ShowAD(advert, {}, {}, {}, [] { AdMgrHelper::ShowBanner(); });
+            return Popout();
+        case ADKind::Reward: return OfferEndGameVideo();
+        default: return; // No queue and no countdown: the player leaves by a button.
     }
 }
 
 void EndUI::OfferEndGameVideo() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
-    const bool due = LocalDB::GetDayCloseAD() < config.CloseADPrice && LocalDB::GetRewardVideoCount() < config.CloseADNumber;
+    const bool due =
+        LocalDB::GetDayCloseAD() < config.CloseADPrice && LocalDB::GetRewardVideoCount() < config.CloseADNumber;
     const auto pay = [this] { ShowAdGold(ConfigDyncmicClient::ins.EndGameADGold); };
     // After a completed video it is closing the reward that leads on.
     const auto closed = [this] {
@@ -51,7 +54,8 @@ void EndUI::Popout() {
 void EndUI::PopNewPage() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
     const bool classic = XGlobal::gameMode == GameMode::Classic;
-    const bool passDone = LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= kPassSteps;
+    const bool passDone =
+        LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= kPassSteps;
     uIItmes.Enqueue("GataPass", !classic || !config.PassOpen || passDone);
     uIItmes.Enqueue("RariredoPage", classic || !config.ItemOpen);
     AddFinishCallback({this, &EndUI::PopGetPage});

@@ -82,7 +82,8 @@ void EndUI::PayMatchGold(bool won) {
         neutralTxt->Object().Parent()->SetActive(true);
     } else {
         const auto table = GoldTable();
-        const int result = Entry(XGlobal::gameMode == GameMode::Classic ? table.Result : table.DmmResult, won ? 0 : 1, "_");
+        const int result =
+            Entry(XGlobal::gameMode == GameMode::Classic ? table.Result : table.DmmResult, won ? 0 : 1, "_");
         GoldCount(ShowLine(*resultTxt, "胜利:", result, won));
     }
     sum->SetText(std::to_string(goldSum));
@@ -104,7 +105,8 @@ void EndUI::GoldCount(int result) {
     goldSum += ShowLine(*voteGhost, "投出鸭子:", voteGold, !hunter && voteGold != 0);
     if (hunter) {
         goldSum += ShowLine(*kill, "击杀:", (classic ? table.Kill : table.DmmKill) * counted.Kill, counted.Kill != 0);
-        goldSum += ShowLine(*urgentTaskTxt, "破坏设备:", table.UrgentTask * counted.UrgentTask, counted.UrgentTask != 0);
+        goldSum +=
+            ShowLine(*urgentTaskTxt, "破坏设备:", table.UrgentTask * counted.UrgentTask, counted.UrgentTask != 0);
     } else {
         goldSum += ShowLine(*mission, "完成任务:", table.Mission * counted.Mission, counted.Mission != 0);
     }
@@ -138,7 +140,8 @@ void EndUI::DisposeTask() {
         Reporter::Event(fmt::format("Task_{}Complete", task));
         Daily::Add(Daily::kRewarded, 1);
         const auto step = std::ranges::find(Daily::kCouponSteps, LocalDB::getTaskNum(Daily::kRewarded));
-        if (step != Daily::kCouponSteps.end()) taskGetCouponNum += Entry(coupons, step - Daily::kCouponSteps.begin(), ",");
+        if (step != Daily::kCouponSteps.end())
+            taskGetCouponNum += Entry(coupons, step - Daily::kCouponSteps.begin(), ",");
     }
     if (taskGetCouponNum > 0) LocalDB::SetCouponNum(LocalDB::GetCouponNum() + taskGetCouponNum);
 }
