@@ -4,6 +4,8 @@
 #include "lobby/home/UICustomInvite.h"
 #include "lobby/home/UIGameLogin.h"
 #include "match/sound/LoginMusic.h"
+#include "lobby/shop/ActivityScreens.h"
+#include "lobby/shop/UIShop.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
 #include "social/menus/MenusLayout.h"
@@ -28,7 +30,8 @@ void BuildLobbyScene() {
     // PENDING(social): the menus, under `menus`
     BuildMenuToast(menus);
 
-    // PENDING(shop): the shop, suits, pass, wheels and events, under `windows`
+    BuildShop(windows);
+    BuildActivityScreens(windows);
     BuildPetTrial(windows);
     BuildReceivePanel(windows);
     BuildCustomInvite(windows);

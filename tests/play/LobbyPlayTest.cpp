@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Each, LobbyLanguage,
                          [](const auto& test) { return std::to_string(test.index); });
 
 TEST_F(LobbyPlay, ACancelledSearchFindsNothingAndTheNextOneEntersAMatch) {
+    config.PassOpen = false; // Its screen would cover the lobby.
     Lobby::PressClassic(driver);
     driver.Run(1);
     ASSERT_TRUE(IsSearching());

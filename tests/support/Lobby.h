@@ -16,9 +16,10 @@ inline void Arrive(Driver& driver) {
 
 /// Presses the Classic start, and goes on through the daily pass. During a search this cancels it.
 inline void PressClassic(Driver& driver) {
-    driver.Click("StartClassic");
+    if (!Driver::FindShown("GataPass")) driver.Click("StartClassic");
     driver.Run(0.4);
-    // PENDING(shop): if "GataPass" is shown, click its match button
+    while (Driver::FindShown("ReceivePanel")) driver.Click("close_Btn"); // The pass pays for the day's videos.
+    if (Driver::FindShown("GataPass")) driver.Click("GataPass/Panel/MatchBtn");
 }
 
 /// Presses the Rariredo start, and goes on through its page if it has one.

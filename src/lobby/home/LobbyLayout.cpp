@@ -1,9 +1,11 @@
 // The lobby screen. Its upper left corner belongs to the profile badge and its lower left to the chat bar, which are
 // menus of the social layer.
 
+#include "lobby/events/UIPetActivity.h"
 #include "lobby/home/LobbyDialogsLayout.h"
 #include "lobby/home/LobbyFigure.h"
 #include "lobby/home/UIGameLogin.h"
+#include "lobby/wheels/UITask.h"
 #include "match/figure/AvatarLayout.h"
 #include "net/lobby/RpcRoom.h"
 #include "social/menus/MenuUI.h"
@@ -63,11 +65,10 @@ void BuildFreeGold(Node screen, const Lobby& lobby) {
         .OnClick(lobby, &UIGameLogin::OnClick);
 }
 
-/// The day's missions and the pet activity fold out beside their button.
+/// The day's missions fold out beside their button.
 Node BuildGoals(Node screen, Node events) {
-    const Node goals = screen.Column("Goals", {Anchor::TopLeft, {104, -100}, {300, 340}}, {.align = Anchor::Top});
+    const Node goals = BuildDailyMissions(screen, {Anchor::TopLeft, {104, -100}, {300, 236}})->Object();
     goals.Hidden().Add<PopIn>();
-    // PENDING(shop): the daily missions and the pet activity, under `goals`
 
     const Ref<SceneObject> drawer = goals;
     return events.IconButton("BTN_GOALS", "icons/calendar", {.size = kDoorSize}, "每日目标").OnClick(drawer, [drawer] {
@@ -85,10 +86,9 @@ void BuildEvents(Node screen, const Lobby& lobby) {
     lobby->taskUI = BuildGoals(screen, events);
     lobby->passBtn = BuildDoor(events, lobby, "BTN_PASS", "icons/pass", "通行证");
     BuildDoor(events, lobby, "BTN_WHEEL", "icons/wheel", "金币转盘");
-    const Node weekend = BuildDoor(events, lobby, "BTN_WEEKEND", "icons/gift", "周末抽奖");
-    lobby->weekendBtn = weekend;
-    lobby->dot = weekend.Image("Dot", "kit/badge", {Anchor::TopRight});
+    lobby->weekendBtn = BuildDoor(events, lobby, "BTN_WEEKEND", "icons/gift", "周末抽奖");
     lobby->petEventBtn = BuildDoor(events, lobby, "BTN_PET", "icons/paw", "宠物活动");
+    lobby->dot = Node(lobby->petEventBtn).Image("Dot", "kit/badge", {Anchor::TopRight});
 }
 
 void BuildDoors(Node column, const Lobby& lobby) {
@@ -173,6 +173,7 @@ Ref<UIGameLogin> BuildLobby(Node home, Node windows) {
     BuildDoors(column, lobby);
     BuildStarts(column, lobby);
     BuildSmallPrint(screen, lobby);
+    BuildPetActivity(screen, {Anchor::TopRight, {-kEdge, -148}, {264, 88}});
     BuildLobbyDialogs(windows, lobby);
     return lobby;
 }

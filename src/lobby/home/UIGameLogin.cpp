@@ -18,6 +18,7 @@
 #include "lobby/home/DailyReset.h"
 #include "lobby/home/Feedback.h"
 #include "lobby/home/UIJoinRoom.h"
+#include "lobby/shop/Wardrobe.h"
 #include "net/session/GlobalDefine.h"
 #include "social/filter/SensitiveCfg.h"
 #include "ui/language/LanguageManager.h"
@@ -71,6 +72,7 @@ void UIGameLogin::Show(const Payload& data, Action showAction, Action onHide) {
     XGlobal::SetGameState(GameState::GameLogin);
     taskUI->SetActive(ConfigDyncmicClient::ins.DailyMissionOpen && !XGlobal::Instance->weekendDataBases.empty());
     DailyReset::ResetCounters();
+    Wardrobe::TakeOffExpired();
     Advertisement();
 }
 

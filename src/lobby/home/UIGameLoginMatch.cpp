@@ -43,7 +43,7 @@ bool UIGameLogin::HasPass() {
 }
 
 void UIGameLogin::TrafficPermitMatch() {
-    if (!HasPass()) return QuicklyMatchStart();
+    if (!HasPass() || isMatching) return QuicklyMatchStart(); // During a search this cancels it.
     action = {this, &UIGameLogin::QuicklyMatchStart};
     UIManager::Instance->ShowUI(UiType::Screen, "GataPass");
 }

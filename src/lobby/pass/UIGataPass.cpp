@@ -1,0 +1,117 @@
+#include "lobby/pass/UIGataPass.h"
+
+#include <fmt/format.h>
+
+#include "app/config/ConfigDyncmicClient.h"
+#include "app/progress/LocalDB.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
+#include "lobby/activity/ReceivePanel.h"
+#include "lobby/shop/Rewards.h"
+#include "ui/kit/Node.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/screens/UIManager.h"
+
+using namespace engine;
+
+namespace {
+
+/// The steps whose prizes are pets.
+constexpr int kPetSteps[] = {3, 9};
+constexpr int kLongestSearchSeconds = 32;
+
+std::string Text(int id, std::string_view normal) {
+    return LanguageManager::GetLanguageText(id, normal);
+}
+
+void ShowChips(const UIGataPass::ChipMeter& meter, const Wardrobe::Item& pet) {
+    if (!pet) return;
+    const bool owned = LocalDB::GetEquipUnlockState(pet->name, EquipType::Pet);
+    const int chips = owned ? pet->price : LocalDB::GetPetChipCount(pet->name, EquipType::Pet);
+    meter.pet->SetSprite(pet->LoadIcon());
+    meter.fill->SetFill(pet->price > 0 ? static_cast<float>(chips) / static_cast<float>(pet->price) : 1);
+    meter.text->SetText(fmt::format("<color=#FFFF00>{}</color>/{}{}", chips, pet->price, Text(10087, "碎片")));
+}
+
+} // namespace
+
+void UIGataPass::OnEnable() {
+    if (!track_) Init();
+    ShowMatchButton();
+    SliderValueChangeCheck();
+}
+
+void UIGataPass::Init() {
+    track_ = PassTrack::Running();
+    trackArea->SetActive(track_.has_value());
+    emptyNote->SetActive(!track_);
+    if (!track_) return;
+    for (int i = 0; i < PassTrack::kSteps; ++i) {
+        claimedMarks_.push_back(Instantiate(BuildPassStep, trackArea, i, track_->Steps()[i]));
+    }
+}
+
+void UIGataPass::OnClick(bool isCloseAD) {
+    Rewards::OfferVideo(isCloseAD ? "CancelAD" : "Pass", [pass = Ref<UIGataPass>(this), isCloseAD] {
+        if (isCloseAD) LocalDB::SetDayCloseAD(LocalDB::GetDayCloseAD() + 1);
+        if (pass && pass->IsRunning()) pass->SliderValueChangeCheck(); // Otherwise the next opening pays the step.
+    });
+}
+
+void UIGataPass::SliderValueChangeCheck() {
+    ShowAdCounts();
+    if (!track_) return;
+    const int gold = track_->ClaimReachedSteps();
+    ShowTrack();
+    if (gold != 0) ReceivePanel::ShowQueued();
+}
+
+void UIGataPass::ShowTrack() {
+    // Each step stands in the middle of its tenth of the bar.
+    const int reached = PassTrack::StepsReached();
+    const float fill = reached == PassTrack::kSteps ? 1 : (static_cast<float>(reached) - 0.5f) / PassTrack::kSteps;
+    Tween::KillAll(slider);
+    Tween::Fill(slider, Clamp01(fill), 0.5f);
+
+    for (int i = 0; i < PassTrack::kSteps; ++i) claimedMarks_[i]->SetActive(LocalDB::GetRewardSign(i));
+    for (size_t i = 0; i < chipMeters.size(); ++i) ShowChips(chipMeters[i], track_->Steps()[kPetSteps[i]].prize.item);
+}
+
+void UIGataPass::ShowAdCounts() {
+    const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
+    const int closedToday = LocalDB::GetDayCloseAD();
+    closeAdTxt->SetText(fmt::format("{}{}/{}", Text(10088, "关闭本日广告:"), closedToday, config.CloseADPrice));
+    closeAdBtn->SetInteractable(closedToday < config.CloseADPrice);
+    removeAdTxt->SetText(
+        fmt::format(fmt::runtime(Text(10089, "Error")), LocalDB::GetRewardVideoCount(), config.CloseADNumber));
+}
+
+void UIGataPass::OnClickMatch() {
+    if (!action) return;
+    action();
+    isMatch = !isMatch;
+    time = 0;
+    CancelCall(&UIGataPass::UpdateCountDown);
+    if (isMatch) Every(1, 1, &UIGataPass::UpdateCountDown);
+    ShowMatchButton();
+}
+
+void UIGataPass::UpdateCountDown() {
+    ++time;
+    ShowMatchButton();
+    if (time >= kLongestSearchSeconds) OnClickMatch();
+}
+
+void UIGataPass::ShowMatchButton() {
+    matchBtn->SetInteractable(static_cast<bool>(action));
+    matchTxt->SetText(isMatch ? fmt::format("{}({})", Text(10086, "匹配中"), time) : Text(10085, "开始匹配"));
+}
+
+void UIGataPass::OnClickOpen(const std::string& name) {
+    if (name == "WeekendActivity" || name == "Suit") UIManager::Instance->ShowUI(UiType::Screen, name);
+}
+
+void UIGataPass::CloseOnClick() {
+    if (isMatch) return MsgFacade::SendMsg(MsgType::ShowTip, Text(10091, "请先取消匹配"));
+    OnBack();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/resources/Sprite.h"
+#include "ui/kit/Node.h"
+
+/// Covers a screen and shows what was won, with rays and confetti, until its button is pressed.
+class PrizeReveal : public Component {
+public:
+    Ref<Image> picture;
+    Ref<Label> caption;
+    Ref<Button> button;
+    Ref<SceneObject> stage; ///< Pops in. A layout may add to it.
+    std::vector<Ref<Image>> confetti;
+
+    /// `text` is already translated.
+    void Present(engine::SpritePtr sprite, const std::string& text = {});
+    void Dismiss() { Object().SetActive(false); }
+
+private:
+    void ThrowConfetti();
+};
+
+/// Build it last on its screen. Its button is named "Gain".
+Widget<PrizeReveal> BuildPrizeReveal(Node screen, std::string name, std::string title = "恭喜获得！");

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/Prelude.h"
+#include "core/bus/Payload.h"
+
+/// What the shop and the activities have in common: paying out, videos and refusals.
+namespace Rewards {
+
+/// Paid in place of a prize that the player owns already.
+inline constexpr int kDuplicateGold = 30;
+/// Configured chances are parts of this.
+inline constexpr int kCertain = 100'000;
+
+/// Negative to spend. Sends `GoldBuy` with `body`.
+void AddGold(int amount, const Payload& body = {});
+/// Negative to spend. The caller sends `CouponNum`, whose body differs between screens.
+void AddCoupons(int amount);
+
+/// Plays a rewarded video, and reports its steps as `placement` + "Request", "Play", "Close" and "Complete" unless that
+/// is empty. `reward` runs even when the screen that asked has gone, so it captures only values and handles.
+void OfferVideo(const std::string& placement, std::function<void()> reward, Action skipped = {});
+
+inline constexpr Color kDrawRefusalColor = Color::Bytes(181, 63, 8);
+/// A bold floating tip; `reason` is translated.
+void Refuse(std::string_view reason, Color color = kDrawRefusalColor);
+
+} // namespace Rewards

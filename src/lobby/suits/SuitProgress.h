@@ -1,0 +1,20 @@
+#pragma once
+
+struct SuitData;
+
+/// How suits are earned, apart from their screen. Progress is counted in videos.
+namespace SuitProgress {
+
+/// 0 for a suit whose parts the tables lack, which can never be earned.
+int PriceOf(const SuitData& suit);
+int PaidFor(const SuitData& suit);
+bool IsEarned(const SuitData& suit);
+bool IsOnTrial(const SuitData& suit);
+
+/// Counts, once each, the parts that the player has got in other ways.
+void CountOwnedParts(const SuitData& suit);
+/// The suit is worn from now on: for good when this video earns it, and otherwise on trial.
+void CountVideo(const SuitData& suit);
+void Wear(const SuitData& suit);
+
+} // namespace SuitProgress
