@@ -37,7 +37,7 @@ TEST(TextTables, EveryRowIsCompleteAndNoKeyHasTwoTranslations) {
 TEST(TextTables, EveryNumberedTextIsComplete) {
     for (const TextRow& row : ReadTextTable(engine::AssetRoot() / "text/LanguageLibaray.tsv")) {
         SCOPED_TRACE(row.front());
-        ExpectComplete(row, 1 + kLanguageCount);
+        ExpectComplete({row.begin() + 1, row.end()}, kLanguageCount);
     }
 }
 
