@@ -1,5 +1,7 @@
 #include "lobby/activity/PetTrial.h"
 #include "lobby/activity/ReceivePanel.h"
+#include "lobby/shop/ActivityScreens.h"
+#include "lobby/shop/UIShop.h"
 #include "match/controller/GameController.h"
 #include "match/kill/KillAnimation.h"
 #include "match/map/MapLayout.h"
@@ -57,7 +59,8 @@ void BuildMatchScene() {
     const Ref<EndUI> end = BuildEndScreen(ui);
 
     const Node windows = ui.Group("BaseUI"); // Whatever the pop-up queue may open stands under this name.
-    // PENDING(shop): the shop and the activity windows, under `windows`
+    BuildShop(windows);
+    BuildActivityScreens(windows);
     BuildPetTrial(windows);
     BuildReceivePanel(windows);
 

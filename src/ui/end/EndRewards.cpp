@@ -10,6 +10,7 @@
 #include "app/progress/LocalDB.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Label.h"
+#include "lobby/events/UIPetActivity.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/map/Map.h"
@@ -74,7 +75,7 @@ void EndUI::Awake() {
 void EndUI::Start() {
     const Ref<Map> map = MapManager::instance->currentMap;
     if (!map || map->mapType != E_MapType::Planet) return;
-    // PENDING(shop): UIPetActivity::PetUnlock()
+    UIPetActivity::PetUnlock();
 }
 
 void EndUI::PayMatchGold(bool won) {

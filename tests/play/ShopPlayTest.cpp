@@ -1,0 +1,151 @@
+#include "lobby/shop/UIShop.h"
+#include "match/figure/ActorAvatarView.h"
+#include "support/ShopTest.h"
+
+using enum EquipType;
+using testing::HasSubstr;
+
+namespace {
+
+using ShopPlay = ShopTest;
+using SuitPlay = ShopTest;
+
+std::string HatOnFigure() {
+    const auto& hat = engine::Scenes::FindOfType<UIShop>()->playerView->hatImg->GetSprite();
+    return hat ? hat->Name() : "";
+}
+
+} // namespace
+
+TEST_F(ShopPlay, GoldBuysAnItemForGoodAndOneShortOfThePriceDoesNot) {
+    LocalDB::SetGold(199);
+    Press("BTN_SHOP");
+    Press("StrawHat");
+    EXPECT_THAT(HatOnFigure(), HasSubstr("StrawHat"));
+    Press("BTN_GOLD");
+    EXPECT_THAT(Tip(), HasSubstr("Not enough gold"));
+    EXPECT_EQ(Worn(Hat), "Default");
+
+    LocalDB::SetGold(200);
+    Press("BTN_GOLD");
+    TakePrize("shop_bought");
+    EXPECT_FALSE(IsShown("BTN_GOLD") || IsShown("StrawHat/Lock"));
+    EXPECT_EQ(Driver::TextOf("shop/Gold"), Driver::TextOf("TopBar/Gold"));
+    Press("SkinToggle");
+    Press("Scarf");
+
+    Relaunch(3 * kDay);
+    EXPECT_EQ(LocalDB::GetGold(), 0);
+    EXPECT_TRUE(Owns("StrawHat", Hat));
+    EXPECT_EQ(Worn(Hat) + Worn(Skin), "StrawHatScarf");
+}
+
+TEST_F(ShopPlay, WholeVideosUnlockAnItemAndASkippedOneOffersTheSuits) {
+    Press("BTN_SHOP");
+    Press("Propeller");
+    Watch("BTN_ADV");
+    EXPECT_THAT(Driver::TextOf("BTN_ADV"), HasSubstr("1/2"));
+
+    driver.Click("BTN_ADV");
+    Adverts::CloseEarly(driver);
+    driver.Run(2);
+    Press("Suit/Panel/Close");
+    EXPECT_FALSE(Owns("Propeller", Hat));
+
+    Press("Propeller");
+    WatchAcrossScenes("BTN_ADV");
+    EXPECT_TRUE(Owns("Propeller", Hat));
+    EXPECT_EQ(Worn(Hat), "Propeller");
+}
+
+TEST_F(ShopPlay, ATimedItemComesOffAloneWhenItRunsOutUnlessItWasBought) {
+    Tables().GetEquip_Hat("StrawHat")->RemainTime = Tables().GetEquip_Hat("Toadstool")->RemainTime = 5;
+    LocalDB::UpdateSelectEquip("Scarf", Skin);
+    LocalDB::SetGold(400);
+    Press("BTN_SHOP");
+    Press("StrawHat");
+    Press("BTN_TRY");
+    TakePrize();
+    EXPECT_EQ(Worn(Hat), "StrawHat");
+    EXPECT_TRUE(IsShown("StrawHat/Clock") && IsShown("BTN_GOLD"));
+    EXPECT_THAT(Driver::TextOf("LimitTime"), HasSubstr("00:00:0"));
+    Snapshot("shop_timed");
+    driver.Run(6);
+    EXPECT_EQ(Worn(Hat) + Worn(Skin), "DefaultScarf");
+    EXPECT_TRUE(IsShown("StrawHat/Lock") && !IsShown("LimitTime"));
+
+    Press("Toadstool");
+    for (const char* button : {"BTN_TRY", "BTN_GOLD"}) {
+        Press(button);
+        TakePrize();
+    }
+    driver.Run(6);
+    EXPECT_EQ(Worn(Hat), "Toadstool");
+}
+
+TEST_F(ShopPlay, ADaysLoanOutlivesARestartButNotTheDay) {
+    Press("BTN_SHOP");
+    Press("PetToggle");
+    Press("Robot");
+    Press("BTN_TRY");
+    Relaunch(kDay - 100);
+    EXPECT_EQ(Worn(Pet), "Robot");
+    Relaunch(200);
+    EXPECT_EQ(Worn(Pet), "Default");
+}
+
+TEST_F(ShopPlay, TheLobbyOnlyPreviewsAColour) {
+    Press("BTN_SHOP");
+    Press("ColorToggle");
+    Press("Color3");
+    EXPECT_EQ(engine::Scenes::FindOfType<UIShop>()->playerView->colorIdx, 3);
+    EXPECT_EQ(LocalDB::GetColorIdx(), 0);
+}
+
+TEST_F(SuitPlay, VideosLendASuitAndThenEarnItWithItsParts) {
+    LocalDB::UpdateSelectEquip("Sprout", Hat);
+    Press("BTN_SUIT");
+    Watch("Cook");
+    EXPECT_THAT(TakePrize("suit_trial"), HasSubstr("2 more"));
+    Watch("Sorcerer");
+    TakePrize();
+    EXPECT_TRUE(IsShown("Sorcerer/Trial") && !IsShown("Cook/Trial"));
+    EXPECT_EQ(Worn(Hat) + Worn(Skin), "WizardWizardRobe");
+    Snapshot("suits");
+
+    Relaunch();
+    EXPECT_EQ(Worn(Hat) + Worn(Skin), "SproutDefault") << "the outfit from before the first trial";
+    Press("BTN_SUIT");
+    Watch("Cook");
+    TakePrize();
+    WatchAcrossScenes("Cook");
+    Relaunch();
+    EXPECT_TRUE(Owns("Chef", Hat) && Owns("ChefCoat", Skin));
+    EXPECT_EQ(Worn(Hat) + Worn(Skin), "ChefChefCoat");
+}
+
+TEST_F(SuitPlay, AnOwnedOrSharedPartCountsOnce) {
+    Tables().suitDatas[2]->SuitHat = "Pirate";
+    LocalDB::UpdateEquipUnlockState("PirateCoat", Skin, true);
+    for (int opening = 0; opening < 2; ++opening) {
+        Press("BTN_SUIT");
+        EXPECT_THAT(Driver::TextOf("Buccaneer"), HasSubstr("3/5"));
+        Press("Suit/Panel/Close");
+    }
+    Press("BTN_SUIT");
+    for (int video = 0; video < 2; ++video) {
+        Watch("Buccaneer");
+        TakePrize();
+    }
+    EXPECT_THAT(Driver::TextOf("Sorcerer"), HasSubstr("3/5"));
+
+    LocalDB::UpdateSelectEquip("Sprout", Hat);
+    Press("Buccaneer");
+    EXPECT_FALSE(Adverts::IsOnScreen());
+    EXPECT_EQ(Worn(Hat), "Pirate");
+}
+
+TEST(ShopCountdown, ShowsDaysOnlyWhenThereAreAny) {
+    EXPECT_EQ(UIShop::FormatTime(90061), "01天01:01:01");
+    EXPECT_EQ(UIShop::FormatTime(58.6f), "00:00:59");
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/config/ConfigDyncmicClient.h"
+#include "app/global/XGlobal.h"
+#include "app/progress/LocalDB.h"
+#include "support/Adverts.h"
+#include "support/Lobby.h"
+#include "support/MatchTest.h"
+#include "ui/kit/Node.h"
+
+/// A player in the lobby, on the first day of a month, about to use the shop or an activity.
+class ShopTest : public MatchTest {
+protected:
+    static constexpr int kDay = 24 * 60 * 60;
+
+    void SetUp() override { Relaunch(); }
+
+    /// Quits, if the game is running, and starts it again that much later.
+    void Relaunch(int seconds = 0) {
+        client.reset();
+        *options.startTime += int64_t{1000} * seconds;
+        EnterLobby();
+        Lobby::Arrive(driver);
+    }
+
+    void ReloadLobby() {
+        engine::Scenes::Load("GameLogin");
+        driver.Run(0.1);
+        Lobby::Arrive(driver);
+    }
+
+    /// Clicks, and lets what it opens pop in.
+    void Press(std::string_view name) {
+        driver.Click(name);
+        driver.Run(0.4);
+    }
+
+    /// Presses a button that plays a video, watches that to its end, and leaves the next one time to load.
+    void Watch(std::string_view button) {
+        driver.Click(button);
+        Adverts::WatchToTheEnd(driver);
+        driver.Run(2);
+    }
+
+    /// The same, but the lobby is replaced while the video plays.
+    void WatchAcrossScenes(std::string_view button) {
+        driver.Click(button);
+        driver.Run(1);
+        ReloadLobby();
+        Adverts::WatchToTheEnd(driver);
+        driver.Run(2);
+    }
+
+    /// Waits for a prize to be revealed, takes it, and answers the texts that came with it.
+    std::string TakePrize(const std::string& snapshot = {}) {
+        const auto reveal = driver.Wait("Gain")->Parent();
+        driver.Run(0.4);
+        if (!snapshot.empty()) Snapshot(snapshot);
+        const std::string text = Driver::TextOf(reveal->Name());
+        driver.Click("Gain");
+        return text;
+    }
+
+    static bool Owns(const std::string& name, EquipType type) { return LocalDB::GetEquipUnlockState(name, type); }
+    static std::string Worn(EquipType type) { return LocalDB::GetSelectEquip(type); }
+    static bool TakesClicks(std::string_view name) { return Driver::FindShown(name)->Get<Button>()->IsInteractable(); }
+    static std::string Tip() { return Driver::TextOf("Tip"); }
+    static ConfigDyncmicClient& Config() { return ConfigDyncmicClient::ins; }
+    static XGlobal& Tables() { return *XGlobal::Instance; }
+};
