@@ -16,10 +16,6 @@ void EventSystem::RemoveEvent_Update(const GAObjectPtr& obj) {
     listUpdate_.Remove(obj);
 }
 
-void EventSystem::Start() {
-    // PENDING(rpc): call RpcClient::ins() here, so that the client exists
-}
-
 void EventSystem::Update() {
     EventDispatcher::ins()->Update();
     for (int i = 0; i < listUpdate_.Count(); ++i) {

@@ -18,7 +18,6 @@ public:
 
 private:
     void Awake() override { ins = this; }
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
