@@ -43,7 +43,7 @@ struct Actions {
 };
 
 struct State {
-    bool hasInit = false;
+    Ref<ADMgr> hasInit; ///< The manager whose events are heard.
     int AD_HANDLE = 0;
 
     Actions latest;
@@ -172,7 +172,7 @@ void AdMgrHelper::Init() {
     if (state.hasInit) return;
     const auto manager = ADMgr::Instance();
     const int64_t now = GetTimestampSeconds();
-    state = {.hasInit = true, .timeFullStamp = now, .timeInterStamp = now, .timeBannerStamp = now};
+    state = {.hasInit = manager, .timeFullStamp = now, .timeInterStamp = now, .timeBannerStamp = now};
 
     const auto on = [&](ADMgr::Event& event, std::string_view step, void (*handle)(Type) = nullptr) {
         event.Add(manager, [=](Type type, const std::string&) {

@@ -1,3 +1,4 @@
+#include "ads/ADMgr.h"
 #include "lobby/shop/UIShop.h"
 #include "match/figure/ActorAvatarView.h"
 #include "support/ShopTest.h"
@@ -47,6 +48,7 @@ TEST_F(ShopPlay, WholeVideosUnlockAnItemAndASkippedOneOffersTheSuits) {
     EXPECT_THAT(Driver::TextOf("BTN_ADV"), HasSubstr("1/2"));
 
     driver.Click("BTN_ADV");
+    ADMgr::Instance()->OnADSkiped.Emit(EADSDKType::CSJReward, ""); // The stand-in networks never report one.
     Adverts::CloseEarly(driver);
     driver.Run(2);
     Press("Suit/Panel/Close");

@@ -1,0 +1,63 @@
+#include "server/match/MatchState.h"
+#include "support/ShopTest.h"
+
+using enum EquipType;
+
+namespace {
+
+struct ShopInMatch : ShopTest {
+    /// What the server tells the others about the local player.
+    const server::Player& Announced() const {
+        return *std::ranges::find(ServerState().players, Me()->AccountId(), &server::Player::id);
+    }
+
+    int FreeColor() const {
+        int color = 0;
+        while (std::ranges::count(ServerState().players, color, &server::Player::color) > 0) ++color;
+        return color;
+    }
+};
+
+} // namespace
+
+TEST_F(ShopInMatch, TheOutfitComesAlongAndChangesReachTheRoom) {
+    LocalDB::SetGold(200);
+    Press("BTN_SHOP");
+    Press("StrawHat");
+    Press("BTN_GOLD");
+    TakePrize();
+    Press("BTN_CLOSE");
+    StartQuickMatch();
+    EXPECT_EQ(Announced().outfit.hat, Tables().GetHatIdxByName("StrawHat"));
+
+    Press("BtnShop");
+    Press("PetToggle");
+    Press("Lamb");
+    EXPECT_FALSE(IsShown("BTN_ADV"));
+    EXPECT_EQ(Announced().outfit.pet, 0) << "only tried on";
+    Press("BTN_TRY");
+    TakePrize();
+    EXPECT_EQ(Announced().outfit.pet, Tables().GetPetIdxByName("Lamb"));
+    EXPECT_EQ(Me()->petIdx, Announced().outfit.pet);
+
+    WaitForPlay();
+    EXPECT_FALSE(IsShown("shop"));
+    Snapshot("dressed_in_match");
+}
+
+TEST_F(ShopInMatch, AFreeColourIsKeptAndATakenOneIsCrossedOut) {
+    StartQuickMatch();
+    WaitUntil("a full room", [] { return engine::Scenes::FindAllOfType<Actor>().size() == 10; });
+    Press("BtnShop");
+    Press("ColorToggle");
+    const int own = Me()->colorIdx, taken = Bot(1)->colorIdx, free = FreeColor();
+    EXPECT_TRUE(IsShown("Swatch" + std::to_string(taken) + "/Taken"));
+    Press("Color" + std::to_string(taken));
+    EXPECT_EQ(LocalDB::GetColorIdx(), own);
+
+    Press("Color" + std::to_string(free));
+    Snapshot("colors");
+    EXPECT_EQ(Announced().color, free);
+    EXPECT_EQ(LocalDB::GetColorIdx(), free);
+    EXPECT_TRUE(IsShown("Swatch" + std::to_string(free) + "/Selected"));
+}
