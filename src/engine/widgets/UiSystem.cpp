@@ -8,6 +8,7 @@
 #include "engine/scene/ErrorBoundary.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Joystick.h"
 
 namespace engine {
 namespace {
@@ -81,7 +82,13 @@ Ref<SceneObject> UiSystem::HitTest(Vec2 point) const {
         const auto& clip = each.inherited.clip;
         return each.CatchesPointer() && (!clip || clip->Contains(point)) && each.graphic->Frame().Contains(point);
     });
-    return top == shown.rend() ? HitWorld(point) : top->graphic->Object();
+    if (top == shown.rend()) return HitWorld(point);
+
+    // A joystick's touch area is only the bare screen, so what can be clicked in the world comes first.
+    SceneObject& hit = top->graphic->Object();
+    const auto stick = hit.GetInChildren<Joystick>();
+    const auto inWorld = stick && stick->area == top->graphic ? HitWorld(point) : nullptr;
+    return inWorld ? inWorld : hit;
 }
 
 Ref<SceneObject> UiSystem::HitWorld(Vec2 point) const {

@@ -21,6 +21,7 @@
 #include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/SyncablePlayer.h"
+#include "protocol/MatchRules.h"
 
 using namespace engine;
 
@@ -118,8 +119,12 @@ void Actor::UpdateFacing(bool facingRight) {
 void Actor::ApplyStance() {
     const bool morphed = curState == ActorState::Morph;
     const Vec2 mirror{faceRight ? 1 : -1, 1};
-    Object().SetLocalScale(mirror * (morphed ? 1 : kFigureScale));
+    const float scale = morphed ? 1 : kFigureScale;
+    Object().SetLocalScale(mirror * scale);
     nameTxt->Object().SetLocalScale(mirror * (morphed ? kFigureScale : 1));
+    // The circles show how far a skill and a catch really reach.
+    view->detection->SetLocalScale(kWideSkillRange / detectionZone_PowerExplore / scale);
+    view->scop->SetLocalScale(MatchRules::kCatchRange / kScopeRadius / scale);
 
     const Vec2 feet{0, morphed ? 0 : -kFeetDrop};
     lishtContent->SetLocalPosition(feet);

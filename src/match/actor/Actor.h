@@ -22,9 +22,13 @@ class SyncablePlayer;
 /// animation, layers, name colours and bus messages. Its object stands at the figure's middle, above the feet.
 class Actor : public Component {
 public:
+    // The radii of the skills' circles, in the units of the object that draws them.
     static constexpr float detectionZone_Explore = 2;
     static constexpr float detectionZone_PowerExplore = 8;
     static constexpr float sprintSpeed = 55;
+    // How far the skills reach, in the world.
+    static constexpr float kNarrowSkillRange = 1.3f;
+    static constexpr float kWideSkillRange = 4.3f;
 
     /// The local player's; empty until match entry.
     static Ref<Actor> Local();
@@ -121,6 +125,7 @@ public:
 private:
     /// From the figure's middle to its feet, before scaling.
     static constexpr float kFeetDrop = 0.3636f;
+    static constexpr Color kHunterRed = Color::Hex(0xff5148);
 
     void FixedUpdate() override;
     void LateUpdate() override;

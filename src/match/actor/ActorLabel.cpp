@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kAuraRange = 4.3f;
 constexpr float kSpeedPerAura = 0.15f;
 constexpr Color kSlowingPurple = Color::Bytes(128, 0, 128);
 
@@ -37,9 +36,9 @@ void Actor::SetName(const std::string& name) {
 
 Color Actor::NameColor() const {
     const bool hunts = type == ActorType::Killer || type == ActorType::Searcher;
-    if (XGlobal::gameMode == GameMode::Rariredo) return hunts ? Color::Red : Color::White;
+    if (XGlobal::gameMode == GameMode::Rariredo) return hunts ? kHunterRed : Color::White;
     const bool passesForDuck = hunts || OccupationType == EnumType::OccupationType::Imitate;
-    return passesForDuck && LocalIs(ActorType::Killer) ? Color::Red : Color::White;
+    return passesForDuck && LocalIs(ActorType::Killer) ? kHunterRed : Color::White;
 }
 
 void Actor::SetLabel(std::string text) {
@@ -53,7 +52,9 @@ void Actor::ShowLabel() {
 }
 
 void Actor::SetLabelColor(Color color) {
-    nameTxt->SetColor(color);
+    // Not as a tint, which would darken the speed marks.
+    nameTxt->style.color = color.WithAlpha(1);
+    nameTxt->SetAlpha(color.a);
 }
 
 void Actor::SetSkill(ActorSkill actorSkill) {
@@ -98,7 +99,7 @@ void Actor::ShowSkill(ActorSkill skill) {
 void Actor::ActorMoveSpeed() {
     if (multiplySpeed == sprintSpeed) return;
     const PlayerController& player = *PlayerController::Instance;
-    const auto reachesMe = [&](const Ref<Actor>& caster) { return caster && DistanceTo(*caster) < kAuraRange; };
+    const auto reachesMe = [&](const Ref<Actor>& caster) { return caster && DistanceTo(*caster) < kWideSkillRange; };
     const int marks = static_cast<int>(std::ranges::count_if(player.accelerateActor, reachesMe) -
                                        std::ranges::count_if(player.decelerateActor, reachesMe));
 

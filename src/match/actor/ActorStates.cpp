@@ -150,7 +150,7 @@ void Actor::CheckZavodarKillDead() {
 
 void Actor::SetThiefSkill(const Actor& ThiefActor) {
     SetLabel(ThiefActor.playerName);
-    SetLabelColor(LocalIs(ActorType::Killer) ? Color::Red : Color::White);
+    SetLabelColor(LocalIs(ActorType::Killer) ? kHunterRed : Color::White);
     Wear(ThiefActor.Look());
 }
 

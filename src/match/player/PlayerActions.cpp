@@ -104,6 +104,7 @@ void PlayerController::SwitchVentState() {
         actor->SetState(ActorState::Idle);
         return vent->EndOperate();
     }
+    if (!vent->curEnable) return;
     Object().SetPosition(vent->Object().Position() + kAboveVent);
     actor->SetState(ActorState::Idle);
     actor->SetState(ActorState::InVent);

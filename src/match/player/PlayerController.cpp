@@ -142,6 +142,7 @@ void PlayerController::ClearVoteEnd() {
 }
 
 void PlayerController::Dead(Ref<Actor> killer) {
+    if (actor->curState == ActorState::InVent) SwitchVentState(); // The kill was on its way when it dived in.
     UpdateViewType();
     if (const auto button = GameController::Instance->emergencyReportTrigger) button->SetEnable(false);
     // Targets are no longer looked for, so the last ones would stay.

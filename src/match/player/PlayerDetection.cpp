@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSmallWide = Actor::detectionZone_Explore - 0.7f;
-constexpr float kBigWide = Actor::detectionZone_PowerExplore - 3.7f;
 constexpr float kBlinkInterval = 0.1f;
 constexpr float kNameAlpha = 0.5f;
 
@@ -22,8 +20,8 @@ bool Hides(const Actor& actor) {
 
 /// 0 unless it is exploring.
 float ExploreRadius(const Actor& actor) {
-    if (actor.CurSkill() == ActorSkill::Explore) return kSmallWide;
-    return actor.CurSkill() == ActorSkill::PowerExplore ? kBigWide : 0;
+    if (actor.CurSkill() == ActorSkill::Explore) return Actor::kNarrowSkillRange;
+    return actor.CurSkill() == ActorSkill::PowerExplore ? Actor::kWideSkillRange : 0;
 }
 
 void ShowStatus(Actor& actor, std::string_view status, Color color) {
