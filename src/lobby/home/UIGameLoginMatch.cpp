@@ -38,8 +38,7 @@ void UIGameLogin::OnClickStartMatch(std::string_view mode) {
 }
 
 bool UIGameLogin::HasPass() {
-    return ConfigDyncmicClient::ins.PassOpen && !XGlobal::Instance->passDataBases.empty() &&
-           UIManager::Instance->ReturnGameObj("GataPass");
+    return ConfigDyncmicClient::ins.PassOpen && !XGlobal::Instance->passDataBases.empty();
 }
 
 void UIGameLogin::TrafficPermitMatch() {
