@@ -98,6 +98,16 @@ TEST_F(LobbyPlay, ASearchWithoutAGateBlamesTheNetworkAndCanStillBeCancelled) {
     EXPECT_FALSE(IsShown("UI_Net"));
 }
 
+TEST_F(LobbyPlay, TheNetworkPanelShowsOverThePassAndLeavesItsButtonFree) {
+    LoginHelper::ins.Dispose();
+    ServerGameConfig::ins.mStopServer = true;
+    Lobby::PressClassic(driver);
+    driver.Click(driver.Wait("BTN_NET", 32));
+    Snapshot("network_pass");
+    Lobby::PressClassic(driver);
+    EXPECT_FALSE(IsSearching());
+}
+
 TEST_F(LobbyPlay, TheSearchWaitsForAPetTrial) {
     config.GameStartListProbability = "100";
     Lobby::PressClassic(driver);

@@ -94,6 +94,7 @@ void BuildRariredoPage(Node parent, const Lobby& lobby) {
 void BuildNetworkPanel(Node parent, const Lobby& lobby) {
     const Node panel =
         parent.Image("UI_Net", "kit/panel", {Anchor::Top, {0, -72}, {640, 116}}, {.catchesPointer = true});
+    panel.Add<Canvas>()->order = 1; // Above the pass, which stays open during its search.
     lobby->UI_Net = panel.Hidden();
     panel.Image("Icon", "icons/warning", {Anchor::Left, {26, 3}});
     panel.Label("Message", Place::Filling({104, 14, 160, 20}),
