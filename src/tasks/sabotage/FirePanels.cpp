@@ -1,0 +1,47 @@
+#include "tasks/sabotage/FirePanels.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Tween.h"
+#include "tasks/pieces/DragPiece.h"
+#include "tasks/pieces/Effects.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDyingSeconds = 1;
+
+} // namespace
+
+void FirePanel::Init() {
+    BaseMission::Init();
+    isExtinguish = {};
+    for (const auto& fire : fireScale) {
+        Tween::KillAll(fire);
+        fire->SetLocalScale(1);
+    }
+    extinguisher->GoHome();
+    smoke->SetActive(false);
+    crackle->Play();
+}
+
+void FirePanel::OnPointItemDown() {
+    extinguisher->Grab();
+}
+
+void FirePanel::OnFireEnter(int id) {
+    if (!extinguisher->IsHeld() || isExtinguish.at(id)) return;
+    smoke->SetActive(true);
+    fireScale[id]->SetLocalScale(1);
+    Tween::Scale(fireScale[id], 0, kDyingSeconds).OnComplete({this, [this, id] { OnFireOut(id); }});
+}
+
+void FirePanel::OnFireOut(int id) {
+    smoke->SetActive(false);
+    if (std::exchange(isExtinguish[id], true)) return;
+
+    Effects::Burst(*fireScale[id], "tasks/fire/puff");
+    if (std::ranges::count(isExtinguish, true) < kFires) return;
+    crackle->Stop();
+    OnComplete(true);
+}

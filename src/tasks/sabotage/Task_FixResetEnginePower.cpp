@@ -1,0 +1,31 @@
+#include "tasks/sabotage/Task_FixResetEnginePower.h"
+
+#include "engine/widgets/Label.h"
+#include "tasks/pieces/HoldLever.h"
+#include "ui/kit/Palette.h"
+#include "ui/language/LanguageConfig.h"
+
+void Task_FixResetEnginePower::Init() {
+    BaseMission::Init();
+    lever->Reset();
+    ShowFault(true);
+}
+
+void Task_FixResetEnginePower::OnPointerDown() {
+    lever->Press();
+}
+
+void Task_FixResetEnginePower::OnPointerUp() {
+    lever->Release();
+}
+
+void Task_FixResetEnginePower::OnLeverLocked() {
+    ShowFault(false);
+    OnComplete(true);
+}
+
+void Task_FixResetEnginePower::ShowFault(bool faulty) {
+    EngineDesc->SetText(LanguageConfig::GetText(faulty ? "电源故障" : "电源关闭"));
+    EngineDesc->SetColor(faulty ? Palette::Coral : Palette::Leaf);
+    sparks->SetActive(faulty);
+}
