@@ -29,6 +29,8 @@
 #include "ui/screens/UIToast.h"
 #include "ui/tutorial/Teaching.h"
 #include "ui/widgets/WidgetsLayout.h"
+#include "tasks/cameras/UIMonitoring.h"
+#include "tasks/sabotage/SabotageWatch_Use.h"
 
 void BuildMatchScene() {
     const Node ui = Node::Canvas("UIRoot");
@@ -43,6 +45,8 @@ void BuildMatchScene() {
     BuildPrompt(ui);
     BuildScreenEffect(ui);
     BuildMissionScreen(ui);
+    BuildSabotageConsole(ui);
+    BuildMonitoring(ui, *maps.manager);
 
     BuildMinimap(ui, *maps.manager);
 

@@ -64,6 +64,4 @@ class ClickController : public Component {};
 class Test : public Component {};
 class LocalServer {};
 
-// PENDING(tasks): add Dev::TestScript and Dev::TestScript2 (the task-panel harness) in tasks/dev
-
 } // namespace Dev

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "match/light/LightSettings2D.h"
 #include "match/light/LightSource.h"
+#include "tasks/cameras/UIMonitoring.h"
 
 using namespace engine;
 
@@ -63,8 +64,7 @@ void ShadowController::LateUpdate() {
 }
 
 bool ShadowController::DrawsShadows() const {
-    // PENDING(tasks): also false while UIMonitoring::UIMonitoringOn.
-    return Enable;
+    return Enable && !UIMonitoring::UIMonitoringOn;
 }
 
 void ShadowController::RecordOccluders(const LightSource& light) {

@@ -11,6 +11,7 @@
 #include "match/world/Vent.h"
 #include "match/world/WorldLayout.h"
 #include "ui/kit/Palette.h"
+#include "tasks/cameras/MonitoringTrigger.h"
 
 using namespace engine;
 
@@ -62,6 +63,7 @@ Ref<Vent> BuildVent(const MapSite& site, const TiledObject& object) {
 
 void BuildConsoles(const MapSite& site) {
     for (const TiledObject* stand : site.Consoles("shop")) site.AddTrigger<ShopTrigger>(*stand);
+    for (const TiledObject* desk : site.Consoles("cameras")) site.AddTrigger<MonitoringTrigger>(*desk);
 
     std::vector<Ref<BaseTrigger>> crewConsoles;
     for (const TiledObject* button : site.Consoles("emergency")) {

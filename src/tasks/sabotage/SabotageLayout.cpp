@@ -5,6 +5,7 @@
 #include "tasks/framework/PanelLayout.h"
 #include "tasks/sabotage/ScreenEffect.h"
 #include "tasks/sabotage/Task_SabotageWatch.h"
+#include "tasks/sabotage/SabotageWatch_Use.h"
 
 using namespace engine;
 
@@ -38,4 +39,25 @@ void BuildSabotageWatch(Node parent, MissionType type) {
         key.Label("Text", Place::Filling({.bottom = 10}), {.size = 36})->SetText(std::to_string(digit));
         key.OnClick(task, [task = panel.task, digit] { task->OnClickNum(digit); });
     }
+}
+
+Ref<SabotageWatch_Use> BuildSabotageConsole(Node parent) {
+    const Node screen = parent.Screen("SabotageTask_Use");
+    const auto console = screen.Add<SabotageWatch_Use>();
+    const Node machine = BuildSlidingMachine(screen, {"tasks/console/watch", "完成破坏任务来解锁按钮，再点击发动"});
+    console->uiAnim = machine.Object().Get<Animator>();
+    console->audioSrc = machine.Object().Get<AudioSource>();
+    machine.CloseButton("BtnClose").OnClick(console, &SabotageWatch_Use::UIResponse_Close);
+
+    for (int id = 0; id < SabotageWatch_Use::kButtons; ++id) {
+        const Vec2 at(-118 + 236 * (id % 2), 92 - 176 * (id / 2));
+        const auto button = machine.PictureButton(fmt::format("BtnSabotage{}", id), "tasks/console/button", {.at = at});
+        button.OnClick(console, [=] { console->OnClickBtn(id); });
+        console->icons.push_back(button.Image("Icon", {}, {.at = {-40, 24}, .size = {84, 84}}));
+        button.Image("Clock", "icons/clock", {.at = {60, 42}, .size = {32, 32}});
+        console->showTimeTxt.push_back(button.Label("Time", {.at = {60, 8}, .size = {60, 34}}, {.outlined = true}));
+        console->showDescTxt.push_back(
+            button.Label("Text", {.at = {0, -42}, .size = {190, 40}}, {.size = 28, .outlined = true}));
+    }
+    return console;
 }

@@ -1,0 +1,81 @@
+#include "tasks/sabotage/SabotageWatch_Use.h"
+
+#include <array>
+
+#include "app/global/XGlobal.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "match/controller/GameController.h"
+#include "net/battle/BattleServer.h"
+#include "ui/language/LanguageConfig.h"
+
+namespace {
+
+constexpr float kCloseSeconds = 0.6f;
+constexpr int kBulkheads = 0;
+constexpr float kDimmed = 0.4f;
+
+struct Face {
+    const char* label;
+    const char* icon;
+};
+
+struct Sabotage {
+    /// `None` for the doors.
+    MissionType emergency;
+    /// By `E_MapType`: the planet gives two of the numbers to other emergencies.
+    std::array<Face, 2> faces;
+};
+
+constexpr Face kLights{"灯光", "tasks/console/lights"};
+constexpr Face kDoors{"门控", "tasks/console/doors"};
+constexpr std::array<Sabotage, SabotageWatch_Use::kButtons> kSabotages{{
+    {MissionType::FixResetEnginePower, {{{"发动机", "tasks/console/engine"}, {"供氧", "tasks/console/oxygen"}}}},
+    {MissionType::FixLights, {kLights, kLights}},
+    {MissionType::None, {kDoors, kDoors}},
+    {MissionType::FixFireCafeteria, {{{"火灾", "tasks/console/fire"}, {"无线电", "tasks/console/radio"}}}},
+}};
+
+bool IsUnlocked(int id) {
+    const auto task = static_cast<MissionType>(static_cast<int>(MissionType::SabotageTask1) + id);
+    return IsSabotageTask(task) && GameController::Instance->IsMissionComplete(task);
+}
+
+bool IsReady() {
+    const GameController& game = *GameController::Instance;
+    return game.FixLightsCoolingTime <= 0 && !game.IsEmergencyMissionActive();
+}
+
+} // namespace
+
+void SabotageWatch_Use::OnClickBtn(int id) {
+    if (!IsUnlocked(id) || !IsReady()) return;
+
+    audioSrc->Play("match/sabotage");
+    const MissionType emergency = kSabotages.at(id).emergency;
+    if (emergency == MissionType::None) return BattleServer::ins->SendDoor(kBulkheads);
+    BattleServer::ins->SendSabotage(static_cast<int>(emergency));
+}
+
+void SabotageWatch_Use::ShowTime() {
+    const std::string seconds = std::to_string(static_cast<int>(GameController::Instance->FixLightsCoolingTime));
+    for (const auto& text : showTimeTxt) text->SetText(seconds);
+    for (const auto& icon : icons) icon->SetAlpha(IsReady() ? 1 : kDimmed);
+}
+
+void SabotageWatch_Use::UIResponse_Close() {
+    if (IsCallPending(&SabotageWatch_Use::closeDelay)) return;
+    uiAnim->Play("ToDown");
+    After(kCloseSeconds, &SabotageWatch_Use::closeDelay);
+}
+
+void SabotageWatch_Use::OnEnable() {
+    for (int id = 0; id < kButtons; ++id) {
+        const Face& face = kSabotages[id].faces.at(static_cast<size_t>(XGlobal::Instance->missionMap));
+        showDescTxt.at(id)->SetText(IsUnlocked(id) ? LanguageConfig::GetText(face.label) : "????");
+        icons.at(id)->SetSprite(IsUnlocked(id) ? face.icon : "icons/lock");
+    }
+    ShowTime();
+}
