@@ -18,7 +18,9 @@
 #include "match/sound/SoundManager.h"
 #include "match/sound/VoiceManager.h"
 #include "scenes/GameScenes.h"
+#include "tasks/cameras/UIMonitoring.h"
 #include "tasks/framework/UIMission.h"
+#include "tasks/sabotage/SabotageWatch_Use.h"
 #include "tasks/sabotage/ScreenEffect.h"
 #include "ui/end/EndUI.h"
 #include "ui/hud/HudLayout.h"
@@ -29,8 +31,6 @@
 #include "ui/screens/UIToast.h"
 #include "ui/tutorial/Teaching.h"
 #include "ui/widgets/WidgetsLayout.h"
-#include "tasks/cameras/UIMonitoring.h"
-#include "tasks/sabotage/SabotageWatch_Use.h"
 
 void BuildMatchScene() {
     const Node ui = Node::Canvas("UIRoot");

@@ -111,7 +111,9 @@ struct Hands {
             case FluffPillows: Each(30, [&](int) { driver.Click(Part("Swell/Pillow")); }); return;
             case GarbageChute: Each(2, [&](int i) { Hold(i == 0 ? "Lever" : "BtnWind", kLeverSeconds); }); return;
             case MedicalReport: TapFields(5); return;
-            case OrganizeBoxes: Each(4, [&](int i) { driver.Drag(At(Nth("Boxes/Box", i)), At(Nth("Shelf", i))); }); return;
+            case OrganizeBoxes:
+                Each(4, [&](int i) { driver.Drag(At(Nth("Boxes/Box", i)), At(Nth("Shelf", i))); });
+                return;
             case ReactorStatusCheck: TapFields(6); return;
             case RecalculateTrajectory: return FitChips();
             case ShowerDrain:

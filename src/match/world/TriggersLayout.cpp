@@ -10,8 +10,8 @@
 #include "match/world/Silhouette.h"
 #include "match/world/Vent.h"
 #include "match/world/WorldLayout.h"
-#include "ui/kit/Palette.h"
 #include "tasks/cameras/MonitoringTrigger.h"
+#include "ui/kit/Palette.h"
 
 using namespace engine;
 

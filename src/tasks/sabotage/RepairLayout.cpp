@@ -64,14 +64,16 @@ void BuildFixFireElectrical(Node parent, MissionType type) {
 }
 
 void BuildFixLights(Node parent, MissionType type) {
-    const auto panel = BuildPanel<Task_FixLights>(parent, type, {"tasks/fuses/board", "反复拨动每个开关，直到它的灯泡亮起"});
+    const auto panel =
+        BuildPanel<Task_FixLights>(parent, type, {"tasks/fuses/board", "反复拨动每个开关，直到它的灯泡亮起"});
     const auto task = panel.task;
     const Node machine = panel.machine;
 
     for (int id = 0; id < 5; ++id) {
         const float x = 132 * static_cast<float>(id - 2);
         task->lightLEDs.push_back(machine.Image(fmt::format("Lamp{}", id), "tasks/fuses/bulb_dark", {.at = {x, 116}}));
-        task->charges.push_back(machine.Bar(fmt::format("Charge{}", id), {.at = {x, 10}, .size = {104, 28}}, Palette::Sun));
+        task->charges.push_back(
+            machine.Bar(fmt::format("Charge{}", id), {.at = {x, 10}, .size = {104, 28}}, Palette::Sun));
         const auto toggle = machine.Image(fmt::format("Switch{}", id), "tasks/fuses/switch_0", {.at = {x, -94}});
         toggle.Pointer()->onDown.Add(task, [=] { task->OnPointerSwitch(id); });
         task->ImgONOFFs.push_back(toggle);

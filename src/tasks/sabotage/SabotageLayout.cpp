@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "tasks/framework/PanelLayout.h"
+#include "tasks/sabotage/SabotageWatch_Use.h"
 #include "tasks/sabotage/ScreenEffect.h"
 #include "tasks/sabotage/Task_SabotageWatch.h"
-#include "tasks/sabotage/SabotageWatch_Use.h"
 
 using namespace engine;
 

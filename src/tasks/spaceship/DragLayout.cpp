@@ -131,7 +131,8 @@ void BuildWaterCoolerRepair(Node parent, MissionType type) {
 }
 
 void BuildFixTV(Node parent, MissionType type) {
-    const auto [task, machine] = BuildPanel<Task_FixTV>(parent, type, {"tasks/tv/set", "转动两根天线，直到两条信号都满格"});
+    const auto [task, machine] =
+        BuildPanel<Task_FixTV>(parent, type, {"tasks/tv/set", "转动两根天线，直到两条信号都满格"});
 
     const auto noise = machine.Image("Noise", "tasks/tv/noise_0", {.at = {-52, -82}});
     noise.Add<Animator>(AnimationClip::Loop("tasks/tv/noise"));

@@ -72,17 +72,20 @@ void BuildTempMeter(Node parent, MissionType type) {
 }
 
 void BuildTestAirLockDoor(Node parent, MissionType type) {
-    const auto panel = BuildPanel<Task_TestAirLockDoor>(parent, type, {"tasks/airlock/door", "按住每根拉杆，直到指示灯亮起"});
+    const auto panel =
+        BuildPanel<Task_TestAirLockDoor>(parent, type, {"tasks/airlock/door", "按住每根拉杆，直到指示灯亮起"});
     const auto task = panel.task;
 
     for (int id = 0; id < 3; ++id) {
         const float x = 36 + 142 * static_cast<float>(id);
-        const auto lever = task->levers.emplace_back(BuildHoldLever(panel.machine, fmt::format("Lever{}", id), {x, -40}));
+        const auto lever =
+            task->levers.emplace_back(BuildHoldLever(panel.machine, fmt::format("Lever{}", id), {x, -40}));
         lever->locked.Add(task, [=] { task->OnLeverLocked(id); });
         const auto pointer = Node(lever->Object()).Pointer();
         pointer->onDown.Add(task, [=] { task->OnPointerDown(id); });
         pointer->onUp.Add(task, [=] { task->OnPointerUp(id); });
-        task->LEDImg.push_back(panel.machine.Image(fmt::format("Lamp{}", id), "tasks/common/lamp_off", {.at = {x, 130}}));
+        task->LEDImg.push_back(
+            panel.machine.Image(fmt::format("Lamp{}", id), "tasks/common/lamp_off", {.at = {x, 130}}));
     }
     BuildHoldCue(panel.machine, {36, 26});
 }

@@ -33,7 +33,8 @@ void Tremble(SceneObject& needle, float progress) {
 } // namespace
 
 void BuildFluffPillows(Node parent, MissionType type) {
-    const auto [task, machine] = BuildPanel<Task_FluffPillows>(parent, type, {"tasks/pillow/bed", "连续点击枕头，把它拍松"});
+    const auto [task, machine] =
+        BuildPanel<Task_FluffPillows>(parent, type, {"tasks/pillow/bed", "连续点击枕头，把它拍松"});
 
     const Node pillow = machine.Group("Swell", {.at = {0, 20}}).Image("Pillow", "tasks/pillow/pillow");
     pillow.Pointer()->onClick.Add(task, &Task_FluffPillows::OnPointerClick);
@@ -47,9 +48,9 @@ void BuildMedicalReport(Node parent, MissionType type) {
     const auto panel = BuildPanel<Task_MedicalReport>(parent, type, {"tasks/checkup/desk", "点击勾选每一项检查"});
 
     for (int row = 0; const char* check : kChecks) {
-        const Node field = AddField(panel, &Task_MedicalReport::OnPointerClick, &PointerTarget::onClick,
-                                    fmt::format("tasks/checkup/row_{}", row), Vec2(0, 126 - 56 * row), "icons/tick",
-                                    {152, 5});
+        const Node field =
+            AddField(panel, &Task_MedicalReport::OnPointerClick, &PointerTarget::onClick,
+                     fmt::format("tasks/checkup/row_{}", row), Vec2(0, 126 - 56 * row), "icons/tick", {152, 5});
         field.Label("Text", Place::Filling({64, 0, 64, 4}), {.text = check, .align = Align::Left});
         ++row;
     }
@@ -58,14 +59,16 @@ void BuildMedicalReport(Node parent, MissionType type) {
 }
 
 void BuildReactorStatusCheck(Node parent, MissionType type) {
-    const auto panel = BuildPanel<Task_ReactorStatusCheck>(parent, type, {"tasks/reactor/board", "点击每一个仪表进行确认"});
+    const auto panel =
+        BuildPanel<Task_ReactorStatusCheck>(parent, type, {"tasks/reactor/board", "点击每一个仪表进行确认"});
 
     for (int id = 0; id < 6; ++id) {
-        const Node gauge = AddField(panel, &Task_ReactorStatusCheck::OnPointerClick, &PointerTarget::onClick,
-                                    "tasks/reactor/gauge", Vec2(-56 + 160 * (id % 3), 104 - 200 * (id / 3)),
-                                    "tasks/reactor/passed", {0, -62});
+        const Node gauge =
+            AddField(panel, &Task_ReactorStatusCheck::OnPointerClick, &PointerTarget::onClick, "tasks/reactor/gauge",
+                     Vec2(-56 + 160 * (id % 3), 104 - 200 * (id / 3)), "tasks/reactor/passed", {0, -62});
         const Node needle = gauge.Image("Needle", "tasks/reactor/needle", {.at = {0, 22}});
-        needle.Add<Animator>(AnimationClip{.seconds = 2 + 0.37f * static_cast<float>(id), .loop = true, .pose = Tremble});
+        needle.Add<Animator>(
+            AnimationClip{.seconds = 2 + 0.37f * static_cast<float>(id), .loop = true, .pose = Tremble});
     }
     BuildTapCue(panel.machine, {-56, 112});
 }
@@ -81,7 +84,8 @@ void BuildSubmitDailyReport(Node parent, MissionType type) {
                  fmt::format("tasks/report/field_{}", id), Vec2(-214 + 204 * (id % 2), 104 - 76 * (id / 2)),
                  fmt::format("tasks/report/scrawl_{}", id % 3), {26, 2});
     }
-    task->submitBtn = machine.Button("BtnSubmit", {.at = {238, -136}, .size = {190, 76}}, {.text = "发送", .icon = "icons/send"})
-                          .OnClick(task, &Task_SubmitDailyReport::OnClickBtn);
+    task->submitBtn =
+        machine.Button("BtnSubmit", {.at = {238, -136}, .size = {190, 76}}, {.text = "发送", .icon = "icons/send"})
+            .OnClick(task, &Task_SubmitDailyReport::OnClickBtn);
     BuildTapCue(machine, {-190, 104});
 }
