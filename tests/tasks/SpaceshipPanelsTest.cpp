@@ -30,4 +30,70 @@ TEST_P(SpaceshipPanel, IsSolvedWithThePointerAfterBeingClosedHalfWay) {
 INSTANTIATE_TEST_SUITE_P(Every, SpaceshipPanel, testing::ValuesIn(SpaceshipPanels().begin(), SpaceshipPanels().end()),
                          [](const auto& row) { return std::to_string(static_cast<int>(row.param.type)); });
 
+class SpaceshipRules : public PanelTest {
+protected:
+    void Play(MissionType type) {
+        Deal(E_MapType::Spaceship, type);
+        Open();
+    }
+    void Hold(std::string_view name, double seconds) {
+        driver.Press(PointOf(name));
+        RunFor(seconds);
+        driver.Release();
+    }
+};
+
+TEST_F(SpaceshipRules, AReleasedLeverSlidesBackAsFastAsItSank) {
+    Play(MissionType::FixResetEnginePower);
+    Hold("Lever", 0.5);
+    RunFor(0.3);
+    Hold("Lever", 0.6);
+    EXPECT_EQ(StepsDone(), 0);
+    Hold("Lever", 0.15);
+    EXPECT_EQ(StepsDone(), 1);
+}
+
+TEST_F(SpaceshipRules, TheChuteBlowsOnlyWhenUnlockedAndForLongEnough) {
+    Play(MissionType::GarbageChute);
+    Hold("BtnWind", 2);
+    Hold("Lever", 1);
+    Hold("BtnWind", 0.4);
+    RunFor(2);
+    EXPECT_EQ(StepsDone(), 0);
+    Hold("BtnWind", 0.6);
+    RunFor(1);
+    EXPECT_EQ(StepsDone(), 1);
+}
+
+TEST_F(SpaceshipRules, ACrateOnTheWrongShelfGivesWayToTheRightOne) {
+    Play(MissionType::OrganizeBoxes);
+    const auto shelve = [&](int box, int shelf) {
+        driver.Drag(PointOf(fmt::format("Box{}", box)), PointOf(fmt::format("Shelf{}", shelf)));
+    };
+    for (int id = 0; id < 3; ++id) shelve(id, id);
+    shelve(0, 3);
+    shelve(3, 3);
+    EXPECT_EQ(StepsDone(), 0) << "the first shelf is empty again";
+    shelve(0, 0);
+    EXPECT_EQ(StepsDone(), 1);
+}
+
+TEST_F(SpaceshipRules, AClogDroppedInThePuddleStaysOnThePointer) {
+    Play(MissionType::ShowerDrain);
+    const Vec2 drain = PointOf("Machine"), unit{Canvas::ScaleFactor(), 0};
+    driver.Drag(PointOf("Garbage0"), drain + 190.0f * unit);
+    EXPECT_TRUE(Driver::FindShown("Garbage0"));
+    driver.Drag(drain - 300.0f * unit, drain - 210.0f * unit);
+    EXPECT_FALSE(Driver::FindShown("Garbage0"));
+}
+
+TEST_F(SpaceshipRules, TheTelevisionCanBeTunedAtEveryOpening) {
+    Deal(E_MapType::Spaceship, MissionType::FixTV);
+    for (int opening = 1; opening <= 25; ++opening) {
+        Open();
+        SolveSpaceshipPanel(driver, MissionType::FixTV);
+        ASSERT_EQ(StepsDone(), opening);
+    }
+}
+
 } // namespace

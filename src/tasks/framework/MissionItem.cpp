@@ -22,7 +22,10 @@ struct Errand {
     const char* room;
     const char* action;
 
-    std::string Text() const { return LanguageConfig::GetText(room) + "：" + LanguageConfig::GetText(action); }
+    /// Joined as the descriptions are: English takes a plain colon.
+    std::string Text() const {
+        return LanguageConfig::GetText(room) + LanguageConfig::Pick("：,：,: ,：") + LanguageConfig::GetText(action);
+    }
 };
 
 /// A task that is listed as `first` leads elsewhere at a later step.

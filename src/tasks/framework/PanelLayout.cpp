@@ -55,8 +55,8 @@ Node BuildSlidingMachine(Node screen, const PanelLook& look) {
     machine.Add<Animator>(SlideInAndOut());
     machine.Add<AudioSource>("task/success");
 
-    const Node hint = machine.Image("Hint", "kit/pill", {Anchor::Bottom, {0, -56}, {720, 44}});
-    hint.Label("Text", Place::Filling({20, 2, 20, 4}), {.text = look.hint, .size = 22, .color = Palette::Cream});
+    const Node hint = machine.Image("Hint", "kit/inset_dark", {Anchor::Bottom, {0, -56}, {720, 46}});
+    hint.Label("Text", Place::Filling({20, 4, 20, 2}), {.text = look.hint, .size = 22, .color = Palette::Cream});
     return machine;
 }
 

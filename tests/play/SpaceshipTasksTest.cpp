@@ -1,0 +1,211 @@
+#include <fmt/core.h>
+
+#include "app/global/XGlobal.h"
+#include "engine/render/Camera.h"
+#include "net/battle/BattleServer.h"
+#include "server/match/MatchState.h"
+#include "support/MatchTest.h"
+#include "tasks/MissionPanels.h"
+#include "tasks/SpaceshipSolvers.h"
+#include "tasks/cameras/UIMonitoring.h"
+#include "tasks/framework/BaseMission.h"
+#include "tasks/framework/MissionCell.h"
+
+using testing::HasSubstr;
+using enum MissionType;
+
+namespace {
+
+constexpr int kDuckSeat = 1;
+constexpr char kGoose[] = "NoOccupation,Duck,Duck";
+constexpr char kDuck[] = "Duck,Duck";
+
+class SpaceshipTasks : public MatchTest {
+protected:
+    static Vec2 StationOf(MissionType type) { return PlaceOf("station", "mission", static_cast<int>(type)); }
+    static bool IsOpen(MissionType type) { return Game().GetMissionCell(type)->mission->Object().IsActive(); }
+
+    void Use() {
+        driver.Run(0.2);
+        driver.Click("BtnUse");
+        driver.Run(0.4);
+    }
+
+    void Close() {
+        driver.Click("Machine/BtnClose");
+        WaitUntil("the machine to go", [] { return !IsShown("Machine"); }, 1);
+    }
+
+    /// At its station, until the server has confirmed it and the panel has gone.
+    void Solve(MissionType type) {
+        Use();
+        SolveSpaceshipPanel(driver, type);
+        WaitUntil("the confirmation", [&] { return Game().IsMissionComplete(type) && !IsOpen(type); }, 4);
+    }
+
+    void BotSabotages(MissionType type) {
+        WaitUntil("the cool-down", [&] { return ServerState().now >= ServerState().sabotageReadyAt; }, 40);
+        BotSends(kDuckSeat, Packet(BrocastType::SyncSabotage).Write(type));
+    }
+
+    void ExpectEnd(GameResult result, GameEndReason reason, double seconds) {
+        driver.Wait("EndUI", seconds);
+        EXPECT_EQ(XGlobal::Instance->gameResult, static_cast<int>(result));
+        EXPECT_EQ(XGlobal::Instance->gameReason, static_cast<int>(reason));
+    }
+};
+
+class SpaceshipStation : public SpaceshipTasks, public testing::WithParamInterface<PanelRow> {};
+
+TEST_P(SpaceshipStation, OpensItsPanelWhichIsSolvedAtTheSecondTry) {
+    const MissionType type = GetParam().type;
+    EnterMatch({.deal = IsSabotageTask(type) ? kDuck : kGoose});
+    if (IsEmergency(type)) BotSabotages(type);
+    if (IsCrewTask(type) && !Game().GetMissionCell(type)->enable) Game().ActivateMission(type);
+
+    PlaceMe(StationOf(type));
+    Use();
+    ASSERT_TRUE(IsOpen(type));
+    SolveSpaceshipPanel(driver, type, [] { return false; });
+    Snapshot(fmt::format("station-{:04}", static_cast<int>(type)));
+    Close();
+    ASSERT_FALSE(Game().IsMissionComplete(type));
+
+    Solve(type);
+    EXPECT_FALSE(Player().curTrigger) << "a finished station is no longer offered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SpaceshipStation, testing::ValuesIn(SpaceshipPanels().begin(), SpaceshipPanels().end()),
+                         [](const auto& row) { return std::to_string(static_cast<int>(row.param.type)); });
+
+TEST_F(SpaceshipTasks, TheCrewWinsWhenTheLastGooseHasWalkedItsRound) {
+    EnterMatch({.deal = kGoose});
+    const auto tasks = Game().GetActiveMissions();
+    ASSERT_EQ(tasks.size(), 4u);
+    for (int seat = 1; seat < MatchRules::kSeats; ++seat) {
+        for (const auto& task : tasks) BotSends(seat, Packet(BrocastType::SyncFinishTask).Write(task->type));
+    }
+
+    for (const auto& task : tasks) {
+        ASSERT_FALSE(ServerState().outcome);
+        WalkTo(StationOf(task->type));
+        Snapshot("tasks-round");
+        Use();
+        SolveSpaceshipPanel(driver, task->type);
+        WaitUntil("the confirmation", [&] { return task->success; }, 4);
+        driver.Run(2);
+    }
+    ExpectEnd(GameResult::CrewWon, GameEndReason::TasksDone, 5);
+}
+
+TEST_F(SpaceshipTasks, ARepairedEmergencyCanBreakOutAgainAndThenLosesTheMatch) {
+    EnterMatch({.deal = kGoose});
+    BotSabotages(FixFireEngine);
+    driver.Run(1.8);
+    Snapshot("tasks-emergency");
+    EXPECT_TRUE(IsShown("Redflicker"));
+    EXPECT_THAT(Driver::TextOf("EmergencyItem"), testing::ContainsRegex("  :3[78]s$"));
+
+    WalkTo(StationOf(FixFireEngine));
+    Solve(FixFireEngine);
+    EXPECT_FALSE(IsShown("Redflicker") || IsShown("EmergencyItem") || Game().IsEmergencyMissionActive());
+
+    BotSabotages(FixFireEngine);
+    EXPECT_TRUE(IsShown("Redflicker") && Game().IsEmergencyMissionActive());
+    Use();
+    EXPECT_TRUE(IsOpen(FixFireEngine));
+    ExpectEnd(GameResult::DucksWon, GameEndReason::EmergencyExpired, MatchRules::kEmergencyTime + 5);
+}
+
+TEST_F(SpaceshipTasks, AMeetingOrAnotherPlayersRepairClosesThePanel) {
+    EnterMatch({.deal = kGoose});
+    BotSabotages(FixLights);
+    PlaceMe(StationOf(FixLights));
+    Use();
+    ASSERT_TRUE(IsOpen(FixLights));
+    BotSends(5, Packet(BrocastType::SyncFinishTask).Write(FixLights));
+    EXPECT_FALSE(IsOpen(FixLights));
+
+    const MissionType task = Game().GetActiveMissions().front()->type;
+    PlaceMe(StationOf(task));
+    Use();
+    ASSERT_TRUE(IsOpen(task));
+    PlaceBot(5, ConsolePlace("emergency"));
+    BotSends(5, Packet(BrocastType::SyncEmergency));
+    WaitUntil("the meeting to close the panel", [&] { return !IsOpen(task); }, 3);
+}
+
+TEST_F(SpaceshipTasks, ADuckUnlocksItsConsoleAndStrikesBetweenCoolDowns) {
+    EnterMatch({.deal = kDuck});
+    const Vec2 nowhere = Me()->Feet();
+    const auto press = [&](int button) {
+        driver.Click(fmt::format("BtnSabotage{}", button));
+        driver.Run(0.5);
+    };
+    const auto openConsole = [&] {
+        PlaceMe(nowhere);
+        driver.Click("BtnDestroy");
+        driver.Run(0.4);
+    };
+
+    openConsole();
+    EXPECT_THAT(Driver::TextOf("BtnSabotage3"), HasSubstr("????"));
+    press(3);
+    EXPECT_FALSE(ServerState().emergency) << "locked";
+    Close();
+
+    PlaceMe(StationOf(SabotageTask4));
+    Solve(SabotageTask4);
+    BotSends(kDuckSeat, Packet(BrocastType::SyncFinishTask).Write(SabotageTask3));
+    openConsole();
+    Snapshot("tasks-console");
+    press(3);
+    ASSERT_TRUE(ServerState().emergency);
+    EXPECT_EQ(ServerState().emergency->type, FixFireCafeteria);
+    press(2);
+    EXPECT_FALSE(ServerState().DoorShut(0)) << "during an emergency";
+
+    BotSends(5, Packet(BrocastType::SyncFinishTask).Write(FixFireCafeteria));
+    press(2);
+    Snapshot("tasks-console-cooling");
+    EXPECT_FALSE(ServerState().DoorShut(0)) << "cooling down";
+    EXPECT_EQ(Driver::TextOf("BtnSabotage2/Time"), "59");
+    driver.Run(60);
+    press(2);
+    EXPECT_TRUE(ServerState().DoorShut(0));
+}
+
+class CameraConsole : public SpaceshipTasks, public testing::WithParamInterface<const char*> {
+protected:
+    static Ref<Camera> Feed() { return engine::Scenes::Find("SecurityCamera")->Get<Camera>(); }
+};
+
+TEST_P(CameraConsole, ShowsSixLiveViewsUntilItIsClosedOrLeft) {
+    EnterMatch({.deal = kGoose, .map = GetParam()});
+    PlaceMe(ConsolePlace("cameras"));
+    Use();
+    for (int page = 0; page < UIMonitoring::kPages; ++page) {
+        ASSERT_TRUE(IsShown(fmt::format("Feed{}", page)));
+        PlaceBot(3, Feed()->Object().Position());
+        Snapshot(fmt::format("cameras-{}-{}", GetParam(), page));
+        driver.Click("Button_Right");
+        driver.Run(0.3);
+    }
+    Close();
+    EXPECT_FALSE(UIMonitoring::UIMonitoringOn || engine::Scenes::Find("SecurityCamera"));
+
+    Use();
+    EXPECT_TRUE(IsShown("Feed5")) << "the page is kept";
+    PlaceMe(ConsolePlace("emergency"));
+    EXPECT_FALSE(IsShown("Monitoring") || UIMonitoring::UIMonitoringOn);
+
+    PlaceMe(ConsolePlace("cameras"));
+    Use();
+    BattleServer::ins->ReConnectGame();
+    WaitForScene("GameLogin");
+    EXPECT_FALSE(UIMonitoring::UIMonitoringOn) << "the next match would have no shadows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, CameraConsole, testing::Values("spaceship", "planet"));
+
+} // namespace
