@@ -40,10 +40,10 @@ void BuildMatchScene() {
     const MatchMaps maps = BuildMaps();
     game->lobbySpawnPoint = maps.lobbySpawnPoint;
 
+    BuildScreenEffect(ui);
     BuildHud(ui);
 
     BuildPrompt(ui);
-    BuildScreenEffect(ui);
     BuildMissionScreen(ui);
     BuildSabotageConsole(ui);
     BuildMonitoring(ui, *maps.manager);

@@ -115,6 +115,7 @@ TEST_F(SpaceshipTasks, ARepairedEmergencyCanBreakOutAgainAndThenLosesTheMatch) {
     Use();
     EXPECT_TRUE(IsOpen(FixFireEngine));
     ExpectEnd(GameResult::DucksWon, GameEndReason::EmergencyExpired, MatchRules::kEmergencyTime + 5);
+    EXPECT_FALSE(IsOpen(FixFireEngine));
 }
 
 TEST_F(SpaceshipTasks, AMeetingOrAnotherPlayersRepairClosesThePanel) {

@@ -73,9 +73,9 @@ TEST_F(MissionFramework, ALineFollowsItsTaskFromRoomToRoom) {
     const auto line = engine::Instantiate(BuildMissionItem, Node(UIManager::Instance->Object()), false);
     line->Init(CleanDishes);
     line->missionCell = cell;
-    line->data.description = "Cargo Hold: Fetch fuel"; // Too few languages: the first serves.
+    line->data.description = "储存室：获取燃料,儲存室：獲取燃料"; // Too few languages: the first serves.
     line->UpdateItem();
-    EXPECT_EQ(line->txt->Text(), "Cargo Hold: Fetch fuel(0/2)");
+    EXPECT_EQ(line->txt->Text(), "储存室：获取燃料(0/2)");
 
     cell->ActiveNext();
     line->UpdateItem();
@@ -83,7 +83,7 @@ TEST_F(MissionFramework, ALineFollowsItsTaskFromRoomToRoom) {
     EXPECT_EQ(line->txt->GetColor(), Color::Yellow);
 
     line->MissionSuccess();
-    EXPECT_EQ(line->txt->Text(), "Cargo Hold: Fetch fuel(2/2)");
+    EXPECT_EQ(line->txt->Text(), "储存室：获取燃料(2/2)");
     EXPECT_EQ(line->txt->GetColor(), Color::Green);
 }
 

@@ -3,6 +3,7 @@
 /// The object layers of the match scene, by which cameras draw and colliders meet.
 namespace MatchLayer {
 
+inline constexpr int kGuide = 5; ///< The guide arrows, which security cameras leave out.
 inline constexpr int kActor = 8;
 inline constexpr int kTerrain = 10;  ///< Walls and closed doors: they block feet and sight.
 inline constexpr int kObstacle = 11; ///< Furniture: it blocks only feet.

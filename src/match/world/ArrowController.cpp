@@ -2,11 +2,13 @@
 
 #include "app/global/XGlobal.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/actor/MatchLayers.h"
 #include "match/map/MapOrder.h"
 #include "match/world/ArrowBehaviour.h"
 
 Ref<ArrowBehaviour> ArrowController::GetArrow() {
     const auto object = SceneObject::Create("Arrow", Object());
+    object->SetLayer(MatchLayer::kGuide);
     object->SetActive(XGlobal::gameMode == GameMode::Classic);
     const auto picture = object->Add<SpriteRenderer>("world/guide_arrow");
     picture->sortingOrder = MapOrder::kSign;

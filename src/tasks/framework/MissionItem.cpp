@@ -22,6 +22,7 @@ struct Errand {
     const char* room;
     const char* action;
 
+    std::string Key() const { return std::string(room) + "：" + action; }
     /// Joined as the descriptions are: English takes a plain colon.
     std::string Text() const {
         return LanguageConfig::GetText(room) + LanguageConfig::Pick("：,：,: ,：") + LanguageConfig::GetText(action);
@@ -55,12 +56,13 @@ constexpr LaterStep kLaterSteps[] = {
     {kConnectDiodes, 3, 4, {"下方引擎室", "连接二极管"}},
 };
 
-std::string DescriptionAt(const std::string& description, int step, int stepCount) {
+/// `descriptions` has all languages; a task is known by the first, in which the keys are written.
+std::string DescriptionAt(const std::string& descriptions, int step, int stepCount) {
+    const std::string key = descriptions.substr(0, descriptions.find(','));
     for (const LaterStep& later : kLaterSteps) {
-        if (later.step == step && later.stepCount == stepCount && later.first.Text() == description)
-            return later.errand.Text();
+        if (later.step == step && later.stepCount == stepCount && later.first.Key() == key) return later.errand.Text();
     }
-    return description;
+    return LanguageConfig::Pick(descriptions);
 }
 
 std::string StepCounter(int done, int stepCount) {
@@ -89,7 +91,7 @@ void MissionItem::UpdateItem() {
     if (isEmgency) SetRedFlicker(true);
 
     const int step = missionCell ? missionCell->curStep : 0;
-    txt->SetText(DescriptionAt(missionDescription, step, StepCount()) + StepCounter(step, StepCount()));
+    txt->SetText(DescriptionAt(data.description, step, StepCount()) + StepCounter(step, StepCount()));
     txt->SetColor(StepCount() > 1 && step > 0 ? Color::Yellow : OpenColor());
 }
 

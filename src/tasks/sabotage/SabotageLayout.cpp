@@ -17,7 +17,8 @@ Ref<ScreenEffect> BuildScreenEffect(Node parent) {
         object.Get<Image>()->SetAlpha(0.55f - 0.45f * std::cos(Radians(360 * progress)));
     };
     flicker.Add<Animator>(AnimationClip{.seconds = 1.2f, .loop = true, .pose = throb});
-    flicker.Add<AudioSource>("match/alarm", AudioOptions{.loop = true, .playOnEnable = true, .volume = 0.5f});
+    effect->siren =
+        flicker.Add<AudioSource>("match/alarm", AudioOptions{.loop = true, .playOnEnable = true, .volume = 0.5f});
     effect->redflickerContent = flicker;
     return effect;
 }

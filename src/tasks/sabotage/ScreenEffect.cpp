@@ -1,10 +1,24 @@
 #include "tasks/sabotage/ScreenEffect.h"
 
+#include "engine/audio/AudioSource.h"
+
+namespace {
+
+constexpr float kSirenSeconds = 6;
+
+} // namespace
+
 void ScreenEffect::HandMsg(MsgType msg, const Payload& body) {
     if (msg != MsgType::ScreenEffectOn && msg != MsgType::ScreenEffectOff) return;
     SetEffectState(msg == MsgType::ScreenEffectOn, static_cast<ScreenEffectType>(body.As<int>()));
 }
 
 void ScreenEffect::SetEffectState(bool state, ScreenEffectType type) {
-    if (type == ScreenEffectType::Redflicker) redflickerContent->SetActive(state);
+    if (type != ScreenEffectType::Redflicker) return;
+    redflickerContent->SetActive(state);
+    if (state) After(kSirenSeconds, &ScreenEffect::StopSiren);
+}
+
+void ScreenEffect::StopSiren() {
+    siren->Stop();
 }

@@ -12,10 +12,12 @@ public:
     void SetEffectState(bool state, ScreenEffectType type);
 
     Ref<SceneObject> redflickerContent;
+    Ref<AudioSource> siren; ///< Only the first seconds: a blackout may last for minutes.
 
 private:
     void Awake() override { MsgFacade::Register(this); }
     void OnDestroy() override { MsgFacade::DeRegister(this); }
+    void StopSiren();
 };
 
 Ref<ScreenEffect> BuildScreenEffect(Node parent);
