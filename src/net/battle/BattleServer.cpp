@@ -213,6 +213,7 @@ bool BattleServer::Actor_ReConnectGame(int64_t AccountID) {
 void BattleServer::ShowResult() {
     const XGlobal& global = *XGlobal::Instance;
     if (global.gameResult < 0 || std::exchange(resultShown_, true)) return;
+    UIManager::Instance->HideUI(UiType::Screen, "Mission"); // A machine would go on humming behind the end screen.
     UIManager::Instance->ShowUI(UiType::Popup, "EndUI", global.gameReason);
 }
 

@@ -1,6 +1,5 @@
 #include "tasks/framework/UIMission.h"
 
-#include "app/global/GameEnums.h"
 #include "engine/audio/Audio.h"
 #include "tasks/framework/BaseMission.h"
 #include "tasks/framework/MissionTrigger.h"
@@ -37,8 +36,6 @@ void UIMission::Awake() {
 
 void UIMission::mHandMsg(MsgType msg, const Payload& body) {
     BaseUI::mHandMsg(msg, body);
-    // A machine would go on humming behind the end screen.
-    if (msg == MsgType::OnGameStateChange && body.As<GameState>() == GameState::GameOver) OnBack();
     if (msg != MsgType::OnMissionStepComplete && msg != MsgType::MissionSuccess) return;
     if (curMission && !body.IsEmpty() && body.As<MissionType>() == curMission->missionType) OnBack();
 }
