@@ -1,4 +1,5 @@
-#include "support/MatchTest.h"
+#include "protocol/MatchRules.h"
+#include "support/MeetingTest.h"
 #include "tasks/framework/MissionCell.h"
 #include "ui/hud/InputContent.h"
 #include "ui/kit/Node.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-class ActionButtonsTest : public MatchTest {
+class ActionButtonsTest : public MeetingTest {
 protected:
     static InputContent& Hud() { return *engine::Scenes::FindOfType<InputContent>(); }
 
@@ -14,8 +15,7 @@ protected:
     static std::string Buttons() {
         std::string shown;
         for (const std::string name : {"Use", "Report", "KIll", "Destroy", "Vent"}) {
-            const auto button = Driver::FindShown("InputContent/Common/Btn" + name);
-            const auto found = button ? button : Driver::FindShown("InputContent/Bad/Btn" + name);
+            const auto found = Driver::FindShown("Btn" + name);
             if (found) shown += name + (found->Get<Button>()->IsInteractable() ? " " : "- ");
         }
         return shown;
@@ -29,6 +29,7 @@ protected:
 TEST_F(ActionButtonsTest, AGooseIsCoachedToATaskAndReportsABody) {
     EnterMatch({.deal = "NoOccupation,Duck,Duck,NoOccupation"});
     EXPECT_EQ(Buttons(), "Use- Report- ");
+    EXPECT_EQ(engine::Scenes::FindAll("MissionItem").size(), MatchRules::kTasksEach);
     driver.Wait("WalkHint");
     Snapshot("hud-goose");
 
@@ -101,6 +102,28 @@ TEST_F(ActionButtonsTest, AVentPausesTheCooldownAndLocksTheButtonsForAMoment) {
     PlaceMe(start);
     EXPECT_EQ(Buttons(), "Report- KIll- Destroy ");
     EXPECT_LT(Hud().btnKill->timer, cooldown);
+}
+
+TEST_F(ActionButtonsTest, AMeetingFetchesADuckFromItsVentAndAnEjectionTakesItsKill) {
+    EnterMatch({.deal = "Duck,Duck"});
+    PlaceMe(PlaceOf("vent"));
+    driver.Click("BtnVent");
+    BotCallsMeeting(2);
+    AllVote(kSkip);
+    Snapshot("hud-after-meeting");
+    EXPECT_EQ(Buttons(), "Report- KIll- Destroy ");
+    const float cooldown = Hud().btnKill->timer;
+    EXPECT_GT(cooldown, 8);
+    driver.Run(1);
+    EXPECT_LT(Hud().btnKill->timer, cooldown);
+
+    BotCallsMeeting(3);
+    AllVote(0);
+    ASSERT_TRUE(Me()->isDead);
+    EXPECT_EQ(Buttons(), "Destroy ");
+    driver.Run(1);
+    Snapshot("hud-ghost");
+    EXPECT_THAT(Driver::TextOf("Goal"), testing::StartsWith("Sabotage"));
 }
 
 TEST_F(ActionButtonsTest, JusticeKillsOnce) {

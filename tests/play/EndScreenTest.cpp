@@ -4,7 +4,8 @@
 #include "engine/widgets/Button.h"
 #include "net/battle/BattleServer.h"
 #include "support/Adverts.h"
-#include "support/MatchTest.h"
+#include "protocol/MatchRules.h"
+#include "support/MeetingTest.h"
 #include "ui/end/EndUI.h"
 #include "ui/screens/UIManager.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 /// The served gold table pays 30 or 20 for playing, 50 or 10 for the result, 10 a task, 15 a kill, 5 a sabotage and 20
 /// for a duck voted out.
-class EndScreenTest : public MatchTest {
+class EndScreenTest : public MeetingTest {
 protected:
     static ConfigDyncmicClient& Config() { return ConfigDyncmicClient::ins; }
     static int Cards(std::string_view name) { return std::ssize(engine::Scenes::FindAll(name)); }
@@ -78,7 +79,9 @@ TEST_F(EndScreenTest, AWinIsPaidOnceAndTheCountdownStartsTheNextMatch) {
 TEST_F(EndScreenTest, ADucksGoldIsDoubledOnlyByAWholeVideo) {
     Play({.deal = "Duck,Assassin"});
     Game().goldBonusItems = {.Mission = 1, .Kill = 2, .UrgentTask = 1};
-    End(GameResult::DucksWon);
+    BotSends(1, Packet(BrocastType::SyncSabotage).Write(MissionType::FixResetEnginePower));
+    driver.Wait("BtnAgain", MatchRules::kEmergencyTime + 5);
+    driver.Run(0.5);
     Snapshot("end-ducks");
     EXPECT_EQ(Cards("Winner"), 2);
     EXPECT_EQ(LocalDB::GetGold(), 30 + 50 + 30 + 5);
@@ -100,8 +103,13 @@ TEST_F(EndScreenTest, ADucksGoldIsDoubledOnlyByAWholeVideo) {
 }
 
 TEST_F(EndScreenTest, ANeutralWinsAloneAndEarnsNothing) {
-    Play({.deal = "Vulture"});
-    End(GameResult::NeutralWon, Me()->AccountId());
+    Play({.deal = "GoofyBird"});
+    BotCallsMeeting(1);
+    WaitForVote();
+    Vote(kSkip);
+    BotsVote({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+    driver.Wait("BtnAgain");
+    driver.Run(0.5);
     Snapshot("end-neutral");
     EXPECT_EQ(Cards("Winner"), 1);
     EXPECT_EQ(Cards("Loser"), 9);

@@ -54,7 +54,7 @@ void BuildStage(Node screen, EndUI& end) {
     end.winnerContent = stage.Group("Winners", {.at = {0, kPodiumHeight}});
     end.winnerContent->SetLocalScale(kWinnerScale);
     const Node bench = stage.Image("Bench", "kit/rounded", {.at = {0, -226}, .size = {770, 152}},
-                                   {.color = Palette::Ink.WithAlpha(0.7f)});
+                                   {.color = Palette::Ink.WithAlpha(0.85f)});
     end.AvatarContainer = bench.Row("Losers", Place::Filling(), {.spacing = 0});
 
     end.rariredoResultTxt = {BuildRariredoResult(stage, Species::Goose, true, "藏得真好，鸭子没能找齐所有人！"),
@@ -131,7 +131,9 @@ Ref<EndLoserAvatar> BuildWinnerCard(Node parent, bool nameAbove) {
     const auto avatar = card.Add<EndLoserAvatar>();
     avatar->avatarView =
         BuildActorAvatar(card, "Avatar", {.size = {176, 140}, .pivot = kFoot}, {AvatarFraming::WithPet, true});
-    AddCaption(card, *avatar, nameAbove ? 152 : -20, 100);
+    const float y = nameAbove ? 150 : -28;
+    card.Image("Plate", "kit/pill", {.at = {0, y - 9}, .size = {104, 42}});
+    AddCaption(card, *avatar, y, 86);
     card.Add<PopIn>();
     return avatar;
 }

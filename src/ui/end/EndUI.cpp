@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
+#include "match/figure/ActorAvatarView.h"
 #include "match/roles/RoleLook.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "ui/end/EndLoserAvatar.h"
@@ -107,7 +108,9 @@ bool EndUI::ShowRariredoResult() {
     if (side != ActorType::Disguiser && side != ActorType::Searcher) return false;
 
     const bool won = static_cast<int>(side) == XGlobal::Instance->gameResult + kRariredoCampOffset;
-    rariredoResultTxt[(side == ActorType::Searcher ? 2 : 0) + (won ? 0 : 1)]->SetActive(true);
+    const Ref<SceneObject> result = rariredoResultTxt[(side == ActorType::Searcher ? 2 : 0) + (won ? 0 : 1)];
+    result->SetActive(true);
+    result->GetInChildren<ActorAvatarView>()->UpdateView(Actor::Local()->Look());
     return won;
 }
 

@@ -37,10 +37,11 @@ Ref<InputContent> BuildActionButtons(Node parent) {
     hud->bad = bad;
     hud->btnDestroy = action(bad, "BtnDestroy", "hud/actions/sabotage", "破坏", kUse).Hidden();
     hud->btnVent = action(bad, "BtnVent", "hud/actions/vent", "钻管道", kUse).Hidden();
-    const auto kill = action(bad, "BtnKIll", "hud/actions/kill", "击杀", kKill).Hidden();
+    // The count lies beside the button, not in it, so that it stays bright while the button is greyed out.
+    const Node kill = bad.Group("Kill").Hidden();
     hud->btnKill = kill.Add<UIButton>();
-    hud->btnKill->btn = kill;
-    hud->btnKill->coolDownTxt = kill.Label("CoolDown", Place::Filling(), {.size = 58, .outlined = true}).Hidden();
+    hud->btnKill->btn = action(kill, "BtnKIll", "hud/actions/kill", "击杀", kKill);
+    hud->btnKill->coolDownTxt = kill.Label("CoolDown", ActionButton(kKill + Vec2(0, 4)), {.size = 58, .outlined = true}).Hidden();
 
     // PENDING(rariredo): the controls, under this panel
     hud->rariredo = root.Group("Rariredo").Hidden();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kListWidth = 330;
 constexpr float kEdge = 12;
+constexpr Color kBacking = Palette::Ink.WithAlpha(0.82f);
 constexpr int kLongestAccountId = 19;
 
 /// Counts down to the start of the match while it is shown.
@@ -49,14 +50,9 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
         .OnClick(status, &IngameContent::OnInviteClick);
     status->friendCanvas = invite;
 
-    status->creatRoomTip = parent
-                               .Label("MasterTip", {Anchor::TopLeft, {kEdge + 4, -210}, {292, 84}},
-                                      {.text = "提醒：请将房间号告知朋友，不然朋友无法加入你的游戏",
-                                       .size = 18,
-                                       .align = Align::TopLeft,
-                                       .outlined = true,
-                                       .wrap = true})
-                               .Hidden();
+    const Node tip = parent.Image("MasterTip", "kit/rounded", {Anchor::TopLeft, {kEdge, -210}, {300, 66}}, {.color = kBacking}).Hidden();
+    tip.Label("Text", Place::Filling({12, 4, 12, 4}), {.text = "提醒：请将房间号告知朋友，不然朋友无法加入你的游戏", .size = 17, .color = Palette::Cream, .wrap = true});
+    status->creatRoomTip = tip;
     status->roomStartBtn =
         parent.Button("RoomStart", {Anchor::Bottom, {0, 76}, {250, 76}}, {.text = "开始游戏", .textSize = 32})
             .OnClick(status, &IngameContent::OnClick)
@@ -76,14 +72,14 @@ void BuildTaskList(Node parent, const Ref<IngameContent>& status) {
     const float closed = -(kListWidth + kEdge);
     const Node drawer = parent.Group("TaskList", {Anchor::TopLeft, {closed, -68}, {kListWidth + kEdge, 44}}).Hidden();
     status->missionContent = drawer.Frame();
-    drawer.IconButton("BtnStorage", "hud/actions/tasks", {Anchor::TopRight, {50, 0}, {46, 46}})
+    drawer.IconButton("BtnStorage", "hud/actions/tasks", {Anchor::TopRight, {45, 42}, {42, 42}})
         .OnClick(status, &IngameContent::OnClick);
 
     const Node lines = drawer.Column("Lines", {Anchor::TopRight, {}, {kListWidth, 0}},
                                      {.spacing = 0, .padding = 8, .align = Anchor::TopLeft, .fit = true});
     const auto backing = lines.Add<Image>();
     backing->SetSprite("kit/rounded");
-    backing->SetColor(Palette::Ink.WithAlpha(0.72f));
+    backing->SetColor(kBacking);
     status->missionLines = lines;
     status->explainTxt =
         lines.Label("Goal", {.size = {kListWidth - 16, 28}}, {.size = 18, .color = Palette::Sun, .align = Align::Left});

@@ -29,7 +29,7 @@ const std::vector<TutorialPage>& TutorialPages() {
          .birds = {{Duck, kVillain, {-110, -125}}, {Goose, kFarmer, {40, -110}}},
          .inFront = {{"hud/actions/kill", {280, -130}}, {"hud/actions/hand", {312, -146}}}},
         {.title = "鸭子：管道与破坏",
-         .text = "钻进管道可以躲藏和抄近路。在地图上可以关门或制造故障；鹅没能及时修好致命故障，鸭子就获胜。",
+         .text = "钻进管道可以躲藏和抄近路。用“破坏”按钮或地图来关门、制造故障；鹅没能及时修好致命故障，鸭子就获胜。",
          .floor = "rubber", .wall = "cabled",
          .behind = {{"maps/doors/vent_3", {-70, -125}}, {"maps/machines/transformer_2", {110, -20}, 0.9f},
                     {"icons/warning", {205, 70}}},
