@@ -132,7 +132,7 @@ Ref<EndLoserAvatar> BuildWinnerCard(Node parent, bool nameAbove) {
     avatar->avatarView =
         BuildActorAvatar(card, "Avatar", {.size = {176, 140}, .pivot = kFoot}, {AvatarFraming::WithPet, true});
     const float y = nameAbove ? 150 : -28;
-    card.Image("Plate", "kit/pill", {.at = {0, y - 9}, .size = {104, 42}});
+    card.Image("Plate", "kit/rounded", {.at = {0, y - 9}, .size = {98, 42}}, {.color = Palette::Ink});
     AddCaption(card, *avatar, y, 86);
     card.Add<PopIn>();
     return avatar;

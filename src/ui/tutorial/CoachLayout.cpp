@@ -16,7 +16,7 @@ void BuildHand(Node parent, Vec2 from, Vec2 to, float seconds) {
 }
 
 Node BuildWalkHint(Node parent) {
-    const Node hint = parent.Image("WalkHint", "kit/rounded", {Anchor::Bottom, {0, 70}, {400, 170}},
+    const Node hint = parent.Image("WalkHint", "kit/rounded", {Anchor::Bottom, {0, 18}, {400, 170}},
                                    {.color = Palette::Ink.WithAlpha(0.72f)});
     BuildWalkKeys(hint, {Anchor::TopLeft, {30, -14}});
     const Node stick = hint.Image("Stick", "kit/joystick_base", {.at = {100, 20}, .size = {104, 104}});
@@ -32,7 +32,7 @@ Ref<TeachController> BuildCoach(Node parent, Ref<InputContent> actions) {
     const Node root = parent.Group("Coach");
     const auto coach = root.Add<TeachController>();
     coach->inputContent = std::move(actions);
-    coach->_text = root.Label("Hint", {.at = {0, -110}, .size = {620, 52}}, {.size = 34, .outlined = true});
+    coach->_text = root.Label("Hint", {.at = {0, -100}, .size = {620, 52}}, {.size = 34, .outlined = true});
     coach->huadong = BuildWalkHint(root).Hidden();
 
     coach->point_1 = root.Group("AtKill", HudPlaces::ActionButton(HudPlaces::kKill));
