@@ -138,6 +138,10 @@ TEST_F(ActionButtonsTest, JusticeKillsOnce) {
 
 TEST_F(ActionButtonsTest, AnEmergencyStandsInTheTaskListUntilItIsOver) {
     EnterMatch({.deal = "Duck"});
+    driver.Click("BtnDestroy");
+    driver.Wait("SabotageTask_Use", 1);
+    MsgFacade::SendMsg(MsgType::OnBack);
+    driver.Run(1);
     driver.Click("BtnMap");
     driver.Run(0.5);
     driver.Click("BtnSabotage");

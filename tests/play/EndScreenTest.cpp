@@ -153,6 +153,24 @@ TEST_F(EndScreenTest, TheQueueRunsFromTheVideoThroughItsWindowsToTheCoupons) {
     ExpectCounting(true);
 }
 
+TEST_F(EndScreenTest, TheCountdownWaitsForThePassAndForTheSuits) {
+    Play({.deal = "NoOccupation"});
+    Config().PassOpen = true;
+    End(GameResult::CrewWon);
+    Snapshot("end-pass");
+    ExpectCounting(false);
+    driver.Click("GataPass/Panel/Close");
+    ExpectCounting(true);
+
+    driver.Click("BtnSuit");
+    ExpectCounting(false);
+    driver.Click("Suit/Panel/Close");
+    ExpectCounting(true);
+    driver.Click("BtnAgain");
+    WaitForScene("GameLogin", 1);
+    WaitUntil("the next room", [] { return Me() && Player().canMove; });
+}
+
 TEST_F(EndScreenTest, BrokenTablesAndAnUnknownWinnerDoNotStopIt) {
     Play({.deal = "NoOccupation"});
     XGlobal::Instance->goldBonus.clear();
