@@ -3,6 +3,7 @@
 #include "tasks/framework/MissionCell.h"
 #include "ui/hud/InputContent.h"
 #include "ui/kit/Node.h"
+#include "ui/language/LanguageConfig.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(ActionButtonsTest, AMeetingFetchesADuckFromItsVentAndAnEjectionTakesItsKi
     EXPECT_EQ(Buttons(), "Destroy ");
     driver.Run(1);
     Snapshot("hud-ghost");
-    EXPECT_THAT(Driver::TextOf("Goal"), testing::StartsWith("Sabotage"));
+    EXPECT_EQ(Driver::TextOf("Goal"), LanguageConfig::GetText("破坏飞船争取胜利！"));
 }
 
 TEST_F(ActionButtonsTest, JusticeKillsOnce) {

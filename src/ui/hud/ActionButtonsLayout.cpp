@@ -41,7 +41,8 @@ Ref<InputContent> BuildActionButtons(Node parent) {
     const Node kill = bad.Group("Kill").Hidden();
     hud->btnKill = kill.Add<UIButton>();
     hud->btnKill->btn = action(kill, "BtnKIll", "hud/actions/kill", "击杀", kKill);
-    hud->btnKill->coolDownTxt = kill.Label("CoolDown", ActionButton(kKill + Vec2(0, 4)), {.size = 58, .outlined = true}).Hidden();
+    hud->btnKill->coolDownTxt =
+        kill.Label("CoolDown", ActionButton(kKill + Vec2(0, 4)), {.size = 58, .outlined = true}).Hidden();
 
     // PENDING(rariredo): the controls, under this panel
     hud->rariredo = root.Group("Rariredo").Hidden();

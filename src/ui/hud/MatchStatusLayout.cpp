@@ -50,8 +50,14 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
         .OnClick(status, &IngameContent::OnInviteClick);
     status->friendCanvas = invite;
 
-    const Node tip = parent.Image("MasterTip", "kit/rounded", {Anchor::TopLeft, {kEdge, -210}, {300, 66}}, {.color = kBacking}).Hidden();
-    tip.Label("Text", Place::Filling({12, 4, 12, 4}), {.text = "提醒：请将房间号告知朋友，不然朋友无法加入你的游戏", .size = 17, .color = Palette::Cream, .wrap = true});
+    const Node tip =
+        parent.Image("MasterTip", "kit/rounded", {Anchor::TopLeft, {kEdge, -210}, {300, 66}}, {.color = kBacking})
+            .Hidden();
+    tip.Label("Text", Place::Filling({12, 4, 12, 4}),
+              {.text = "提醒：请将房间号告知朋友，不然朋友无法加入你的游戏",
+               .size = 17,
+               .color = Palette::Cream,
+               .wrap = true});
     status->creatRoomTip = tip;
     status->roomStartBtn =
         parent.Button("RoomStart", {Anchor::Bottom, {0, 76}, {250, 76}}, {.text = "开始游戏", .textSize = 32})
