@@ -116,9 +116,9 @@ Ref<UIMap> BuildMinimap(Node parent, const MapManager& maps) {
 
     const auto beside = [](float y) { return Place{Anchor::Right, {102, y}, {84, 84}}; };
     panel.PictureButton("Close", "kit/close", {Anchor::TopRight, {16, 4}}).OnClick(map, &UIMap::OnBack);
-    panel.IconButton("BtnCameras", "minimap/camera", beside(70), "监控范围").OnClick(map, &UIMap::ToggleCameras);
+    panel.IconButton("BtnCameras", "minimap/camera", beside(170), "监控范围").OnClick(map, &UIMap::ToggleCameras);
     map->sabotageButton =
-        panel.IconButton("BtnSabotage", "minimap/sabotage", beside(-60), "搞破坏").OnClick(map, &UIMap::ToggleSabotage);
+        panel.IconButton("BtnSabotage", "minimap/sabotage", beside(50), "搞破坏").OnClick(map, &UIMap::ToggleSabotage);
     return map;
 }
 

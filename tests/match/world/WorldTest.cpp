@@ -79,11 +79,11 @@ TEST_F(MapWorld, AGooseSeesConsolesGlowButNeverVents) {
     for (const auto& usable : room->usables) EXPECT_FALSE(usable->edgeGlow->IsRunning());
     Snapshot("world-emergency");
     Game().IsZavodarTime = true;
-    Player().StartOpreate();
+    driver.Click("BtnUse");
     driver.Run(1);
     EXPECT_FALSE(Game().emgrgencyRrportOver);
     Game().IsZavodarTime = false;
-    Player().StartOpreate();
+    driver.Click("BtnUse");
     driver.Run(1);
     EXPECT_TRUE(Game().emgrgencyRrportOver);
     EXPECT_FALSE(Game().emergencyReportTrigger->highLightGlow->IsRunning());
@@ -98,7 +98,7 @@ TEST_P(MapVents, ADuckRidesEveryDuctByItsArrow) {
         for (const auto& arrow : vent->outVents) {
             SCOPED_TRACE(vent->Object().Path() + " to " + arrow->outPutVent->Object().Path());
             PlaceMe(vent->Object().Position());
-            Player().SwitchVentState();
+            driver.Click("BtnVent");
             driver.Run(1);
             if (arrow == vent->outVents[0] && vent == Scenes::FindOfType<Vent>())
                 Snapshot(std::string("world-vent-") + GetParam());
@@ -107,8 +107,8 @@ TEST_P(MapVents, ADuckRidesEveryDuctByItsArrow) {
             ASSERT_EQ(Player().curTrigger, arrow->outPutVent);
             EXPECT_FALSE(arrow->IsRunning());
             EXPECT_TRUE(arrow->outPutVent->outVents[0]->IsRunning());
-            Player().SwitchVentState();
-            driver.Run(1);
+            driver.Click("BtnVent");
+            driver.Run(1.5); // The button rests that long.
             EXPECT_FALSE(arrow->outPutVent->outVents[0]->IsRunning());
         }
     }
@@ -159,6 +159,16 @@ TEST_F(MapWorld, ACleanRoomLetsAWalkerOutOnTheFarSideAndSnowFallsOnlyOutdoors) {
     EXPECT_FALSE(south->state);
     driver.Run(4);
     EXPECT_FALSE(north->state);
+}
+
+TEST_F(MapWorld, AGhostPassesWallsButStaysOnTheMap) {
+    EnterMatch({.deal = "NoOccupation,Duck"});
+    BotKills(1, *Me());
+    driver.Run(8);
+    const float edge = MapManager::instance->allRoomData[0].RightTop.y;
+    Walk({0, 1}, 12);
+    EXPECT_NEAR(Me()->Feet().y, edge, 0.5f);
+    Snapshot("world-fence");
 }
 
 TEST_F(MapWorld, MachinesAnswerTheBus) {

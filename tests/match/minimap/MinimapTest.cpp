@@ -1,0 +1,109 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "match/minimap/MapPoints.h"
+#include "match/minimap/UIMap.h"
+#include "match/world/Door.h"
+#include "match/world/Room.h"
+#include "support/MatchTest.h"
+#include "tasks/framework/MissionCell.h"
+#include "ui/screens/UIManager.h"
+
+using namespace engine;
+
+namespace {
+
+class Minimap : public MatchTest {
+protected:
+    void Open() {
+        driver.Click("BtnMap");
+        driver.Run(0.5);
+    }
+
+    template <class Marker>
+    static int Shown() {
+        const auto markers = Scenes::FindAllOfType<Marker>();
+        return std::ranges::count_if(markers, [](const auto& marker) { return marker->img->IsRunning(); });
+    }
+
+    static bool CanPress(std::string_view name) { return Driver::FindShown(name)->Get<Button>()->IsInteractable(); }
+};
+
+TEST_F(Minimap, ShowsAGooseItselfAndItsTasksWhileItWalks) {
+    EnterMatch({.deal = "NoOccupation"});
+    Open();
+    Snapshot("minimap-tasks");
+    EXPECT_EQ(Shown<MapPointAvatar>(), 1);
+    EXPECT_EQ(Shown<MapPointMission>(), 4);
+    EXPECT_FALSE(IsShown("BtnSabotage"));
+
+    const auto me = Scenes::FindOfType<MapPointAvatar>();
+    const float before = me->Object().LocalPosition().y;
+    Walk({0, 1}, 0.4);
+    EXPECT_GT(me->Object().LocalPosition().y, before + 5);
+
+    driver.Click("Map/Panel/Close");
+    Game().NO_WIFI = true;
+    Open();
+    EXPECT_EQ(Shown<MapPointMission>(), 0);
+}
+
+TEST_F(Minimap, TheTableShowsTheLivingInRoomsUntilItsUserWalksOff) {
+    EnterMatch({.deal = "NoOccupation,Duck", .map = "planet"});
+    PlaceMe(ConsolePlace("map"));
+    BotKills(1, *Bot(2));
+    PlaceBot(3, PlaceOf("station", "mission", 34)); // Outdoors.
+    PlaceBot(4, ConsolePlace("cameras"));
+    Snapshot("minimap-table-glow");
+    driver.Click("BtnUse");
+    driver.Run(0.5);
+    Snapshot("minimap-table");
+    EXPECT_EQ(Shown<MapPointAvatar>(), 8);
+    EXPECT_EQ(Shown<MapPointMission>(), 0);
+
+    PlaceBot(1, ConsolePlace("map"));
+    PlaceBot(1, ConsolePlace("cameras"));
+    EXPECT_TRUE(IsShown(UIMap::kName));
+    Walk({-1, 0}, 1);
+    EXPECT_FALSE(IsShown(UIMap::kName));
+    EXPECT_FALSE(Player().greenMap);
+}
+
+TEST_F(Minimap, ADuckShutsDoorsAndStartsAnEmergency) {
+    EnterMatch({.deal = "Duck"});
+    Open();
+    driver.Click("BtnSabotage");
+    driver.Click("Doors13");
+    driver.Run(1);
+    Snapshot("minimap-sabotage");
+    const auto door = Game().GetRoom(RoomType::Cafeteria)->doors.at(0);
+    EXPECT_FALSE(door->isOpen);
+    EXPECT_TRUE(CanPress("Doors2"));
+    driver.Run(10);
+    EXPECT_TRUE(door->isOpen);
+    EXPECT_FALSE(CanPress("Doors13"));
+    driver.Run(10);
+    EXPECT_TRUE(CanPress("Doors13"));
+
+    driver.Click("Sabotage1001");
+    WaitUntil("the emergency", [] { return Game().emergencyMission != nullptr; }, 1);
+    EXPECT_EQ(Game().emergencyMission->type, MissionType::FixLights);
+    EXPECT_EQ(Game().goldBonusItems.UrgentTask, 1);
+    EXPECT_FALSE(IsShown(UIMap::kName));
+    Open();
+    EXPECT_FALSE(IsShown("Sabotage1000"));
+    driver.Click("BtnSabotage");
+    EXPECT_FALSE(CanPress("Sabotage1000"));
+}
+
+TEST_F(Minimap, ASeekerCanOnlyPutOutTheLights) {
+    EnterMatch({.deal = "Searcher", .map = "planet", .mode = GameMode::Rariredo});
+    UIManager::Instance->ShowUI(UiType::Screen, UIMap::kName, static_cast<int>(UIMap::Mode::Search));
+    driver.Run(0.5);
+    driver.Click("BtnSabotage");
+    driver.Click("BtnCameras");
+    Snapshot("minimap-seeker");
+    EXPECT_TRUE(IsShown("Sabotage1001"));
+    EXPECT_FALSE(IsShown("Sabotage1000") || IsShown("Doors13"));
+}
+
+} // namespace
