@@ -1,3 +1,6 @@
+#include "app/config/CommaList.h"
+#include "app/progress/DataPersist.h"
+#include "net/battle/BattleServer.h"
 #include "server/match/MatchState.h"
 #include "support/ShopTest.h"
 
@@ -6,6 +9,8 @@ using enum EquipType;
 namespace {
 
 struct ShopInMatch : ShopTest {
+    ShopInMatch() { options.map = "planet"; }
+
     /// What the server tells the others about the local player.
     const server::Player& Announced() const {
         return *std::ranges::find(ServerState().players, Me()->AccountId(), &server::Player::id);
@@ -45,6 +50,17 @@ TEST_F(ShopInMatch, TheOutfitComesAlongAndChangesReachTheRoom) {
     Snapshot("dressed_in_match");
 }
 
+TEST_F(ShopInMatch, TheOutfitAlsoComesAlongIntoACustomRoom) {
+    LocalDB::UpdateSelectEquip("Sprout", Hat);
+    LocalDB::UpdateSelectEquip("Scarf", Skin);
+    Press("BTN_CREATE");
+    Press("Create");
+    driver.Wait("BtnShop");
+    driver.Run(1);
+    EXPECT_EQ(Announced().outfit.hat, Tables().GetHatIdxByName("Sprout"));
+    EXPECT_EQ(Announced().outfit.skin, Tables().GetSkinIdxByName("Scarf"));
+}
+
 TEST_F(ShopInMatch, AFreeColourIsKeptAndATakenOneIsCrossedOut) {
     StartQuickMatch();
     WaitUntil("a full room", [] { return engine::Scenes::FindAllOfType<Actor>().size() == 10; });
@@ -60,4 +76,21 @@ TEST_F(ShopInMatch, AFreeColourIsKeptAndATakenOneIsCrossedOut) {
     EXPECT_EQ(Announced().color, free);
     EXPECT_EQ(LocalDB::GetColorIdx(), free);
     EXPECT_TRUE(IsShown("Swatch" + std::to_string(free) + "/Selected"));
+}
+
+TEST_F(ShopInMatch, ThePlanetCountsForThePetAndTheEndScreenOpensTheActivities) {
+    Config().EndUIList = "Suit,PetEvent,WeekendActivity,GoldWheel,GataPass";
+    Config().EndUIListProbability = "100";
+    StartQuickMatch();
+    WaitForPlay();
+    Tables().gameResult = static_cast<int>(GameResult::CrewWon);
+    BattleServer::ins->ShowResult();
+
+    for (const std::string& window : ListEntries(Config().EndUIList)) {
+        driver.Wait(window, 5);
+        driver.Run(0.4);
+        Snapshot("end_" + window);
+        Press(window + "/Panel/Close");
+    }
+    EXPECT_EQ(DataPersist::GetInt("PetActivityNum"), 1);
 }

@@ -15,7 +15,7 @@ protected:
 
     void SetUp() override { Relaunch(); }
 
-    /// Quits, if the game is running, and starts it again that much later.
+    /// Quits, if the game is running, and starts it again that much later. Only the first launch logs in.
     void Relaunch(int seconds = 0) {
         client.reset();
         *options.startTime += int64_t{1000} * seconds;

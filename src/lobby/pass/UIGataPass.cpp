@@ -113,5 +113,5 @@ void UIGataPass::OnClickOpen(const std::string& name) {
 
 void UIGataPass::CloseOnClick() {
     if (isMatch) return MsgFacade::SendMsg(MsgType::ShowTip, Text(10091, "请先取消匹配"));
-    OnBack();
+    BaseActivity::OnBack();
 }

@@ -27,7 +27,9 @@ public:
     void OnClick(bool isCloseAD);
     void OnClickMatch();
     void OnClickOpen(const std::string& name);
+    /// Refused during a search, which only this screen can cancel.
     void CloseOnClick();
+    void OnBack() override { CloseOnClick(); }
 
 private:
     void OnEnable() override;

@@ -32,7 +32,7 @@ Ref<SuitItem> BuildSuitItem(Node list) {
     trial.Label("Text", Place::Filling({8, 0, 8, 6}), {.text = "试穿中", .size = 18, .outlined = true});
     item->trialTxt = trial;
 
-    item->suitItemName = card.Label("Name", {Anchor::Bottom, {0, 110}, {200, 38}}, {.size = 26, .outlined = true});
+    item->suitItemName = card.Label("Name", {Anchor::Bottom, {0, 110}, {200, 38}}, {.size = 26});
     const Place bar{Anchor::Bottom, {0, 79}, {192, 28}};
     item->slider = card.Bar("Progress", bar, Palette::Sun);
     item->numTxt = card.Label("Count", bar, {.size = 18, .outlined = true});

@@ -158,6 +158,17 @@ void BattleServer::JoinGame(int64_t accountId) {
 void BattleServer::Introduce() {
     SendPlayerInfo(PlayerDataManager::ins->roleData.AccountID);
     SendMicrophone();
+    SendUnlistedOutfit();
+}
+
+// Only a quick match's request carries the outfit, so a custom room lists everyone undressed.
+void BattleServer::SendUnlistedOutfit() {
+    const Ref<Actor> self = Actor::Local();
+    const auto listed = PlayerDataManager::ins->getPlayer(PlayerDataManager::ins->roleData.AccountID);
+    if (!self || !listed) return;
+    if (self->hatIdx != listed->Hat) SendChangeHat(self->hatIdx);
+    if (self->skinIdx != listed->Skin) SendChangeSkin(self->skinIdx);
+    if (self->petIdx != listed->Pet) SendChangePet(self->petIdx);
 }
 
 void BattleServer::SyncPlayerInfo(Packet& msg) {

@@ -118,6 +118,7 @@ private:
     void CreateLocal();
     void CreateRemote(const UserInfo& player, bool joinHalfWay);
     void Introduce();
+    void SendUnlistedOutfit();
     void Apply(const PlayerInfo& info);
 
     bool resultShown_ = false;

@@ -3,8 +3,10 @@
 #include "app/global/XGlobal.h"
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
+#include "ui/kit/Palette.h"
 #include "ui/language/LanguageConfig.h"
 
 using namespace engine;
@@ -15,6 +17,9 @@ constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Vec2 kRise{0, 50};
 constexpr float kRiseSeconds = 1;
+constexpr Color kDarkPlate = Color::Hex(0x0d0a1c, 0.88f);
+/// Text with no channel this bright goes on a light plate.
+constexpr float kBrightEnough = 0.75f;
 constexpr float kPlatePadding = 56;
 constexpr float kWidestPlate = 1000;
 
@@ -62,6 +67,8 @@ void TipContent::Write(const TipData& data) {
     txt->style.markup = italic;
     txt->SetText(italic ? "<i>" + EscapeMarkup(data.tip) + "</i>" : data.tip);
     txt->SetColor(data.color);
+    const bool darkText = std::max({data.color.r, data.color.g, data.color.b}) < kBrightEnough;
+    rect->Object().Get<Image>()->SetColor(darkText ? Palette::Cream : kDarkPlate);
     rect->SetWidth(std::min(txt->PreferredSize().x + kPlatePadding, kWidestPlate));
 }
 

@@ -101,8 +101,7 @@ Ref<TipAnimations> BuildMeetingSplash(Node parent) {
 Ref<TipContent> BuildTipLine(Node parent) {
     const Node holder = parent.Group("TipContent");
     const auto tips = holder.Add<TipContent>();
-    const Node plate =
-        holder.Image("Tip", "kit/rounded", {.at = {0, 110}, .size = {400, 54}}, {.color = Color::Hex(0x0d0a1c, 0.88f)});
+    const Node plate = holder.Image("Tip", "kit/rounded", {.at = {0, 110}, .size = {400, 54}});
     tips->rect = plate.Hidden().Frame();
     tips->txt = plate.Label("Text", Place::Filling({20, 0, 20, 0}), {.size = 27});
     return tips;
