@@ -130,6 +130,48 @@ TEST_F(MatchEventsTest, SamplesGlideOrJumpAndCarryTheStates) {
     EXPECT_EQ(Bot(1)->curliveState, ActorLiveState::Dead);
 }
 
+TEST_F(MatchEventsTest, TheSeedDecidesTheTasksAndADuckGetsItsOwnToo) {
+    EnterMatch({.deal = "Duck"});
+    const auto dealt = MyTasks();
+    EXPECT_EQ(std::ranges::count_if(dealt, IsCrewTask), 4);
+    EXPECT_EQ(std::ranges::count_if(dealt, IsSabotageTask), 4);
+
+    const auto redraw = [] {
+        for (const auto& cell : Game().missions) cell->enable = false;
+        Game().GenerateMisson();
+        return MyTasks();
+    };
+    EXPECT_EQ(redraw(), dealt);
+    ++ServerGameConfig::ins.mSeed;
+    EXPECT_NE(redraw(), dealt);
+
+    std::erase_if(Game().missions, [&](const auto& cell) { return IsCrewTask(cell->type) && cell->type != dealt[0]; });
+    EXPECT_EQ(std::ranges::count_if(redraw(), IsCrewTask), 1) << "the draw ends when the tasks run out";
+}
+
+TEST_F(MatchEventsTest, AnEmergencyDimsAGoosesViewAndBlocksTheButtonUntilItIsRepaired) {
+    EnterMatch({.deal = "NoOccupation,Duck"});
+    const auto bus = BusLog::Listen();
+    const int fire = static_cast<int>(MissionType::FixFireCafeteria);
+    EXPECT_EQ(Player().viewLight->size, 13);
+
+    Deliver(0, Packet(SyncSabotage).Write(fire));
+    EXPECT_EQ(Player().viewLight->size, 3);
+    EXPECT_TRUE(Game().IsEmergencyMissionActive());
+    Player().Report();
+    driver.Run(0.5);
+    EXPECT_FALSE(XGlobal::Instance->isVoting);
+    EXPECT_GE(bus->Count(MsgType::ShowTip), 1u);
+
+    Deliver(Bot(2)->AccountId(), Packet(SyncFinishTask).Write(fire).Write(0));
+    EXPECT_EQ(Player().viewLight->size, 13);
+    driver.Run(29.5);
+    EXPECT_FALSE(Game().emergencyCoolDown);
+    driver.Run(1);
+    EXPECT_TRUE(Game().emergencyCoolDown);
+    EXPECT_NEAR(Game().FixLightsCoolingTime, 29.5f, 0.1f);
+}
+
 TEST_F(MatchEventsTest, KillsFollowTheVictimsAndTheKillersOccupations) {
     EnterMatch({.deal = "NoOccupation,Killer,Star,Zavodar,NoOccupation,Duck"});
     const auto bus = BusLog::Listen();
