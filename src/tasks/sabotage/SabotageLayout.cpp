@@ -48,7 +48,8 @@ Ref<SabotageWatch_Use> BuildSabotageConsole(Node parent) {
     const Node machine = BuildSlidingMachine(screen, {"tasks/console/watch", "完成破坏任务来解锁按钮，再点击发动"});
     console->uiAnim = machine.Object().Get<Animator>();
     console->audioSrc = machine.Object().Get<AudioSource>();
-    machine.CloseButton("BtnClose").OnClick(console, &SabotageWatch_Use::UIResponse_Close);
+    const Node close = machine.CloseButton("BtnClose").OnClick(console, &SabotageWatch_Use::UIResponse_Close);
+    close.Object().SetLocalPosition(close.Object().LocalPosition() - Vec2{84, 10}); // On the case, inside the strap.
 
     for (int id = 0; id < SabotageWatch_Use::kButtons; ++id) {
         const Vec2 at(-118 + 236 * (id % 2), 92 - 176 * (id / 2));
