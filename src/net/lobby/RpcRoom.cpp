@@ -57,6 +57,8 @@ void RpcRoom::MapChange(const MP2C_MapChange& change) {
     global.gameResult = global.gameReason = -1;
     global.gameWinId = 0;
     XGlobal::gameMode = static_cast<GameMode>(room.mGameMode);
+    // An invitation leads into a custom room past the lobby's buttons, which otherwise say what kind of match it is.
+    if (room.mMatchType == static_cast<int>(MatchType::JoinRoom)) XGlobal::matchType = MatchType::JoinRoom;
 
     Scenes::Load("SampleScene");
 }

@@ -55,10 +55,13 @@ TEST_F(RpcRoomTest, AMapChangeSetsTheRoomUpAndLoadsTheMatch) {
 
     XGlobal::Instance->gameResult = 1;
     change.mutable_mapinfo()->set_randomseed(42);
+    XGlobal::matchType = MatchType::QuickMatch; // Left over, as when an invitation is accepted after a quick match.
+    change.mutable_config()->set_matchtype(static_cast<int>(MatchType::JoinRoom));
     gate.Send(change);
     EXPECT_EQ(engine::Scenes::CurrentName(), "SampleScene");
     EXPECT_EQ(ServerGameConfig::ins.GameRoomID, 6699);
     EXPECT_EQ(ServerGameConfig::ins.mSeed, 42);
+    EXPECT_EQ(XGlobal::matchType, MatchType::JoinRoom);
     EXPECT_EQ(XGlobal::gameMode, GameMode::Rariredo);
     EXPECT_EQ(XGlobal::Instance->gameResult, -1);
 
