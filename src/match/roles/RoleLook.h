@@ -11,7 +11,7 @@ struct CampPanelData;
 /// How a player's role is shown. An occupation that the tables lack is shown as none.
 namespace RoleLook {
 
-inline constexpr Color kDuckName = Color::Red;
+inline constexpr Color kDuckName = Color::Hex(0xff5a52); ///< A red that reads on a dark outline.
 
 bool HasOccupation(const Actor& actor);
 const CampPanelData& PanelOf(const Actor& actor);

@@ -1,0 +1,179 @@
+#include "app/config/ConfigDyncmicClient.h"
+#include "app/global/XGlobal.h"
+#include "app/progress/LocalDB.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "match/kill/Deadbody.h"
+#include "match/meeting/Discuss.h"
+#include "match/roles/RoleLook.h"
+#include "server/match/Room.h"
+#include "support/MeetingTest.h"
+#include "ui/screens/UIManager.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class MeetingPlayTest : public MeetingTest {
+protected:
+    static int Count(std::string_view path) { return static_cast<int>(Scenes::FindAll(path).size()); }
+    static bool CanClick(const std::string& path) { return Driver::FindShown(path)->Get<Button>()->IsInteractable(); }
+
+    void BotSays(int seat, const std::string& text) {
+        BotSends(seat, Packet(BrocastType::SyncChat).Write(Bot(seat)->AccountId()).Write(text));
+    }
+};
+
+TEST_F(MeetingPlayTest, AReportedBodyLeadsThroughChatAndVoteToTheDucksEjection) {
+    EnterMatch({.deal = "Psychic,Duck,Duck"});
+    Bot(1)->SetName("<b>Al");
+    BotKills(1, *Bot(9));
+    WalkTo(Bot(9)->Feet());
+    Snapshot("body");
+    driver.Click("BtnReport");
+    driver.Wait("Discuss_new", 3);
+    EXPECT_TRUE(Bot(9)->deadbody->reportOver);
+    EXPECT_TRUE(IsShown(RowOf(0) + "/Reporter"));
+    EXPECT_TRUE(IsShown(RowOf(9) + "/Killed"));
+    EXPECT_THAT(Driver::TextOf(RowOf(0)), HasSubstr("-Psychic"));
+    EXPECT_FALSE(CanClick(RowOf(1) + "/Card")) << "before the vote";
+
+    BotSays(9, "from beyond");
+    EXPECT_FALSE(IsShown("IMG_NEW"));
+    BotSays(3, "<i>hm</i>");
+    EXPECT_TRUE(IsShown("IMG_NEW"));
+    driver.Click("Discuss_panel/BtnChat");
+    driver.Click("ChatInput");
+    driver.Type(std::string(45, 'x'));
+    EXPECT_EQ(Driver::TextOf("WordLimit"), "30/30");
+    driver.Click("BtnSend");
+    driver.Click("BtnSend");
+    EXPECT_EQ(Count("MyLine"), 1);
+    EXPECT_EQ(Driver::TextOf("MyLine/Words/Bubble"), std::string(30, 'x'));
+    EXPECT_EQ(Driver::TextOf("OtherLine/Words/Bubble"), "<i>hm</i>");
+    EXPECT_EQ(Count("OtherLine"), 1) << "the living do not hear the dead";
+
+    WaitForVote();
+    EXPECT_FALSE(CanClick(RowOf(9) + "/Card"));
+    for (const bool offered : {true, false, true}) {
+        driver.Click(RowOf(5) + "/Card");
+        EXPECT_EQ(IsShown("VoteConfirm"), offered);
+    }
+    Vote(1);
+    EXPECT_TRUE(IsShown(RowOf(0) + "/Voted"));
+    EXPECT_FALSE(CanClick(RowOf(2) + "/Card")) << "one vote each";
+    BotsVote({2, 3, 4, 5}, 1);
+    OtherBotsSkip();
+    EXPECT_EQ(Meeting().curState, DiscussState::VoteResult);
+    EXPECT_EQ(Count(RowOf(1) + "/Votes/VoteMark"), 5);
+    EXPECT_EQ(Count("SkipVotes/VoteMark"), 4);
+
+    EXPECT_THAT(WaitForVerdict(), HasSubstr("b>Al was a duckStill 1 duck(s) at large!"));
+    EXPECT_TRUE(Bot(1)->isDead);
+    EXPECT_TRUE(Bot(1)->deadbody->reportOver);
+    EXPECT_EQ(Game().voteOustGhostActor.size(), 4u) << "the other duck's vote earns nothing";
+
+    WaitForAdjournment();
+    const Vec2 seat = Me()->Position();
+    Walk({0, -1}, 0.2);
+    EXPECT_NE(Me()->Position(), seat);
+}
+
+TEST_F(MeetingPlayTest, ATieSkipsOrSilenceEjectNobodyAndEachMeetingStartsAfresh) {
+    EnterMatch({.deal = "NoOccupation,Duck,Duck", .map = "planet"});
+    const std::function<void()> ballots[] = {
+        [&] { Vote(1), BotsVote({2, 3, 4, 5}, 1), BotsVote({1, 6, 7, 8, 9}, 2); },
+        [&] { Vote(kSkip), BotsVote({1, 2, 3, 4, 5}, 6), OtherBotsSkip(); },
+        [] {},
+    };
+    for (int caller = 1; const auto& cast : ballots) {
+        BotCallsMeeting(caller++);
+        EXPECT_EQ(Count("VoteMark") + Count("Voted"), 0);
+        EXPECT_EQ(Count("Reporter"), 1);
+        WaitForVote();
+        cast();
+        EXPECT_EQ(WaitForVerdict(), "Nobody was voted outStill 2 duck(s) at large");
+        EXPECT_FALSE(IsShown("Mask/Player"));
+        WaitForAdjournment();
+    }
+    EXPECT_TRUE(std::ranges::none_of(Game().allActors, [](const auto& actor) { return actor->isDead; }));
+}
+
+TEST_F(MeetingPlayTest, AVictimSeesTheCutSceneAndThenAttendsAsAGhost) {
+    EnterMatch({.deal = "NoOccupation,Duck,Duck"});
+    BotKills(2, *Bot(9));
+    BotKills(1, *Me());
+    EXPECT_TRUE(IsShown("KillScene"));
+    BotCallsMeeting(3);
+    WaitUntil("the curtain", [] { return !IsShown("KillScene"); }, 1.5);
+
+    BotSays(9, "boo");
+    driver.Click("Discuss_panel/BtnChat");
+    EXPECT_THAT(Driver::TextOf("Lines"), HasSubstr("boo"));
+    WaitForVote();
+    Snapshot("ghost_meeting");
+    EXPECT_TRUE(IsShown("YouAreOut"));
+    EXPECT_FALSE(CanClick("BtnSkip"));
+    EXPECT_FALSE(CanClick(RowOf(1) + "/Card"));
+}
+
+TEST_F(MeetingPlayTest, AnEjectedPlayerWhoIsDeadAlreadyDoesNotDieAgain) {
+    EnterMatch({.deal = "NoOccupation,Assassin,Duck,Sheriff"});
+    BotCallsMeeting(2);
+    WaitForVote();
+    BotsVote({2, 3, 4, 5, 6}, 1);
+    driver.Click(RowOf(1) + "/Card");
+    BotSends(1, Packet(BrocastType::SyncAssassinKill).Write(EnumType::OccupationType::Sheriff).Write(Me()->AccountId()));
+    EXPECT_TRUE(IsShown(RowOf(1) + "/Killed"));
+    EXPECT_FALSE(IsShown("VoteConfirm"));
+
+    const Ref<Deadbody> body = Bot(1)->deadbody;
+    Vote(kSkip);
+    OtherBotsSkip();
+    EXPECT_THAT(WaitForVerdict(), HasSubstr("was a duckStill 1 "));
+    EXPECT_EQ(Bot(1)->deadbody, body);
+}
+
+TEST_F(MeetingPlayTest, ABodyShowsOnlyInSight) {
+    EnterMatch({.deal = "NoOccupation,Duck,Duck"});
+    BotKills(1, *Bot(9));
+    const Deadbody& body = *Bot(9)->deadbody;
+    const Vec2 place = Bot(9)->Feet();
+    PlaceMe(place + Vec2(0.3f, 0));
+    EXPECT_TRUE(body.inPlayerView);
+    const int layerInSight = body.renders[0]->Object().Layer();
+
+    // Somewhere on a ring within the view distance, a wall is in the way.
+    const float radius = Player().GetViewDistance() - 0.1f;
+    bool hiddenByWall = false;
+    for (float angle = 0; angle < 6.3f && !hiddenByWall; angle += 0.2f) {
+        Me()->Object().SetPosition(body.Object().Position() + radius * Vec2(std::cos(angle), std::sin(angle)));
+        Bot(9)->deadbody->UpdateVisable();
+        hiddenByWall = !body.inPlayerView;
+    }
+    EXPECT_TRUE(hiddenByWall);
+    EXPECT_NE(body.renders[0]->Object().Layer(), layerInSight);
+}
+
+TEST_F(MeetingPlayTest, TheWaitingRoomHasAChatAndTheHintStopsAfterThreeMatches) {
+    EnterWaitingRoom({.deal = "NoOccupation"});
+    ConfigDyncmicClient::ins.EnableTestMode = true;
+    LocalDB::SetIsNewPlayerTipNum(0, 3);
+    driver.Click("BtnChat");
+    BotSays(4, "hello");
+    EXPECT_THAT(Driver::TextOf("Discuss_Chat_New"), HasSubstr("hello"));
+    driver.Click("Words/Report");
+    driver.Run(0.3);
+    driver.Click("Submit");
+    EXPECT_FALSE(IsShown("UIReport"));
+
+    WaitForPlay();
+    EXPECT_FALSE(IsShown("Discuss_Chat_New"));
+    EXPECT_FALSE(IsShown("UIPrompt"));
+    EXPECT_FALSE(UIManager::Instance->GetTopUI());
+    EXPECT_EQ(LocalDB::GetIsNewPlayerTipNum(0), 3);
+}
+
+} // namespace
