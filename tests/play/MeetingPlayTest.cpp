@@ -1,3 +1,6 @@
+#include "net/battle/BattleServer.h"
+#include "protocol/Match.pb.h"
+#include "engine/render/SpriteRenderer.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
@@ -111,7 +114,7 @@ TEST_F(MeetingPlayTest, AVictimSeesTheCutSceneAndThenAttendsAsAGhost) {
 
     BotSays(9, "boo");
     driver.Click("Discuss_panel/BtnChat");
-    EXPECT_THAT(Driver::TextOf("Lines"), HasSubstr("boo"));
+    EXPECT_THAT(Driver::TextOf("DiscussChat"), HasSubstr("boo"));
     WaitForVote();
     Snapshot("ghost_meeting");
     EXPECT_TRUE(IsShown("YouAreOut"));
@@ -135,6 +138,36 @@ TEST_F(MeetingPlayTest, AnEjectedPlayerWhoIsDeadAlreadyDoesNotDieAgain) {
     EXPECT_THAT(WaitForVerdict(), HasSubstr("was a duckStill 1 "));
     EXPECT_EQ(Bot(1)->deadbody, body);
 }
+
+/// Whether the result reaches the client before the ejection, rather than after it as this server sends it.
+class ResultInAMeetingTest : public MeetingPlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ResultInAMeetingTest, OpensTheEndScreenOnceAfterTheEjection) {
+    EnterMatch({.deal = "Sheriff,Duck,Duck"});
+    BotCallsMeeting(3);
+    AllVote(1);
+    BotCallsMeeting(4);
+    WaitForVote();
+    Vote(2);
+    BotsVote({3, 4, 5, 6, 7}, 2);
+    OtherBotsSkip();
+    if (GetParam()) {
+        auto result = Packet(BrocastType::SyncGameResult).Write(GameResult::CrewWon).Write(GameEndReason::DucksGone);
+        MPC2C_Brocast envelope;
+        envelope.set_info(result.Write(int64_t{0}).CloneBytes());
+        BattleServer::ins->Actor_Brocast(envelope);
+    }
+    EXPECT_THAT(WaitForVerdict(), HasSubstr("Still 0 "));
+    EXPECT_FALSE(IsShown("EndUI"));
+
+    WaitForAdjournment();
+    driver.Wait("EndUI", 1);
+    driver.Run(2);
+    const auto isEnd = [](const Ref<BaseUI>& popup) { return popup->Object().Name() == "EndUI"; };
+    EXPECT_EQ(std::ranges::count_if(*UIManager::Instance->GetStack(UiType::Popup), isEnd), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeetingPlayTest, ResultInAMeetingTest, testing::Bool());
 
 TEST_F(MeetingPlayTest, ABodyShowsOnlyInSight) {
     EnterMatch({.deal = "NoOccupation,Duck,Duck"});

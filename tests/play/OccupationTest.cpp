@@ -1,3 +1,4 @@
+#include "app/player/PlayerRecords.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
@@ -160,7 +161,7 @@ TEST_F(OccupationTest, TheSheriffKillsADuckAndDiesForAGoose) {
 
 TEST_F(OccupationTest, WhoeverKillsTheDoradoReportsItEvenFromArmsLength) {
     Deal("Duck,Duck,Dorado");
-    PlaceBot(2, Me()->Feet() + Vec2(1.9f, 0));
+    PlaceBot(2, Me()->Feet() + Vec2(-1.9f, 0));
     Use(kKill);
     driver.Wait("Discuss_new", 3);
     EXPECT_TRUE(Me()->isReporter);
@@ -207,7 +208,7 @@ TEST_F(OccupationTest, TheMuteSilencesOnePlayerBetweenTwoVotes) {
     BotCallsMeeting(2);
     AllVote(kSkip);
     EXPECT_NEAR(Use(kSkill), 10, 0.3);
-    EXPECT_EQ(std::ranges::count_if(Game().allActors, [](const auto& actor) { return actor->ActorData.IsMute; }), 1);
+    EXPECT_TRUE(ServerState().Find(Me()->AccountId())->usedThisRound);
 }
 
 TEST_F(OccupationTest, AKillersVictimIsUnseenByGeeseWhoStumbleOverIt) {

@@ -67,11 +67,12 @@ KillPose Anvil(float t) {
     const float bounce = Arch(Span(t, kImpact, 1.55f));
     const float topple = Span(t, 1.85f, kCollapse, Ease::InQuad);
 
-    KillPose pose{.killer = Waddling(t, 0.7f, -230), .victim = t < kImpact ? Unsuspecting(t, 0.9f) : Pancake(t)};
+    KillPose pose{.killer = Waddling(t, 0.7f, -235), .victim = t < kImpact ? Unsuspecting(t, 0.9f) : Pancake(t)};
     pose.killer.scale = {1 + 0.15f * tug, 1 - 0.25f * tug};
     pose.killer.at.y += 50 * Arch(Span(t, kImpact, 1.6f));
-    const Vec2 dangling{0, 290 + 4 * Wave(t)};
-    const Vec2 place = glm::mix(dangling, Vec2(0, 22), fall) + Vec2(250 * topple, 26 * bounce + 70 * Arch(topple));
+    pose.rigging = {true, {-8, 110 - 30 * tug + 400 * Span(t, 1.05f, 1.7f, Ease::InQuad)}};
+    const Vec2 dangling{0, 310};
+    const Vec2 place = glm::mix(dangling, Vec2(0, 22), fall) + Vec2(230 * topple, 26 * bounce + 70 * Arch(topple));
     pose.weapon = {true, kVictimMark + place, 4 * Wave(0.8f * t) * (1 - fall) - 75 * topple};
     AddAftermath(pose, t);
     return pose;

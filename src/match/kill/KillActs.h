@@ -17,7 +17,7 @@ struct KillProp {
 
 /// One moment of a kill cut-scene.
 struct KillPose {
-    KillProp killer, victim, weapon, burst, body, ghost;
+    KillProp killer, victim, weapon, rigging, burst, body, ghost;
     float feathers = 0; ///< How far they have flown, from 0 to 1.
     bool sooty = false;
     engine::Vec2 shake{};

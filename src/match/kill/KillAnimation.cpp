@@ -65,6 +65,7 @@ void KillAnimation::ShowPose(const KillPose& pose) {
     Place(killerView->Object(), pose.killer);
     Place(deadView->Object(), pose.victim);
     Place(weaponRender->Object(), pose.weapon);
+    Place(*rigging, pose.rigging);
     Place(burstRender->Object(), pose.burst);
     Place(deadRender->Object(), pose.body);
     Place(ghostView->Object(), pose.ghost);

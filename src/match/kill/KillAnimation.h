@@ -20,7 +20,7 @@ public:
     Ref<SceneObject> stage; ///< Holds the players and props, with its origin on the floor between them.
     Ref<ActorAvatarView> killerView, deadView, ghostView;
     Ref<Image> weaponRender, deadRender, burstRender;
-    Ref<SceneObject> feathers;
+    Ref<SceneObject> rigging, feathers;
 
 private:
     void Awake() override { instance = this; }

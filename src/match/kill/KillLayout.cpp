@@ -39,6 +39,7 @@ void BuildCast(const Node& stage, KillAnimation& scene) {
     scene.ghostView->SetGhost(true);
     scene.ghostView->stage->FindChild("Shadow")->SetActive(false);
     scene.killerView = BuildActorAvatar(stage, "Killer", kPlayer);
+    scene.rigging = stage.Image("Rigging", "kill/props/rigging", {.pivot = Vec2{0.5f, 0}});
     scene.weaponRender = stage.Image("Weapon", "", {.pivot = Vec2{0.5f, 0.05f}});
     scene.burstRender = stage.Image("Burst", "", {.size = {340, 340}});
 

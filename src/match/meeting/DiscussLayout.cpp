@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 kRowSize{346, 84};
 constexpr Vec2 kConfirmSize{56, 56};
-constexpr FlowLook kVoteMarks{.spacing = -9, .align = Anchor::Left};
+constexpr FlowLook kVoteMarks{.spacing = -15, .align = Anchor::Left};
 
 /// A picture on the portrait's corner that pops up when it is shown.
 Node Pin(const Node& row, std::string name, std::string_view sprite, Vec2 at, float size) {
@@ -26,14 +26,15 @@ Node Pin(const Node& row, std::string name, std::string_view sprite, Vec2 at, fl
 DiscussItem BuildRow(const Node& grid, const Ref<Discuss>& meeting, int index) {
     const Node row = grid.Group("Row" + std::to_string(index), {.size = kRowSize});
     DiscussItem item{.root = row};
-    item.bgBtn = row.PictureButton("Card", "meeting/parts/card", Place::Filling()).OnClick(meeting, [meeting, index] {
+    row.Image("Plate", "meeting/parts/card", Place::Filling());
+    item.bgBtn = row.PictureButton("Card", "meeting/parts/card_rim", Place::Filling()).OnClick(meeting, [meeting, index] {
         meeting->OnClickVote(index);
     });
-    item.headImg = BuildActorAvatar(row, "Head", {Anchor::Left, {10, 5}, {72, 76}}, {AvatarFraming::Portrait});
+    item.headImg = BuildActorAvatar(row, "Head", {Anchor::Left, {8, 5}, {76, 80}}, {AvatarFraming::Portrait});
     item.nameTxt =
         row.Label("Name", {Anchor::TopLeft, {88, -8}, {208, 32}}, {.size = 22, .align = Align::Left, .outlined = true});
 
-    const Node killed = row.Image("Killed", "kit/rounded", Place::Filling(2), {.color = Palette::Ink.WithAlpha(0.55f)});
+    const Node killed = row.Image("Killed", "kit/rounded", Place::Filling(2), {.color = Palette::Ink.WithAlpha(0.6f)});
     killed.Image("Cross", "icons/cross", {Anchor::Left, {24, -12}, {44, 44}});
     item.killedImg = killed;
     item.reportedImg = row.Image("Reporter", "meeting/parts/horn", {Anchor::TopRight, {-6, -4}, {42, 42}});

@@ -141,7 +141,7 @@ Ref<UIStart> BuildStart(Node parent) {
 Ref<UIPrompt> BuildPrompt(Node parent) {
     const Node root = parent.Group("UIPrompt").Hidden();
     const auto prompt = root.Add<UIPrompt>();
-    const Node card = root.Image("Hint", "kit/panel", {.at = {-40, -168}, .size = {444, 176}}).Hidden();
+    const Node card = root.Image("SideHint", "kit/panel", {.at = {-40, -168}, .size = {444, 176}}).Hidden();
     card.Add<PopIn>();
     prompt->background = card;
     prompt->seamanPrompt = BuildHint(card, "GooseHint",
