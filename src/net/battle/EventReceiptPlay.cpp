@@ -23,7 +23,8 @@ void RemoveBodyOf(const Ref<Actor>& victim) {
 /// Whoever kills the Dorado reports the body in spite of itself.
 void ReportOwnKill(const Actor& victim) {
     victim.deadbody->UpdateVisable();
-    PlayerController::Instance->UpdateTargetaDeadbody();
+    // The killer may still be lunging, and so be out of reporting range.
+    PlayerController::Instance->SetTargetDeadbody(victim.deadbody);
     PlayerController::Instance->Report();
 }
 

@@ -11,6 +11,7 @@ constexpr unsigned Bit(Phase phase) {
     return 1u << static_cast<unsigned>(phase);
 }
 
+constexpr unsigned kBeforeStart = Bit(Phase::Waiting) | Bit(Phase::Ready);
 constexpr unsigned kPlaying = Bit(Phase::Playing);
 constexpr unsigned kVoting = Bit(Phase::Meeting);
 constexpr unsigned kMeeting = kVoting | Bit(Phase::Verdict);
@@ -52,10 +53,10 @@ using enum GameMode;
 /// A code that is not listed is the server's own, and is never taken from a client.
 constexpr RequestRule kRules[] = {
     {SyncPlayerInfo, kHoldsText, kAlways, Lounge::Introduce, ExceptMe},
-    {SyncChangeColor, 1, Bit(Phase::Waiting) | Bit(Phase::Ready), Lounge::ChangeColor},
+    {SyncChangeColor, 1, kBeforeStart, Lounge::ChangeColor},
     {SyncReportDeadBody, 8, kRunning, Meetings::Report, ToServer, Classic},
     {SyncVote, 8, kVoting, Meetings::Vote},
-    {SyncChat, kHoldsText, kMeeting, Meetings::Chat, ExceptMe},
+    {SyncChat, kHoldsText, kBeforeStart | kMeeting, Meetings::Chat, ExceptMe},
     {SyncMonitoron, 1, kRunning, Anyone, ExceptMe},
     {SyncAnimator, 1, kRunning, Anyone, ExceptMe},
     {SyncVoiceChat, kHoldsText, kAlways, Lounge::Speak, ExceptMe},

@@ -121,7 +121,8 @@ bool Chat(Call& call) {
     const PlayerId claimed = call.fields.ReadLong();
     const std::string text = call.fields.ReadString();
     if (claimed != call.sender.id) return false;
-    if (!call.sender.alive) return true; // Only the dead are shown it.
+    // Only the dead hear the dead, and in the waiting room there is nothing to be accused of.
+    if (!call.sender.alive || !call.match.InMeeting()) return true;
 
     // To name a player is to accuse them, as far as the bots understand.
     for (const Player& player : call.match.players) {
