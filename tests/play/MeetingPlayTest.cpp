@@ -1,28 +1,22 @@
-#include "net/battle/BattleServer.h"
-#include "protocol/Match.pb.h"
 #include "engine/render/SpriteRenderer.h"
 #include "app/config/ConfigDyncmicClient.h"
-#include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "match/kill/Deadbody.h"
 #include "match/meeting/Discuss.h"
-#include "match/roles/RoleLook.h"
-#include "server/match/Room.h"
+#include "net/battle/BattleServer.h"
+#include "protocol/Match.pb.h"
 #include "support/MeetingTest.h"
+#include "support/StagedEvents.h"
 #include "ui/screens/UIManager.h"
 
 using namespace engine;
 using testing::HasSubstr;
-using testing::Not;
 
 namespace {
 
 class MeetingPlayTest : public MeetingTest {
 protected:
     static int Count(std::string_view path) { return static_cast<int>(Scenes::FindAll(path).size()); }
-    static bool CanClick(const std::string& path) { return Driver::FindShown(path)->Get<Button>()->IsInteractable(); }
 
     void BotSays(int seat, const std::string& text) {
         BotSends(seat, Packet(BrocastType::SyncChat).Write(Bot(seat)->AccountId()).Write(text));
@@ -153,9 +147,7 @@ TEST_P(ResultInAMeetingTest, OpensTheEndScreenOnceAfterTheEjection) {
     OtherBotsSkip();
     if (GetParam()) {
         auto result = Packet(BrocastType::SyncGameResult).Write(GameResult::CrewWon).Write(GameEndReason::DucksGone);
-        MPC2C_Brocast envelope;
-        envelope.set_info(result.Write(int64_t{0}).CloneBytes());
-        BattleServer::ins->Actor_Brocast(envelope);
+        Deliver(0, result.Write(int64_t{0}));
     }
     EXPECT_THAT(WaitForVerdict(), HasSubstr("Still 0 "));
     EXPECT_FALSE(IsShown("EndUI"));
@@ -168,6 +160,23 @@ TEST_P(ResultInAMeetingTest, OpensTheEndScreenOnceAfterTheEjection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MeetingPlayTest, ResultInAMeetingTest, testing::Bool());
+
+TEST_F(MeetingPlayTest, ALeaverIsStruckOutAndNotWaitedFor) {
+    EnterMatch({.deal = "NoOccupation,Duck,Duck"});
+    BotCallsMeeting(3);
+    WaitForVote();
+    driver.Click(RowOf(9) + "/Card");
+    MP2C_LeaveGame leaving;
+    leaving.set_accountid(Bot(9)->AccountId());
+    BattleServer::ins->Actor_LeaveGame(leaving);
+    EXPECT_TRUE(IsShown(RowOf(9) + "/Killed"));
+    EXPECT_FALSE(IsShown("VoteConfirm"));
+
+    BotsVote({1, 2, 3, 4, 5, 6, 7, 8}, kSkip);
+    EXPECT_EQ(Meeting().curState, DiscussState::Vote);
+    Vote(kSkip);
+    EXPECT_EQ(Meeting().curState, DiscussState::VoteResult);
+}
 
 TEST_F(MeetingPlayTest, ABodyShowsOnlyInSight) {
     EnterMatch({.deal = "NoOccupation,Duck,Duck"});

@@ -4,10 +4,10 @@
 #include "app/progress/LocalDB.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "match/kill/Deadbody.h"
 #include "match/meeting/Discuss.h"
+#include "match/pets/Pet.h"
 #include "match/roles/RoleLook.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "match/world/ArrowBehaviour.h"
@@ -40,11 +40,6 @@ protected:
     void Dismiss(int seat) { PlaceBot(seat, table_); }
     static UIPlayerInfo& Panel() { return *Scenes::FindOfType<UIPlayerInfo>(); }
     static int SeatOf(const Ref<Actor>& actor) { return actor->sync->info->RoomIndex; }
-
-    static bool CanClick(std::string_view name) {
-        const auto button = Driver::FindShown(name);
-        return button && button->Get<Button>()->IsInteractable();
-    }
 
     /// As soon as the button allows; answers the seconds that this took.
     double Use(const char* button) {
@@ -111,6 +106,16 @@ TEST_F(OccupationTest, EveryOccupationHasItsBadgeRowAndCaption) {
         Panel().Init();
         EXPECT_EQ(Driver::TextOf("RoleName"), caption);
     }
+}
+
+TEST_F(OccupationTest, AHiderIsRevealedAsOneAndHidingStartsAfterwards) {
+    EnterWaitingRoom({.deal = "Disguiser", .mode = GameMode::Rariredo});
+    driver.Wait("CampPanel");
+    EXPECT_EQ(Driver::TextOf("CampName"), "Hider");
+    EXPECT_EQ(XGlobal::timeLine, TimeLine::None);
+    driver.Run(3.1);
+    EXPECT_EQ(XGlobal::timeLine, TimeLine::Hide);
+    EXPECT_FALSE(IsShown("UIPrompt"));
 }
 
 TEST_F(OccupationTest, DucksTakeAnImitateForOneOfThemAndMayKillIt) {
@@ -277,6 +282,7 @@ TEST_F(OccupationTest, AGuessCostsNothingWithoutAnEntryAndTheAssassinsLifeWhenWr
 
 TEST_F(OccupationTest, TheThiefWearsStolenLooksForTwentySeconds) {
     Deal("Thief,Duck");
+    Bot(5)->petIdx = 2;
     UseOn(kSkill, 5);
     Dismiss(5);
     Snapshot("thief");
@@ -284,7 +290,9 @@ TEST_F(OccupationTest, TheThiefWearsStolenLooksForTwentySeconds) {
     Use(kSkill);
     driver.Run(19);
     EXPECT_EQ(Me()->LabelText(), Bot(5)->playerName);
+    EXPECT_TRUE(Me()->petData->Object().IsActive());
     driver.Run(1);
+    EXPECT_FALSE(Me()->petData->Object().IsActive());
     EXPECT_EQ(Me()->LabelText(), Me()->playerName);
 }
 
@@ -353,6 +361,7 @@ TEST_F(OccupationTest, TheDoveWinsByMarkingEveryoneWithinOneRound) {
 TEST_F(OccupationTest, TheZavodarSwallowsCannotVoteAndWinsByOutlastingItsCountdown) {
     Deal("Zavodar,Duck,Duck");
     UseOn(kSkill, 1);
+    EXPECT_FALSE(Bot(1)->petData->petRender->IsEnabled()) << "its pet would give the deed away";
     BotCallsMeeting(2);
     WaitForVote();
     EXPECT_TRUE(IsShown(RowOf(1) + "/Killed")) << "the swallowed die at a meeting";
@@ -382,6 +391,17 @@ TEST_F(OccupationTest, AZavodarsDeathStopsTheCountdownAndFreesTheSwallowed) {
     EXPECT_FALSE(IsShown("ZavodarTime"));
     EXPECT_FALSE(Game().IsZavodarTime);
     EXPECT_FALSE(Bot(9)->ActorData.EatActor);
+}
+
+TEST_F(OccupationTest, TheSwallowedCanDoNothingAndDieAtTheNextMeeting) {
+    Deal("Psychic,Zavodar,Duck,Duck");
+    driver.Run(10);
+    BringBot(1);
+    BotSends(1, Packet(BrocastType::SyncZavodarKill).Write(Me()->AccountId()));
+    Snapshot("swallowed");
+    EXPECT_FALSE(CanClick(kSkill));
+    BotCallsMeeting(2);
+    EXPECT_TRUE(IsShown("YouAreOut"));
 }
 
 TEST_F(OccupationTest, TheVultureWinsWithItsSecondBody) {

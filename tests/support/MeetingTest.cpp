@@ -1,9 +1,15 @@
 #include "support/MeetingTest.h"
 
 #include "app/global/XGlobal.h"
+#include "engine/widgets/Button.h"
 #include "match/meeting/Discuss.h"
 #include "protocol/VoteTally.h"
 #include "server/match/Room.h"
+
+bool MeetingTest::CanClick(std::string_view name) {
+    const auto button = Driver::FindShown(name);
+    return button && button->Get<Button>()->IsInteractable();
+}
 
 Discuss& MeetingTest::Meeting() {
     return *engine::Scenes::FindOfType<Discuss>(engine::Search::IncludeInactive);

@@ -11,6 +11,7 @@ class MeetingTest : public MatchTest {
 protected:
     static constexpr int kSkip = -1;
 
+    static bool CanClick(std::string_view name);
     static Discuss& Meeting();
     /// The path of a seat's row on the meeting screen.
     static std::string RowOf(int seat);

@@ -55,6 +55,7 @@ int64_t Actor::AccountId() const {
 void Actor::Init(ActorType actorType, int color, bool hasControl) {
     colorIdx = color;
     petData = Instantiate(BuildPet, AccountId());
+    view->petRender = petData->petRender;
     SetLiveState(ActorLiveState::Normal);
     SetState(ActorState::Idle);
     isDead = false;

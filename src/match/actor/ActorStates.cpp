@@ -9,6 +9,7 @@
 #include "match/actor/Actor.h"
 #include "match/actor/MatchLayers.h"
 #include "match/kill/Deadbody.h"
+#include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
 
@@ -152,6 +153,7 @@ void Actor::SetThiefSkill(const Actor& ThiefActor) {
     SetLabel(ThiefActor.playerName);
     SetLabelColor(LocalIs(ActorType::Killer) ? kHunterRed : Color::White);
     Wear(ThiefActor.Look());
+    if (petData) petData->ShowIfDressed();
 }
 
 void Actor::ShowKillsUI() {

@@ -38,9 +38,14 @@ void Pet::Init() {
     const XGlobal& tables = *XGlobal::Instance;
     if (!tables.GetEquip_Pet(actor->petIdx)) actor->petIdx = 0;
     const auto record = tables.GetEquip_Pet(actor->petIdx);
+    DressPetFigure(*petRender, record.get(), actor->colorIdx, !actor->hasLocalControl);
+    ShowIfDressed();
+}
+
+void Pet::ShowIfDressed() {
     const bool wasShown = Object().IsActive();
-    Object().SetActive(DressPetFigure(*petRender, record.get(), actor->colorIdx, !actor->hasLocalControl));
-    if (!wasShown) Object().SetPosition(actor->Position());
+    Object().SetActive(petRender->GetSprite() != nullptr);
+    if (actor && !wasShown) Object().SetPosition(actor->Position());
 }
 
 void Pet::LateUpdate() {

@@ -11,6 +11,8 @@ class Pet : public Component {
 public:
     /// Takes on the look of the pet that its owner has now. With none, it hides until the next `Init`.
     void Init();
+    /// After its figure has been changed, as a Thief's is by a disguise.
+    void ShowIfDressed();
 
     /// The owner's account, by which the pet finds it when it starts.
     int64_t actorId = 0;

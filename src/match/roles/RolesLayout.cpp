@@ -5,6 +5,7 @@
 #include "match/roles/UIPlayerInfo.h"
 #include "match/roles/UIPrompt.h"
 #include "match/roles/UIStart.h"
+#include "ui/hud/HudLayout.h"
 #include "ui/widgets/Choreography.h"
 #include "ui/widgets/ComponentEnd.h"
 #include "ui/widgets/Motions.h"
@@ -25,7 +26,10 @@ void BuildCaption(const Node& root, UIPlayerInfo& panel) {
 }
 
 void BuildSkillButton(const Node& root, const Ref<UIPlayerInfo>& panel) {
-    const auto button = root.PictureButton("BtnSkill", "", {Anchor::BottomRight, {-290, 30}, {96, 96}})
+    // Nobody has both a skill and the kill button but a duck, whose skill moves aside.
+    Place place = HudPlaces::ActionButton(HudPlaces::kKill - Vec2(16, 0));
+    place.size = {104, 104};
+    const auto button = root.PictureButton("BtnSkill", "", place)
                             .OnClick(panel, &UIPlayerInfo::OnClickSkill)
                             .Hidden();
     panel->SkillButton = button;
@@ -33,11 +37,11 @@ void BuildSkillButton(const Node& root, const Ref<UIPlayerInfo>& panel) {
     panel->SliderTime = button.Image("Cooldown", "kit/disc", Place::Filling(3), {.color = Palette::Dusk});
     panel->SliderTime->fillFrom = FillFrom::Anticlockwise;
     panel->SkillSeconds = button.Label("Seconds", Place::Filling(), {.size = 40, .outlined = true});
-    panel->SkillName = button.Label("Text", {Anchor::Bottom, {0, -16}, {110, 28}}, {.size = 20, .outlined = true});
+    panel->SkillName = button.Label("Text", {Anchor::Bottom, {0, -12}, {110, 32}}, {.size = 22, .outlined = true});
 }
 
 void BuildNotices(const Node& root, UIPlayerInfo& panel) {
-    const Node countdown = root.Image("ZavodarTime", "kit/pill", {Anchor::Top, {0, -88}, {440, 52}}).Hidden();
+    const Node countdown = root.Image("ZavodarTime", "kit/pill", {Anchor::Top, {24, -86}, {326, 56}}).Hidden();
     countdown.Image("Badge", "roles/Zavodar", {Anchor::Left, {-10, 0}, {60, 60}, {}, Vec2{0.5f}}).Add<Sway>(10, 1);
     panel.ZavodarTime = countdown;
     panel.ZavodarTimeDesc =
@@ -46,7 +50,7 @@ void BuildNotices(const Node& root, UIPlayerInfo& panel) {
     const Node tip = root.Image("RoleTip", "kit/panel_dark", {.at = {0, 120}, .size = {300, 108}}).Hidden();
     tip.Add<PopIn>();
     panel.TipGroup = tip.Add<CanvasGroup>();
-    panel.TxtTip = tip.Label("Text", Place::Filling({20, 12, 20, 18}), {.size = 24, .color = Palette::Cream});
+    panel.TxtTip = tip.Label("Text", Place::Filling({20, 12, 20, 18}), {.size = 24, .color = Palette::Cream, .wrap = true});
 }
 
 /// An egg rocks harder and harder, and cracks.
@@ -141,7 +145,7 @@ Ref<UIStart> BuildStart(Node parent) {
 Ref<UIPrompt> BuildPrompt(Node parent) {
     const Node root = parent.Group("UIPrompt").Hidden();
     const auto prompt = root.Add<UIPrompt>();
-    const Node card = root.Image("SideHint", "kit/panel", {.at = {-40, -168}, .size = {444, 176}}).Hidden();
+    const Node card = root.Image("SideHint", "kit/panel", {Anchor::TopRight, {-244, -196}, {444, 176}, {}, Vec2{0.5f}}).Hidden();
     card.Add<PopIn>();
     prompt->background = card;
     prompt->seamanPrompt = BuildHint(card, "GooseHint",

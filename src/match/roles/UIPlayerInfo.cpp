@@ -61,7 +61,10 @@ void UIPlayerInfo::SetTipGroupTxt(std::string text) {
 
 void UIPlayerInfo::HandMsg(MsgType msg, const Payload& body) {
     if (!MyActor) return;
-    if (msg == MsgType::ZavodarEat) ChecktZavodarTime(nullptr);
+    if (msg == MsgType::ZavodarEat) {
+        if (body.As<Ref<Actor>>() == MyActor) SetTipGroupTxt(LanguageConfig::GetText("你被鹈鹕吞下了！"));
+        ChecktZavodarTime(nullptr);
+    }
     if (msg == MsgType::ActorDie) ChecktZavodarTime(body.As<Ref<Actor>>());
 }
 
@@ -91,6 +94,7 @@ void UIPlayerInfo::ShowCaption() {
 }
 
 Routine UIPlayerInfo::SetTipGroup(std::string text) {
+    if (text.ends_with('\n')) text.pop_back();
     TxtTip->SetText(text);
     TipGroup->SetAlpha(1);
     TipGroup->Object().SetActive(true);

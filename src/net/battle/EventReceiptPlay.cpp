@@ -1,4 +1,5 @@
 #include "app/global/XGlobal.h"
+#include "engine/audio/Audio.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/kill/Deadbody.h"
@@ -123,6 +124,7 @@ void EventReceipt::Swallow() {
     const auto swallowed = ReadActor();
     if (!swallowed || !sender_) return;
     swallowed->SetZavodarKill(sender_);
+    if (swallowed->hasLocalControl || sender_->hasLocalControl) engine::Audio::Play("match/gulp");
     MsgFacade::SendMsg(MsgType::ZavodarEat, swallowed);
 }
 
