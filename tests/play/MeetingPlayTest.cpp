@@ -1,6 +1,6 @@
-#include "engine/render/SpriteRenderer.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "engine/render/SpriteRenderer.h"
 #include "match/kill/Deadbody.h"
 #include "match/meeting/Discuss.h"
 #include "net/battle/BattleServer.h"
@@ -122,7 +122,8 @@ TEST_F(MeetingPlayTest, AnEjectedPlayerWhoIsDeadAlreadyDoesNotDieAgain) {
     WaitForVote();
     BotsVote({2, 3, 4, 5, 6}, 1);
     driver.Click(RowOf(1) + "/Card");
-    BotSends(1, Packet(BrocastType::SyncAssassinKill).Write(EnumType::OccupationType::Sheriff).Write(Me()->AccountId()));
+    BotSends(1,
+             Packet(BrocastType::SyncAssassinKill).Write(EnumType::OccupationType::Sheriff).Write(Me()->AccountId()));
     EXPECT_TRUE(IsShown(RowOf(1) + "/Killed"));
     EXPECT_FALSE(IsShown("VoteConfirm"));
 

@@ -1,6 +1,6 @@
-#include "app/player/PlayerRecords.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "app/player/PlayerRecords.h"
 #include "app/progress/LocalDB.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"

@@ -27,9 +27,10 @@ DiscussItem BuildRow(const Node& grid, const Ref<Discuss>& meeting, int index) {
     const Node row = grid.Group("Row" + std::to_string(index), {.size = kRowSize});
     DiscussItem item{.root = row};
     row.Image("Plate", "meeting/parts/card", Place::Filling());
-    item.bgBtn = row.PictureButton("Card", "meeting/parts/card_rim", Place::Filling()).OnClick(meeting, [meeting, index] {
-        meeting->OnClickVote(index);
-    });
+    item.bgBtn =
+        row.PictureButton("Card", "meeting/parts/card_rim", Place::Filling()).OnClick(meeting, [meeting, index] {
+            meeting->OnClickVote(index);
+        });
     item.headImg = BuildActorAvatar(row, "Head", {Anchor::Left, {8, 5}, {76, 80}}, {AvatarFraming::Portrait});
     item.nameTxt =
         row.Label("Name", {Anchor::TopLeft, {88, -8}, {208, 32}}, {.size = 22, .align = Align::Left, .outlined = true});

@@ -29,9 +29,7 @@ void BuildSkillButton(const Node& root, const Ref<UIPlayerInfo>& panel) {
     // Nobody has both a skill and the kill button but a duck, whose skill moves aside.
     Place place = HudPlaces::ActionButton(HudPlaces::kKill - Vec2(16, 0));
     place.size = {104, 104};
-    const auto button = root.PictureButton("BtnSkill", "", place)
-                            .OnClick(panel, &UIPlayerInfo::OnClickSkill)
-                            .Hidden();
+    const auto button = root.PictureButton("BtnSkill", "", place).OnClick(panel, &UIPlayerInfo::OnClickSkill).Hidden();
     panel->SkillButton = button;
     panel->ImgSkillBg = button.Object().Get<Image>();
     panel->SliderTime = button.Image("Cooldown", "kit/disc", Place::Filling(3), {.color = Palette::Dusk});
@@ -50,7 +48,8 @@ void BuildNotices(const Node& root, UIPlayerInfo& panel) {
     const Node tip = root.Image("RoleTip", "kit/panel_dark", {.at = {0, 120}, .size = {300, 108}}).Hidden();
     tip.Add<PopIn>();
     panel.TipGroup = tip.Add<CanvasGroup>();
-    panel.TxtTip = tip.Label("Text", Place::Filling({20, 12, 20, 18}), {.size = 24, .color = Palette::Cream, .wrap = true});
+    panel.TxtTip =
+        tip.Label("Text", Place::Filling({20, 12, 20, 18}), {.size = 24, .color = Palette::Cream, .wrap = true});
 }
 
 /// An egg rocks harder and harder, and cracks.
@@ -145,7 +144,8 @@ Ref<UIStart> BuildStart(Node parent) {
 Ref<UIPrompt> BuildPrompt(Node parent) {
     const Node root = parent.Group("UIPrompt").Hidden();
     const auto prompt = root.Add<UIPrompt>();
-    const Node card = root.Image("SideHint", "kit/panel", {Anchor::TopRight, {-244, -196}, {444, 176}, {}, Vec2{0.5f}}).Hidden();
+    const Node card =
+        root.Image("SideHint", "kit/panel", {Anchor::TopRight, {-244, -196}, {444, 176}, {}, Vec2{0.5f}}).Hidden();
     card.Add<PopIn>();
     prompt->background = card;
     prompt->seamanPrompt = BuildHint(card, "GooseHint",
