@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr int kFeathers = 10;
+/// Of the theatre, which stretches with the window.
+constexpr Vec2 kFloor{0.5f, 0.235f};
 constexpr Vec2 kFoot{0.5f, 0.07f};
 const Place kPlayer{.size = {221, 298}, .pivot = kFoot};
 
@@ -70,8 +72,8 @@ Ref<KillAnimation> BuildKillAnimation(Node parent) {
     scene->content = content;
 
     content.Image("Theatre", "kill/theatre", Place::Filling());
-    const Node floor = content.Group("Floor", {.at = {0, -170}});
-    const Node stage = floor.Group("Stage", {});
+    const Node stage = content.Group("Stage", {});
+    stage.Frame()->SetAnchors(kFloor, kFloor, Vec2{0.5f});
     scene->stage = stage;
     BuildCast(stage, *scene);
     content.Image("Curtains", "kill/curtains", Place::Filling());

@@ -45,7 +45,7 @@ void BuildNotices(const Node& root, UIPlayerInfo& panel) {
     panel.ZavodarTimeDesc =
         countdown.Label("Text", Place::Filling({28, 2, 14, 2}), {.size = 18, .color = Palette::Sun, .wrap = true});
 
-    const Node tip = root.Image("RoleTip", "kit/panel_dark", {.at = {0, 120}, .size = {300, 108}}).Hidden();
+    const Node tip = root.Image("RoleTip", "kit/panel_dark", {.at = {0, 120}, .size = {340, 108}}).Hidden();
     tip.Add<PopIn>();
     panel.TipGroup = tip.Add<CanvasGroup>();
     panel.TxtTip =
@@ -84,7 +84,10 @@ void BuildCamp(const Node& screen, UIStart& start) {
     start.CampDescription = heading.Label("CampDescription", {Anchor::Top, {0, -178}, {860, 76}},
                                           {.size = 26, .align = Align::Top, .outlined = true, .wrap = true});
 
-    const Node players = camp.Group("PlayerContent", {.at = {0, -215}});
+    const Node players = camp.Group("PlayerContent", {});
+    constexpr Vec2 kGround{0.5f, 0.165f}; // Of the backdrop, which stretches with the window.
+    players.Frame()->SetAnchors(kGround, kGround, Vec2{0.5f});
+    players.Frame()->SetAnchoredPosition({});
     players.Object().SetLocalScale(1.38f);
     start.PlayerContent = players;
     start.myCard = BuildStartCard(players, 0);
