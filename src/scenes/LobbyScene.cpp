@@ -8,6 +8,7 @@
 #include "match/sound/LoginMusic.h"
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
+#include "social/cards/CardsLayout.h"
 #include "social/menus/MenusLayout.h"
 #include "ui/kit/Node.h"
 #include "ui/options/UIOption.h"
@@ -27,7 +28,9 @@ void BuildLobbyScene() {
 
     const Ref<UIGameLogin> lobby = BuildLobby(home, windows);
 
-    // PENDING(social): the menus, under `menus`
+    BuildProfileBadge(menus);
+    // PENDING(social): chat, friends, rank
+    BuildPlayerCards(menus);
     BuildMenuToast(menus);
 
     BuildShop(windows);

@@ -6,12 +6,11 @@
 /// A player's way through the lobby, for a `PlayTest`.
 namespace Lobby {
 
-/// Waits for the lobby screen and the login, and answers whatever greets a new player.
+/// Waits for the lobby screen and the login, after which a new player has a name.
 inline void Arrive(Driver& driver) {
     driver.Wait("gamelogin");
     driver.RunUntil([] { return PlayerDataManager::ins->mInit; });
     driver.Run(0.5);
-    // PENDING(social): confirm the first-run profile, if it is shown
 }
 
 /// Presses the Classic start, and goes on through the daily pass. During a search this cancels it.

@@ -3,16 +3,30 @@
 #include "engine/Application.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "ui/language/LanguageManager.h"
 
 using namespace engine;
 
+namespace {
+
+std::vector<std::string> ReadNames(std::string_view file) {
+    return Split(Trim(ReadFile(AssetRoot() / "text" / file).value_or("")), "\n");
+}
+
+} // namespace
+
 const std::vector<std::string>& RandomNames::RandomNameArray() {
-    static const auto names = Split(Trim(ReadFile(AssetRoot() / "text/nicknames.txt").value_or("")), "\n");
+    static const auto names = ReadNames("nicknames.txt");
     return names;
 }
 
 std::string RandomNames::Draw() {
-    return Random().Pick(RandomNameArray());
+    static const auto english = ReadNames("nicknames_en.txt"), japanese = ReadNames("nicknames_ja.txt");
+    switch (LanguageManager::Current()) {
+        case E_LanguageType::English: return Random().Pick(english);
+        case E_LanguageType::Japanese: return Random().Pick(japanese);
+        default: return Random().Pick(RandomNameArray());
+    }
 }
 
 std::string RandomNames::DrawTrimmed() {

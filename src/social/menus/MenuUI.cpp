@@ -5,6 +5,7 @@
 #include "core/time/LogicTime.h"
 #include "engine/base/Log.h"
 #include "protocol/SocialCodes.h"
+#include "social/cards/UIMenuPlayerInfo.h"
 #include "social/menus/UIManager.h"
 
 using namespace engine;
@@ -14,8 +15,6 @@ namespace {
 
 using MenuType = UIMenuBase::MenuType;
 
-constexpr int kEditableProfile = 0;
-constexpr int kLockedProfile = 1;
 constexpr int kChatWithoutRecruiting = 0;
 constexpr int kHomeZoneSeconds = 8 * 3600;
 
@@ -35,7 +34,7 @@ void MenuUI::LoginOK() {
 }
 
 void MenuUI::RoleInit() {
-    OpenProfile(kLockedProfile);
+    OpenProfile(UIMenuPlayerInfo::kReadOnly);
 }
 
 int MenuUI::GetTimestampSeconds() {
@@ -48,15 +47,18 @@ int MenuUI::GetTimestampDaySeconds() {
 
 void MenuUI::Start() {
     ins = this;
-    OpenProfile(kEditableProfile);
+    OpenProfile(UIMenuPlayerInfo::kEditable);
     if (!FirstEnter) ReconnectIfDown();
     UIManager::Instance()->ShowChat(static_cast<int>(ChatType::WorldChat));
     UIManager::Instance()->SetChatMsgPosition(0, 250, 30, kChatWithoutRecruiting);
     FirstEnter = false;
 }
 
-void MenuUI::OpenProfile(int /*typeId*/) {
-    // PENDING(social): the PlayerInfo menu's SetTypeId, then AddOverlayMenu
+void MenuUI::OpenProfile(int typeId) {
+    const auto badge = UIManager::Instance()->GetMenu<UIMenuPlayerInfo>(MenuType::PlayerInfo);
+    if (!badge) return;
+    badge->SetTypeId(typeId);
+    UIManager::Instance()->AddOverlayMenu(badge);
 }
 
 void MenuUI::ReconnectIfDown() {

@@ -10,13 +10,14 @@ void BuildMenuToast(Node layer);
 
 /// A hidden menu `T` that covers the lobby, with the dialog "Wrapper" and a "Close" button on that.
 template <class T>
-Widget<T> BuildMenu(Node layer, std::string name, ZORP::UIMenuBase::MenuType id, const DialogLook& look) {
+Widget<T> BuildMenu(Node layer, std::string name, ZORP::UIMenuBase::MenuType id, const DialogLook& look,
+                    void (T::*onClose)() = &T::UIResponse_Close) {
     const Node screen = layer.Screen(std::move(name));
     const Ref<T> menu = screen.Add<T>();
     menu->MenuID = id;
     const Node dialog = screen.Dialog(look);
     dialog.Object().SetName("Wrapper");
-    dialog.CloseButton().OnClick(menu, &T::UIResponse_Close);
+    dialog.CloseButton().OnClick(menu, onClose);
     menu->wrapper = dialog;
     return Widget<T>(menu);
 }

@@ -52,6 +52,10 @@ public:
                    Action closeCall = {});
     /// Translates `key` and floats it as a short notice, if the scene has this layer.
     static void ShowNotice(std::string_view key);
+    /// Stays until it is answered. `tips` is already translated.
+    void ShowQuestion(std::string tips, Action okCall) {
+        ShowToast(ToastType::Tips3, std::move(tips), -1, std::move(okCall));
+    }
     void SetToastExtra(int headIndex, const std::string& name);
 
     void ShowChat(int chatTypeId);

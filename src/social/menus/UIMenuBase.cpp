@@ -30,6 +30,12 @@ void UIMenuBase::ZoomIn(SceneObject& object) {
     Tween::Scale(object, 1, kZoomSeconds).Ease(engine::Ease::OutBack).RealTime();
 }
 
+Routine UIMenuBase::ZoomOut(Ref<SceneObject> object) {
+    Tween::CompleteAll(*object);
+    Tween::Scale(object, 0, kZoomSeconds).Ease(engine::Ease::InBack).RealTime();
+    co_await engine::RealSeconds(kZoomSeconds);
+}
+
 std::string ToString(UIMenuBase::MenuType type) {
     using enum UIMenuBase::MenuType;
     switch (type) {

@@ -43,8 +43,9 @@ public:
     /// Closes this overlay; for a menu on the stack, closes the stack's top.
     virtual void UIResponse_Close();
 
-protected:
     static void ZoomIn(SceneObject& object);
+    /// Ends when the object has shrunk away.
+    static Routine ZoomOut(Ref<SceneObject> object);
 };
 
 /// The number, for a value without a name.

@@ -1,0 +1,62 @@
+#include "social/cards/UIMenuPlayerInfo.h"
+
+#include "app/player/PlayerDataManager.h"
+#include "app/player/RandomNames.h"
+#include "app/progress/ProgressKeys.h"
+#include "core/util/Extensions.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "social/cards/OwnProfile.h"
+#include "social/filter/SensitiveCfg.h"
+#include "social/menus/UIManager.h"
+
+namespace ZORP {
+namespace {
+
+constexpr int kNameColumns = 12;
+
+} // namespace
+
+void UIMenuPlayerInfo::SetTypeId(int typeId) {
+    btnName->SetActive(typeId != kReadOnly);
+    profile->nameInput->SetInteractable(typeId != kReadOnly);
+}
+
+void UIMenuPlayerInfo::OnClickRandName() {
+    SavePlayerName(RandomNames::Draw());
+}
+
+void UIMenuPlayerInfo::OnClickButton() {
+    UIManager::Instance()->AddOverlayMenu(UIManager::Instance()->GetMenu(MenuType::MyPlayerCard));
+}
+
+void UIMenuPlayerInfo::Setup() {
+    profile->nameInput->editEnded.Add(this, &UIMenuPlayerInfo::OnNameInPutOver);
+}
+
+Routine UIMenuPlayerInfo::ShowOnceLoggedIn() {
+    while (!PlayerDataManager::ins || PlayerDataManager::ins->roleData.AccountID == 0) co_await engine::NextFrame();
+
+    const RoleData& me = PlayerDataManager::ins->roleData;
+    if (me.Name.empty() || PlayerDataManager::IsPlaceholderName(me.Name)) {
+        const std::string stored = ProgressKeys::kPlayerName.Get();
+        SavePlayerName(stored.empty() ? RandomNames::Draw() : stored);
+    } else {
+        profile->nameInput->SetText(me.Name);
+        OwnProfile::TellLobby(me.Name);
+    }
+    profile->ShowHead(me.headIndex);
+    text_ID->SetText(std::to_string(me.AccountID));
+}
+
+void UIMenuPlayerInfo::OnNameInPutOver() {
+    SavePlayerName(profile->nameInput->Text());
+}
+
+void UIMenuPlayerInfo::SavePlayerName(const std::string& typed) {
+    const std::string name = Extensions::SubString(SensitiveCfg::SensitiveCheck(typed), kNameColumns);
+    profile->nameInput->SetText(name);
+    OwnProfile::Rename(name);
+}
+
+} // namespace ZORP
