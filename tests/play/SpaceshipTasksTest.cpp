@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "net/battle/BattleServer.h"
 #include "server/match/MatchState.h"
-#include "support/MatchTest.h"
+#include "support/StationTest.h"
 #include "tasks/MissionPanels.h"
 #include "tasks/SpaceshipSolvers.h"
 #include "tasks/cameras/UIMonitoring.h"
@@ -16,42 +16,13 @@ using enum MissionType;
 
 namespace {
 
-constexpr int kDuckSeat = 1;
-constexpr char kGoose[] = "NoOccupation,Duck,Duck";
-constexpr char kDuck[] = "Duck,Duck";
-
-class SpaceshipTasks : public MatchTest {
+class SpaceshipTasks : public StationTest {
 protected:
-    static Vec2 StationOf(MissionType type) { return PlaceOf("station", "mission", static_cast<int>(type)); }
-    static bool IsOpen(MissionType type) { return Game().GetMissionCell(type)->mission->Object().IsActive(); }
-
-    void Use() {
-        driver.Run(0.2);
-        driver.Click("BtnUse");
-        driver.Run(0.4);
-    }
-
-    void Close() {
-        driver.Click("Machine/BtnClose");
-        WaitUntil("the machine to go", [] { return !IsShown("Machine"); }, 1);
-    }
-
     /// At its station, until the server has confirmed it and the panel has gone.
     void Solve(MissionType type) {
         Use();
         SolveSpaceshipPanel(driver, type);
         WaitUntil("the confirmation", [&] { return Game().IsMissionComplete(type) && !IsOpen(type); }, 4);
-    }
-
-    void BotSabotages(MissionType type) {
-        WaitUntil("the cool-down", [&] { return ServerState().now >= ServerState().sabotageReadyAt; }, 40);
-        BotSends(kDuckSeat, Packet(BrocastType::SyncSabotage).Write(type));
-    }
-
-    void ExpectEnd(GameResult result, GameEndReason reason, double seconds) {
-        driver.Wait("EndUI", seconds);
-        EXPECT_EQ(XGlobal::Instance->gameResult, static_cast<int>(result));
-        EXPECT_EQ(XGlobal::Instance->gameReason, static_cast<int>(reason));
     }
 };
 

@@ -1,42 +1,12 @@
 #include "tasks/SpaceshipSolvers.h"
 
-#include <fmt/core.h>
-
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/Image.h"
-
-using engine::Vec2;
+#include "tasks/PanelHands.h"
 
 namespace {
 
 constexpr double kLeverSeconds = 1;
 
-struct Hands {
-    Driver& driver;
-    const std::function<bool()>& halfWay;
-
-    static std::string Nth(std::string_view name, int index) { return fmt::format("{}{}", name, index); }
-    static Driver::Object Part(std::string_view name) { return Driver::FindShown(fmt::format("Machine/{}", name)); }
-    static Vec2 At(std::string_view name) { return Driver::PointOf(*Part(name)); }
-    static engine::Image& Picture(std::string_view name) { return *Part(name)->Get<engine::Image>(); }
-    static int Number(std::string_view name) { return std::stoi(Driver::TextOf(fmt::format("Machine/{}", name))); }
-    static Vec2 Units(Vec2 offset) { return offset * engine::Canvas::ScaleFactor(); }
-
-    /// Does `count` things, with the half-way question before the second.
-    bool Each(int count, const std::function<void(int)>& act) {
-        for (int i = 0; i < count; ++i) {
-            if (i == 1 && !halfWay()) return false;
-            act(i);
-        }
-        return true;
-    }
-
-    void Hold(std::string_view name, double seconds) {
-        driver.Press(At(name));
-        driver.Run(seconds);
-        driver.Release();
-    }
-
+struct Hands : PanelHands {
     bool TapFields(int count) {
         return Each(count, [&](int i) { driver.Click(Part(Nth("Field", i))); });
     }
@@ -137,5 +107,5 @@ struct Hands {
 } // namespace
 
 void SolveSpaceshipPanel(Driver& driver, MissionType type, const std::function<bool()>& halfWay) {
-    Hands{driver, halfWay}.Solve(type);
+    Hands{{driver, halfWay}}.Solve(type);
 }

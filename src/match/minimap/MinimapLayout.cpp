@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/TiledMap.h"
+#include "engine/render/Shader.h"
 #include "engine/tween/Tween.h"
 #include "match/map/MapManager.h"
 #include "match/minimap/MapPointDestroy.h"
@@ -56,6 +57,9 @@ void BuildName(Node layer, const Plan& plan, const Rect& area, std::string text)
 void BuildFloorPlan(Node layer, const Plan& plan) {
     const TiledMap& file = *plan.map.file;
     layer.Image("Plan", file.FirstOfType("minimap").Text("sprite"), {.size = kPlanSize});
+    const auto grey = layer.Image("GreyPlan", file.FirstOfType("minimap").Text("sprite"), {.size = kPlanSize}).Hidden();
+    grey->material.shader = &Shader::Greyscale;
+    layer.Object().GetInParents<UIMap>()->greyPlans.push_back(grey);
     for (const TiledObject* room : file.OfType("room")) {
         BuildName(layer, plan, room->bounds, Room::NameOf(static_cast<RoomType>(room->Int("room"))));
     }

@@ -30,6 +30,8 @@ public:
     Ref<SceneObject> missionContent, destroyContent, monitorContent;
     /// Those children.
     std::vector<Ref<SceneObject>> allMaps;
+    /// Shown over the plans while the radio is out.
+    std::vector<Ref<SceneObject>> greyPlans;
     /// By `E_MapType`, in layout units.
     std::vector<Vec2> MapsSize;
     int CurMapIndex = 0;

@@ -34,7 +34,7 @@ const EventReceipt::Row EventReceipt::kRows[] = {
     {"SyncDetectededPlayer", &EventReceipt::Detected, Needs::Map},
     {"SyncFinishTask", &EventReceipt::FinishTask, Needs::Map},
     {"SyncTaskInfo"},
-    {"SyncElectric"},
+    {"SyncElectric", &EventReceipt::Switches, Needs::Map},
     {"SyncReactor"},
     {"SyncSabotage", &EventReceipt::Sabotage, Needs::Map},
     {"SyncKill", &EventReceipt::Kill, Needs::Map},
@@ -206,6 +206,10 @@ void EventReceipt::TaskTime() {
         const auto mission = static_cast<MissionType>(packet_.ReadInt());
         game_.SyncMissionRemainTime(mission, packet_.ReadFloat());
     }
+}
+
+void EventReceipt::Switches() {
+    game_.SyncMission(MissionType::FixLights, packet_.ReadInt());
 }
 
 void EventReceipt::Reactor() {

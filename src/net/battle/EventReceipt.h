@@ -52,6 +52,7 @@ private:
     void FinishTask();
     void Sabotage();
     void TaskTime();
+    void Switches();
     void Reactor();
     void Door();
     void OpenTheDoor();

@@ -113,7 +113,7 @@ bool Eat(Call& call) {
 void MarkDead(MatchState& match, Player& victim) {
     victim.alive = false;
     victim.swallowedBy = kNobody;
-    victim.plateHeld.reset();
+    Sabotage::DropPlate(match, victim);
     victim.disguise.reset();
     if (!victim.Is(Zavodar)) return;
     for (Player& player : match.players) player.swallowedBy = kNobody;
@@ -158,7 +158,7 @@ bool Swallow(Call& call) {
     if (!prey || !zavodar.Is(Zavodar) || !Due(match, zavodar.skillReadyAt)) return false;
 
     prey->swallowedBy = zavodar.id;
-    prey->plateHeld.reset();
+    Sabotage::DropPlate(match, *prey);
     zavodar.skillReadyAt = match.now + kSkillCooldown;
     match.deeds.push_back({Deed::Kind::Kill, zavodar.id, prey->id});
     CheckZavodarTime(match);

@@ -45,7 +45,7 @@ void Match::Leave(PlayerId id) {
         Kills::Slay(state_, *player, *player, EnumType::KillType::Normal);
     }
     player->present = false;
-    player->plateHeld.reset();
+    Sabotage::DropPlate(state_, *player);
     Settle();
 }
 

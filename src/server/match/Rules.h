@@ -70,6 +70,8 @@ bool ShutDoors(Call& call);
 bool FlipSwitch(Call& call);
 bool HoldPlate(Call& call);
 bool SignalPlate(Call& call);
+/// For a player who can no longer let go by themselves.
+void DropPlate(MatchState& match, Player& player);
 bool ReportRepair(MatchState& match, const Player& player, MissionType type);
 bool IsSwitchboard(const MatchState& match, MissionType type);
 void End(MatchState& match, PlayerId repairer);

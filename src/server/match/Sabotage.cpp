@@ -100,6 +100,12 @@ bool SignalPlate(Call& call) {
     return HoldPlate(hold) && call.match.emergency;
 }
 
+/// Untold, the clients would go on offering only the second plate.
+void DropPlate(MatchState& match, Player& player) {
+    if (std::exchange(player.plateHeld, std::nullopt) != 0) return;
+    match.Announce(player.id, Packet(BrocastType::SyncReactor2).Write(int32_t{0}));
+}
+
 bool ReportRepair(MatchState& match, const Player& player, MissionType type) {
     if (!Running(match, type)) return false;
     if (match.Classic()) {

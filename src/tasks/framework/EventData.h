@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/widgets/PointerTarget.h"
 
 /// Relays the pointer's events on its object to one handler each, which the owner may replace at any time.
 class EventData : public Component {

@@ -1,18 +1,54 @@
 #include "tasks/MissionPanels.h"
+#include "tasks/planet/adjust/AdjustEngine.h"
+#include "tasks/planet/adjust/AdjustRoute.h"
+#include "tasks/planet/adjust/AdjustShield.h"
+#include "tasks/planet/adjust/AdjustTemperature.h"
+#include "tasks/planet/carry/CheckBoardingPass.h"
+#include "tasks/planet/carry/CollectSpecimen.h"
+#include "tasks/planet/carry/FillOxygenCarrier.h"
+#include "tasks/planet/carry/StableWheel.h"
+#include "tasks/planet/carry/TelescopeSearchAlien.h"
+#include "tasks/planet/hold/Electricity.h"
+#include "tasks/planet/hold/EngineFuel.h"
+#include "tasks/planet/hold/RefillWater.h"
+#include "tasks/planet/repair/FixElec.h"
+#include "tasks/planet/repair/FixO2.h"
+#include "tasks/planet/repair/FixRadio.h"
+#include "tasks/planet/repair/FixReactor.h"
+#include "tasks/planet/sequence/OpenReactor.h"
+#include "tasks/planet/sequence/UnlockManifolds.h"
 #include "tasks/sabotage/Task_SabotageWatch.h"
 #include "ui/kit/Node.h"
 
 namespace {
 
 constexpr PanelRow kPanels[] = {
-    // PENDING(planet): a row such as {MissionType{15}, BuildAdjustEngine} for each of the tasks 15 to 41
+    {MissionType{15}, BuildAdjustEngine},
+    {MissionType{16}, BuildAdjustRoute},
+    {MissionType{17}, BuildAdjustShield},
+    {MissionType{18}, BuildAdjustShieldAlt},
+    {MissionType{19}, BuildAdjustTemperature},
+    {MissionType{20}, BuildCheckBoardingPass},
+    {MissionType{21}, BuildCollectSpecimen},
+    {MissionType{22}, BuildFillOxygenCarrier},
+    {MissionType{23}, BuildStableWheel},
+    {MissionType{24}, BuildTelescopeSearchAlien},
+    {MissionType{25}, BuildRefillWater},
+    {MissionType{26}, BuildEngineFuel},
+    {MissionType{27}, BuildElectricity},
+    {MissionType{28}, BuildOpenReactor},
+    {MissionType{29}, BuildUnlockManifolds},
+    // PENDING(planet2): the tasks 30 to 41
 
     {MissionType::SabotageTask1, BuildSabotageWatch},
     {MissionType::SabotageTask2, BuildSabotageWatch},
     {MissionType::SabotageTask3, BuildSabotageWatch},
     {MissionType::SabotageTask4, BuildSabotageWatch},
 
-    // PENDING(planet): the repairs 1000 to 1002 and 10002
+    {MissionType{1000}, BuildFixO2},
+    {MissionType::FixLights, BuildFixElec},
+    {MissionType{1002}, BuildFixRadio},
+    {MissionType::Reactor, BuildFixReactor},
 };
 
 } // namespace

@@ -1,0 +1,56 @@
+#include "tasks/planet/adjust/AdjustEngine.h"
+
+#include "engine/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/PointerTarget.h"
+#include "tasks/framework/EventData.h"
+#include "ui/kit/Palette.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLevelWithin = 5;
+constexpr float kLeastStartAngle = 6;
+
+} // namespace
+
+void AdjustEngine::Init() {
+    BaseMission::Init();
+    const float side = Random().Range(0, 100) > 50 ? 1 : -1;
+    SetAngle(side * Random().Range(kLeastStartAngle, maxangle));
+    rotateHandle->Rest();
+    rotateHandle->onDrag = {this, &AdjustEngine::OnAjust};
+    rotateHandle->onEndDrag = {this, &AdjustEngine::OnAdjustOver};
+    for (const auto& line : {topLine, downLine}) line->SetActive(false);
+
+    const Vec2 pivot = rotateParent->LocalPosition(), handle = ScreenToUIPos(rotateHandle->Object().Position());
+    CueDrag(handle, pivot - Vec2{glm::distance(pivot, handle), 0});
+}
+
+void AdjustEngine::MissionComplete() {
+    BaseMission::MissionComplete();
+    for (const auto& line : {topLine, downLine}) line->SetActive(true);
+}
+
+void AdjustEngine::SetAngle(float angle) {
+    curAngle = angle;
+    rotateParent->SetLocalAngle(angle);
+    cardTrans->SetLocalAngle(angle);
+    middleLine->SetColor(IsLevel() ? Palette::Leaf : Palette::Coral);
+}
+
+void AdjustEngine::OnAjust(const PointerEvent& event) {
+    const bool wasLevel = IsLevel();
+    SetAngle(std::clamp(AngleOf(rotateParent->Position() - event.position), -maxangle, maxangle));
+    if (IsLevel() && !wasLevel) Audio::Play("task/click");
+}
+
+void AdjustEngine::OnAdjustOver() {
+    if (IsLevel()) Finish();
+}
+
+bool AdjustEngine::IsLevel() const {
+    return std::abs(curAngle) <= kLevelWithin;
+}

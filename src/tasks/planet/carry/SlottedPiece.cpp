@@ -1,0 +1,44 @@
+#include "tasks/planet/carry/SlottedPiece.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tween.h"
+#include "tasks/pieces/DragPiece.h"
+#include "tasks/pieces/Effects.h"
+#include "ui/kit/Node.h"
+
+using namespace engine;
+
+void SlottedPiece::Awake() {
+    distance = DistanceToSlot() * ratio;
+    piece = Object().Add<DragPiece>();
+    piece->heldScale = 1.06f;
+    piece->moved.Add(this, &SlottedPiece::OnMoved);
+    piece->dropped.Add(this, &SlottedPiece::Drop);
+    Node(Object()).Pointer()->onBeginDrag.Add(this, &SlottedPiece::Lift);
+}
+
+void SlottedPiece::OnDisable() {
+    piece->LetGo();
+}
+
+float SlottedPiece::DistanceToSlot() const {
+    return glm::distance(Object().LocalPosition(), targetTransform->LocalPosition());
+}
+
+void SlottedPiece::Lift() {
+    if (!CanMove()) return;
+    Tween::KillAll(Object());
+    piece->Grab();
+}
+
+void SlottedPiece::Drop() {
+    if (!IsNearSlot()) {
+        Audio::Play("task/drop");
+        return OnMissed();
+    }
+    isFinished = true;
+    Object().SetLocalPosition(targetTransform->LocalPosition());
+    Audio::Play("task/plug");
+    Effects::Burst(Object());
+    OnPlaced();
+}

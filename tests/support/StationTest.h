@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/global/XGlobal.h"
+#include "server/match/MatchState.h"
+#include "support/MatchTest.h"
+#include "tasks/framework/BaseMission.h"
+#include "tasks/framework/MissionCell.h"
+
+/// A match in which the local player works at the stations of tasks and repairs.
+class StationTest : public MatchTest {
+protected:
+    static constexpr int kDuckSeat = 1;
+    static constexpr char kGoose[] = "NoOccupation,Duck,Duck";
+    static constexpr char kDuck[] = "Duck,Duck";
+
+    static Vec2 StationOf(MissionType type) { return PlaceOf("station", "mission", static_cast<int>(type)); }
+    static bool IsOpen(MissionType type) { return Game().GetMissionCell(type)->mission->Object().IsActive(); }
+
+    void Use() {
+        driver.Run(0.2);
+        driver.Click("BtnUse");
+        driver.Run(0.4);
+    }
+
+    void Close() {
+        driver.Click("Machine/BtnClose");
+        WaitUntil("the machine to go", [] { return !IsShown("Machine"); }, 1);
+    }
+
+    void BotSabotages(MissionType type) {
+        WaitUntil("the cool-down", [&] { return ServerState().now >= ServerState().sabotageReadyAt; }, 40);
+        BotSends(kDuckSeat, Packet(BrocastType::SyncSabotage).Write(type));
+    }
+
+    void ExpectEnd(GameResult result, GameEndReason reason, double seconds) {
+        driver.Wait("EndUI", seconds);
+        EXPECT_EQ(XGlobal::Instance->gameResult, static_cast<int>(result));
+        EXPECT_EQ(XGlobal::Instance->gameReason, static_cast<int>(reason));
+    }
+};
