@@ -150,7 +150,9 @@ TEST_F(PlanetTasks, TheSwitchboardShowsTheServersSwitchesAndEndsTheBlackout) {
 
 TEST_F(PlanetTasks, ARariredoBlackoutEndsByItself) {
     EnterMatch({.deal = "Disguiser,Searcher", .map = "planet", .mode = GameMode::Rariredo});
-    WaitUntil("the hunt", [&] { return BotSends(kDuckSeat, Packet(BrocastType::SyncSabotage).Write(kPower)), Game().NO_ELECTRIC; }, 90);
+    WaitUntil(
+        "the hunt",
+        [&] { return BotSends(kDuckSeat, Packet(BrocastType::SyncSabotage).Write(kPower)), Game().NO_ELECTRIC; }, 90);
     EXPECT_FALSE(IsShown("Machine"));
     driver.Run(MatchRules::kBlackoutTime - 1);
     EXPECT_TRUE(Game().NO_ELECTRIC);
@@ -209,6 +211,22 @@ TEST_F(PlanetTasks, TwoPlayersStopTheReactorFromEitherPlate) {
     OpenAt(kReactor, 1);
     PressPlate();
     EXPECT_FALSE(IsOpen(kReactor) || Game().IsEmergencyMissionActive());
+}
+
+TEST_F(PlanetTasks, ABotAnswersTheHeldPlateAndTheMatchPlaysToItsEnd) {
+    EnterMatch({.deal = kDuck, .map = "planet", .idleBots = false});
+    PlaceMe(StationOf(kReactor));
+    driver.Click("BtnMap");
+    driver.Click("BtnSabotage");
+    driver.Run(0.5);
+    driver.Click("Sabotage10002");
+    driver.Run(0.5);
+    Use();
+    PressPlate();
+    ASSERT_TRUE(Game().IsEmergencyMissionActive());
+    WaitUntil("a partner", [] { return !Game().IsEmergencyMissionActive(); }, MatchRules::kEmergencyTime);
+    driver.Release();
+    driver.Wait("EndUI", 1200);
 }
 
 TEST_F(PlanetTasks, TheFirstPlateIsOfferedAgainWhenItsHolderIsKilled) {

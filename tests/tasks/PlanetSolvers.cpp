@@ -13,7 +13,9 @@ struct Hands : PanelHands {
     static bool IsGreen(std::string_view name) { return Picture(name).GetColor() == Palette::Leaf; }
 
     void LevelEngine() {
-        const auto swing = [&](float rise) { driver.Drag(At("Lever/Handle"), Part("Lever")->Position() + Units({-186, rise})); };
+        const auto swing = [&](float rise) {
+            driver.Drag(At("Lever/Handle"), Part("Lever")->Position() + Units({-186, rise}));
+        };
         swing(22); // Nearly 7 degrees.
         if (halfWay()) swing(-12);
     }
@@ -130,7 +132,9 @@ struct Hands : PanelHands {
 
     void TuneRadio() {
         const Vec2 hub = At("Dial");
-        const auto rim = [&](int angle) { return hub + Units(engine::DirectionOf(static_cast<float>(90 + angle)) * 110.0f); };
+        const auto rim = [&](int angle) {
+            return hub + Units(engine::DirectionOf(static_cast<float>(90 + angle)) * 110.0f);
+        };
         driver.Press(rim(-130));
         driver.Move(rim(-120));
         const bool goesOn = halfWay();

@@ -105,7 +105,7 @@ TEST_P(PlayMap, EveryMissionHasItsStepsWithoutGaps) {
     for (int sabotage = 100; sabotage <= 103; ++sabotage) expected[sabotage] = {0};
     for (int repair = 1000; repair <= (ship ? 1005 : 1002); ++repair) expected[repair] = {0};
     if (!ship) {
-        expected[26] = expected[10002] = {0, 1};
+        expected[19] = expected[26] = expected[10002] = {0, 1};
         expected[30] = {0, 1, 2};
         expected[33] = {0, 1, 2, 3};
     }

@@ -16,8 +16,9 @@ namespace {
 
 Node BuildShield(Node machine, Ref<AdjustShield> task, std::string_view sprite, Vec2 at) {
     const int id = Count(task->shieldImgs);
-    const Node shield = machine.PictureButton(fmt::format("Shield{}", id), sprite, {.at = at})
-                            .OnClick(task, [=] { task->OnClick(id); });
+    const Node shield = machine.PictureButton(fmt::format("Shield{}", id), sprite, {.at = at}).OnClick(task, [=] {
+        task->OnClick(id);
+    });
     task->shieldImgs.push_back(shield.Object().Get<Image>());
     return shield;
 }
@@ -75,8 +76,8 @@ void BuildAdjustShield(Node parent, MissionType type) {
 
 void BuildAdjustShieldAlt(Node parent, MissionType type) {
     static constexpr Vec2 kDomes[] = {{-220, 104}, {0, 104}, {220, 104}, {-220, -92}, {0, -92}, {220, -92}};
-    const auto [task, machine] =
-        BuildPanel<AdjustShield_Alt>(parent, type, {"tasks/planet/shields/board", "点击没有护罩的小屋，把护罩全部打开"});
+    const auto [task, machine] = BuildPanel<AdjustShield_Alt>(
+        parent, type, {"tasks/planet/shields/board", "点击没有护罩的小屋，把护罩全部打开"});
     task->color = Resources::LoadFrames("tasks/planet/shields/dome");
     for (const Vec2& at : kDomes) BuildShield(machine, task, "tasks/planet/shields/dome_0", at);
     BuildTapCue(machine, kDomes[0]);

@@ -22,7 +22,8 @@ Ref<UiRect> BuildSky(Node eyepiece) {
     eyepiece.Add<Graphic>()->catchesPointer = true;
     const Node sky = eyepiece.Group("Sky", {Anchor::TopLeft, {-1000, 1050}, Vec2{kSkyTile * kSkyTiles}});
     for (int i = 0; i < kSkyTiles * kSkyTiles; ++i)
-        sky.Image("Stars", "tasks/planet/telescope/stars", {Anchor::BottomLeft, kSkyTile * Vec2(i % kSkyTiles, i / kSkyTiles)});
+        sky.Image("Stars", "tasks/planet/telescope/stars",
+                  {Anchor::BottomLeft, kSkyTile * Vec2(i % kSkyTiles, i / kSkyTiles)});
     for (int i = 0; const Vec2& view : TelescopeSearchAlien::targetVectors) {
         sky.Image(fmt::format("Sight{}", i), fmt::format("tasks/planet/telescope/sight_{}", i),
                   {.anchor = Anchor::TopLeft, .at = kEyepiece * Vec2{0.5f, -0.5f} - view, .pivot = Vec2{0.5f}});
@@ -37,8 +38,8 @@ Ref<UiRect> BuildSky(Node eyepiece) {
 
 void BuildCheckBoardingPass(Node parent, MissionType type) {
     constexpr Vec2 kWallet{-184, 30}, kScanner{184, -84};
-    const auto [task, machine] = BuildPanel<CheckBoardingPass>(
-        parent, type, {"tasks/planet/pass/gate", "取出登机牌，翻到背面，再拖到扫描台上"});
+    const auto [task, machine] =
+        BuildPanel<CheckBoardingPass>(parent, type, {"tasks/planet/pass/gate", "取出登机牌，翻到背面，再拖到扫描台上"});
     task->detection = machine.Image("Detection", "tasks/planet/pass/refused", {.at = {184, 126}});
     task->redScreen = task->detection->GetSprite();
     task->progressScreen = Resources::LoadSprite("tasks/planet/pass/reading");
@@ -81,7 +82,8 @@ void BuildCollectSpecimen(Node parent, MissionType type) {
     const Node hollows = machine.Group("Pieces");
     for (int i = 0; const Way& way : kWays) {
         const std::string sprite = fmt::format("tasks/planet/specimens/specimen_{}", i);
-        const Node hollow = hollows.Image(fmt::format("Slot{}", i), sprite, {.at = way.hollow}, {Color::Black.WithAlpha(0.55f)});
+        const Node hollow =
+            hollows.Image(fmt::format("Slot{}", i), sprite, {.at = way.hollow}, {Color::Black.WithAlpha(0.55f)});
         const auto specimen = hollows.Image(fmt::format("Specimen{}", i), sprite, {.at = way.tray}).Add<MoveSpecimen>();
         specimen->targetTransform = hollow;
         specimen->ratio = 0.18f;

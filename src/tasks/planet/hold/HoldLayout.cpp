@@ -20,7 +20,8 @@ Ref<Image> BuildLiquid(Node parent, std::string name, std::string_view sprite, V
 
 /// It is heard while it is shown.
 Node BuildStream(Node machine, Vec2 at, float length, Color color) {
-    const Node stream = machine.Image("Stream", "tasks/planet/controls/stream", {.at = at, .size = {16, length}}, {color});
+    const Node stream =
+        machine.Image("Stream", "tasks/planet/controls/stream", {.at = at, .size = {16, length}}, {color});
     stream.Add<AudioSource>("task/pour", AudioOptions{.loop = true, .playOnEnable = true});
     Tween::ScaleX(stream, 0.7f, 0.09f).PingPong();
     return stream.Hidden();
@@ -70,7 +71,8 @@ void BuildEngineFuel(Node parent, MissionType type) {
 void BuildElectricity(Node parent, MissionType type) {
     const auto [task, machine] =
         BuildPanel<Electricity>(parent, type, {"tasks/planet/mains/cabinet", "按住电闸，直到它完全合上"});
-    const Node lever = machine.Image("Lever", "tasks/planet/mains/lever", {.at = {-70, -110}, .pivot = Vec2{0.15f, 0.5f}});
+    const Node lever =
+        machine.Image("Lever", "tasks/planet/mains/lever", {.at = {-70, -110}, .pivot = Vec2{0.15f, 0.5f}});
     task->_switch = lever;
     lever.Pointer()->onDown.Add(task, [task = task] { task->OnPointerDown(true); });
     lever.Pointer()->onUp.Add(task, [task = task] { task->OnPointerDown(false); });

@@ -45,7 +45,8 @@ void BuildFixO2(Node parent, MissionType type) {
     const auto [task, machine] =
         BuildPanel<FixO2>(parent, type, {"tasks/planet/oxygen/plant", "输入标签上的密码，再按绿色的确认键"});
     task->txt = machine.Label("Entry", {.at = {170, 168}, .size = {250, 56}}, {.size = 42, .color = Palette::Leaf});
-    machine.Label("Caption", {.at = {-170, -44}, .size = {190, 28}}, {.text = "供氧密码", .size = 20, .color = Palette::Faded});
+    machine.Label("Caption", {.at = {-170, -44}, .size = {190, 28}},
+                  {.text = "供氧密码", .size = 20, .color = Palette::Faded});
     task->dodayCodeTxt = machine.Label("Code", {.at = {-170, -90}, .size = {200, 60}}, {.size = 50});
 
     const auto key = [&](std::string name, std::string_view sprite, int place) {
