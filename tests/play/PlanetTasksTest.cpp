@@ -102,6 +102,30 @@ TEST_F(PlanetTasks, SlipsCostOnlyWhatTheyShould) {
     EXPECT_EQ(PanelHands::Picture("Keys/Key2").GetColor(), Color::White);
     Close();
 
+    open(28);
+    const auto litKey = [&] {
+        std::string key;
+        WaitUntil("a lit key", [&] {
+            for (int digit = 0; digit < 9; ++digit) {
+                if (IsShown(PanelHands::Nth("Lit", digit))) key = PanelHands::Nth("Key", digit);
+            }
+            return !key.empty();
+        });
+        return key;
+    };
+    const std::string first = litKey();
+    driver.Run(0.6);
+    driver.Click(first);
+    driver.Run(1.6);
+    for (int press = 0; press < 2; ++press) driver.Click(first); // No digit follows itself.
+    EXPECT_EQ(litKey(), first);
+    driver.Run(0.6);
+    EXPECT_NE(litKey(), first) << "the second stage again, not the first";
+    driver.Run(0.6);
+    driver.Click(first);
+    EXPECT_EQ(PanelHands::Picture("Pad").GetColor(), Color::White);
+    Close();
+
     open(16);
     const Vec2 start = PanelHands::At("Shuttle"), leg = PanelHands::At("Stop1") - start;
     driver.Press(start);

@@ -31,7 +31,7 @@ void BindOutage(FixRadio& task, SceneObject& missionScreen) {
     const Node notice = ui.Image("CommsDisabled", "kit/pill", {Anchor::Top, {0, -78}, {260, 44}}).Hidden();
     notice.Object().SetSiblingIndex(0);
     notice.Image("Icon", "minimap/radio", {Anchor::Left, {-6, 0}, {52, 52}});
-    notice.Label("Text", Place::Filling({52, 2, 14, 4}), {.text = "通讯已中断", .size = 22, .color = Palette::Coral});
+    notice.Label("Text", Place::Filling({52, 2, 14, 4}), {.text = "通讯已中断", .size = 22, .outlined = true});
     task.commsDisabled = notice;
 
     if (const auto map = ui.Object().GetInChildren<UIMap>(Search::IncludeInactive)) task.map_grey = map->greyPlans;
