@@ -15,11 +15,12 @@ public:
 
     /// Starts the download, if there is a keeper.
     static void CheckWeaponConfig();
+    /// Takes a downloaded document into use. Throws when it or one of its tables is malformed.
+    void Apply(const std::string& document);
 
 private:
     void Awake() override;
     Routine CheckWeapon();
-    void Apply(const std::string& document);
     void InitServices(const std::string& document);
     Routine AsyncLoadAD();
 };

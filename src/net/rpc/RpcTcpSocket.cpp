@@ -27,7 +27,10 @@ void Report(RpcTcpSocket::Status status) {
     MainThread::Post([status] { RpcClient::ins()->OnTcpStatusChange(status); });
 }
 
-void Deliver(const rpc::RpcPackage& package) {
+} // namespace
+
+void RpcTcpSocket::Deliver(std::string_view bytes) {
+    const auto package = BytesToProtoBuf<rpc::RpcPackage>(bytes);
     if (package.has_response()) {
         auto protocol = BytesToProtoBuf<rpc::Protocol>(package.response().content());
         return MainThread::Post([id = package.response().id(), protocol = std::move(protocol)] {
@@ -39,8 +42,6 @@ void Deliver(const rpc::RpcPackage& package) {
     MainThread::Post(
         [call = package.request()] { RpcClient::ins()->PushRequest(call.service(), call.method(), call.content()); });
 }
-
-} // namespace
 
 struct RpcTcpSocket::Pool {
     asio::thread_pool threads{1};
@@ -170,7 +171,7 @@ void RpcTcpSocket::_CheckReceive() {
 void RpcTcpSocket::_AsyncReceive(size_t count) {
     try {
         _socket->reader.Feed({_socket->received.data(), count});
-        while (const auto package = _socket->reader.Next()) Deliver(BytesToProtoBuf<rpc::RpcPackage>(*package));
+        while (const auto package = _socket->reader.Next()) Deliver(*package);
         _CheckReceive();
     } catch (const std::exception&) {
         _Disconnect();

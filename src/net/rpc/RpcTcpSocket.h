@@ -31,6 +31,9 @@ public:
     /// Derives this connection's send key from the server's text. One under 16 bytes fails every later request.
     void SetTruseMeString(std::string text);
 
+    /// From any thread: hands a received package to `RpcClient`. Throws for one that does not decode.
+    static void Deliver(std::string_view bytes);
+
 private:
     struct Pool;
     struct Link;

@@ -1,0 +1,144 @@
+#include <sys/socket.h>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "fuzz/harness/Forgery.h"
+#include "fuzz/harness/FuzzTarget.h"
+#include "protocol/Match.pb.h"
+#include "server/Server.h"
+#include "server/TestClient.h"
+#include "server/match/Room.h"
+
+namespace {
+
+/// A server on which two logged-in people send what they like, over real connections.
+class Siege {
+public:
+    explicit Siege(Choices& choices) : choices_(choices), server_(Options(choices), clock_) {
+        for (const char* device : {"ann", "bob"}) {
+            people_.push_back({LogIn(device)});
+            choices_.knownIds.push_back(people_.back().gate.id);
+        }
+        if (!choices_.OneIn(4)) EnterAMatch();
+    }
+
+    void Act() {
+        constexpr std::string_view kToTheGate[] = {"C2G_", "C2MH_", "C2R_"};
+        constexpr std::string_view kToTheMatch[] = {"C2MP_"};
+        Person& person = people_[choices_.Below(people_.size())];
+        TestClient& match = person.match ? *person.match : person.gate;
+        switch (choices_.Below(16)) {
+            case 0: Wait(choices_.Below(20)); break;
+            case 1:
+            case 2:
+            case 3: SendBytes(person.gate, Forgery::Frame(kToTheGate, choices_)); break;
+            case 4: SendBytes(match, Forgery::Frame(kToTheMatch, choices_)); break;
+            case 5: choices_.OneIn(8) ? match.Close() : FollowAnyTicket(person); break;
+            case 6:
+            case 7: match.Send(StepToSomebody(person)); break;
+            default: match.Send(Envelope(Forgery::Request(person.gate.id, choices_)));
+        }
+        server_.Poll();
+    }
+
+    /// Throws unless somebody new is still served.
+    void End() {
+        Wait(1);
+        LogIn("bystander").Sync();
+    }
+
+private:
+    struct Person {
+        TestClient gate;
+        std::optional<TestClient> match;
+    };
+
+    static server::ServerOptions Options(Choices& choices) {
+        server::ServerOptions options{.seed = choices.Below(256), .idleBots = choices.OneIn(2)};
+        constexpr const char* kDeals[] = {"", "Duck", "Sheriff,Duck", "Zavodar,Vulture", "Assassin,Thief"};
+        options.deal = server::ParseRoles(choices.From(kDeals));
+        return options;
+    }
+
+    static MPC2C_Brocast Envelope(const Packet& request) {
+        MPC2C_Brocast envelope;
+        envelope.set_info(request.CloneBytes());
+        return envelope;
+    }
+
+    static void SendBytes(const TestClient& client, const std::string& bytes) {
+        send(client.Handle(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    TestClient LogIn(const std::string& device) { return TestClient::LoggedIn(server_.RealmAddress(), pump_, device); }
+
+    /// In long strides, since the bots' thinking is most of an input's cost.
+    void Wait(size_t seconds) {
+        for (size_t i = 0; i < seconds; ++i) {
+            clock_.Advance(1);
+            for (Person& person : people_) person.gate.Send(C2G_HeartBeat());
+            server_.Poll();
+        }
+    }
+
+    void EnterAMatch() {
+        C2G_StartPreCreateGameMatch search;
+        search.mutable_config()->set_gamemode(choices_.OneIn(4));
+        for (Person& person : people_) person.gate.Send(search);
+        Wait(5);
+        for (Person& person : people_) FollowAnyTicket(person);
+        Wait(choices_.OneIn(4) ? 5 : 35); // Ready to start, or playing with the first cool-downs over.
+    }
+
+    void FollowAnyTicket(Person& person) {
+        const auto ticket = person.gate.Take<MP2C_SyncMapServer>();
+        if (!ticket) return;
+        C2MP_EnterMapReq entry;
+        entry.set_realmid(ticket->realmid());
+        if (person.match.emplace(ticket->mapadress(), pump_).Call<MP2C_EnterMapAck>(entry).result() < 0) return;
+        person.match->Send(C2MP_LoadSceneOver());
+
+        const auto roster = person.match->Await<MP2C_FirstEnterMap>();
+        std::vector<int64_t>& ids = choices_.knownIds;
+        for (const GamerInfo& gamer : roster.gamers()) ids.push_back(gamer.userid());
+        ids.push_back(roster.roomid());
+        ids.push_back(ticket->realmid());
+    }
+
+    /// Kills and reports need their target near.
+    C2MP_SyncPR StepToSomebody(const Person& person) {
+        server::Room* room = server_.RoomOf(person.gate.id);
+        const server::Player* other = room ? room->GetMatch().State().Find(choices_.Id()) : nullptr;
+        C2MP_SyncPR sample;
+        sample.mutable_data()->set_x(other ? other->position.x : choices_.Real());
+        sample.mutable_data()->set_y(other ? other->position.y : choices_.Real());
+        sample.mutable_data()->set_bits(choices_.Integer());
+        return sample;
+    }
+
+    Choices& choices_;
+    engine::ManualClock clock_;
+    server::Server server_;
+    TestClient::Pump pump_ = [this] { server_.Poll(); };
+    std::vector<Person> people_;
+};
+
+class ServerTarget final : public FuzzTarget {
+    void Run(std::string_view input) override {
+        // A bad message may cost its sender the connection, which is a warning. An error reached other people.
+        const engine::LogSubscription errors([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) error_ = line;
+        });
+        Choices choices(input);
+        Siege siege(choices);
+        while (choices.Remain()) siege.Act();
+        siege.End();
+        Require(error_.empty(), error_.c_str());
+    }
+
+    std::string error_;
+};
+
+const bool registered = FuzzTarget::Register<ServerTarget>("server");
+
+} // namespace
