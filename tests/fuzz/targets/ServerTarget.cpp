@@ -11,12 +11,12 @@
 
 namespace {
 
-/// A server on which two logged-in people send what they like, over real connections.
+/// Two people who log in and then send what they like, over real connections.
 class Siege {
 public:
-    explicit Siege(Choices& choices) : choices_(choices), server_(Options(choices), clock_) {
-        for (const char* device : {"ann", "bob"}) {
-            people_.push_back({LogIn(device)});
+    Siege(server::Server& server, engine::ManualClock& clock, Choices& choices) : server_(server), clock_(clock), choices_(choices) {
+        for (const char* name : {"ann", "bob"}) {
+            people_.push_back({LogIn(name + std::to_string(clock_.UnixMillis()))});
             choices_.knownIds.push_back(people_.back().gate.id);
         }
         if (!choices_.OneIn(4)) EnterAMatch();
@@ -44,6 +44,9 @@ public:
     /// Throws unless somebody new is still served.
     void End() {
         Wait(1);
+        for (Person& person : people_) {
+            if (person.match) person.match->Send(C2MP_LeaveGame()); // Or the next input would pay for this room's bots.
+        }
         LogIn("bystander").Sync();
     }
 
@@ -52,13 +55,6 @@ private:
         TestClient gate;
         std::optional<TestClient> match;
     };
-
-    static server::ServerOptions Options(Choices& choices) {
-        server::ServerOptions options{.seed = choices.Below(256), .idleBots = choices.OneIn(2)};
-        constexpr const char* kDeals[] = {"", "Duck", "Sheriff,Duck", "Zavodar,Vulture", "Assassin,Thief"};
-        options.deal = server::ParseRoles(choices.From(kDeals));
-        return options;
-    }
 
     static MPC2C_Brocast Envelope(const Packet& request) {
         MPC2C_Brocast envelope;
@@ -116,26 +112,40 @@ private:
         return sample;
     }
 
+    server::Server& server_;
+    engine::ManualClock& clock_;
     Choices& choices_;
-    engine::ManualClock clock_;
-    server::Server server_;
     TestClient::Pump pump_ = [this] { server_.Poll(); };
     std::vector<Person> people_;
 };
 
+/// A server takes many sieges, since reading the maps costs more than one of them.
 class ServerTarget final : public FuzzTarget {
+    static constexpr int kInputsOnAServer = 50;
+
     void Run(std::string_view input) override {
+        if (inputs_++ % kInputsOnAServer == 0) Restart(inputs_ / kInputsOnAServer);
+
         // A bad message may cost its sender the connection, which is a warning. An error reached other people.
         const engine::LogSubscription errors([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) error_ = line;
         });
         Choices choices(input);
-        Siege siege(choices);
+        Siege siege(*server_, clock_, choices);
         while (choices.Remain()) siege.Act();
         siege.End();
         Require(error_.empty(), error_.c_str());
     }
 
+    void Restart(int turn) {
+        constexpr const char* kDeals[] = {"Sheriff,Duck", "", "Zavodar,Vulture", "Assassin,Thief", "Mute,Justice"};
+        const auto deal = server::ParseRoles(kDeals[turn % std::size(kDeals)]);
+        server_.emplace(server::ServerOptions{.seed = turn, .deal = deal, .idleBots = turn % 2 == 1}, clock_);
+    }
+
+    engine::ManualClock clock_;
+    std::optional<server::Server> server_;
+    int inputs_ = 0;
     std::string error_;
 };
 
