@@ -59,8 +59,8 @@ TEST_F(Mishaps, AServerThatDiesInAMeetingIsSaidAndOnceItIsBackTheLobbyStartsAnot
 }
 
 TEST_F(Mishaps, AClientKilledAtAnyMomentKeepsItsGoldAndItsAccount) {
-    const std::string video[] = {"wait gamelogin", "run 2",           "click UI_ADGold/Button_get",
-                                 "wait AdvertDone", "click AdvertDone", "run 0.1"};
+    const std::string video[] = {"wait gamelogin",   "run 2",  "click UI_ADGold/Button_get", "wait AdvertDone",
+                                 "click AdvertDone", "run 0.1"};
     const std::string rest[] = {"run 1", "click StartClassic", "run 0.4", "click MatchBtn", "run 60"};
     // The game is some way into the commands that it was given but has not answered.
     const auto killAfter = [&](size_t answers) {

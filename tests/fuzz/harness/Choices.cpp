@@ -23,7 +23,8 @@ size_t Choices::Below(size_t count) {
 }
 
 int64_t Choices::Integer() {
-    constexpr int64_t kEdges[] = {-1,   -2,        100,       101,       102,       103, 104, 105, 106, 200, 203, 204, 255,      1000,
+    constexpr int64_t kEdges[] = {-1,   -2,        100,       101,       102,       103,       104,
+                                  105,  106,       200,       203,       204,       255,       1000,
                                   1001, INT16_MIN, INT16_MAX, INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX};
     switch (Below(8)) {
         case 7: return Any<int64_t>();
@@ -36,8 +37,14 @@ int64_t Choices::Integer() {
 
 double Choices::Real() {
     using Float = std::numeric_limits<float>;
-    constexpr double kEdges[] = {Float::quiet_NaN(), Float::infinity(), -Float::infinity(), Float::max(),
-                                 Float::lowest(),    Float::min(),      3e9,                1e19};
+    constexpr double kEdges[] = {Float::quiet_NaN(),
+                                 Float::infinity(),
+                                 -Float::infinity(),
+                                 Float::max(),
+                                 Float::lowest(),
+                                 Float::min(),
+                                 3e9,
+                                 1e19};
     switch (Below(4)) {
         case 3: return Any<float>();
         case 2: return From(kEdges);

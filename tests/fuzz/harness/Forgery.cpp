@@ -26,11 +26,10 @@ struct Shape {
 
 /// In the order of `BrocastType`.
 constexpr Shape kShapes[] = {
-    {""},   {"mttfff"}, {"b", "ib"}, {"p", "pbi"}, {"p"},      {"b"},       {"mt"},      {"b"},  {"b"},
-    {"mt"}, {"s"},      {"s"},       {"s"},        {"s"},      {"s"},       {"i"},       {"i", "ii"}, {""},
-    {"bb"}, {"b"},      {"i"},       {"ip"},       {"i"},      {"", "bi"},  {""},        {"*pii"},    {"bbp"},
-    {"", "*p"}, {"f"},  {"*if"},     {""},         {"pp"},     {"i"},       {"i"},       {"i"},  {"p"},
-    {"p"},  {"bb"},     {"pi"},      {"ip"},       {"i"},      {"p"},       {"p"}};
+    {""},  {"mttfff"}, {"b", "ib"}, {"p", "pbi"}, {"p"},   {"b"},       {"mt"}, {"b"},   {"b"}, {"mt"}, {"s"},
+    {"s"}, {"s"},      {"s"},       {"s"},        {"i"},   {"i", "ii"}, {""},   {"bb"},  {"b"}, {"i"},  {"ip"},
+    {"i"}, {"", "bi"}, {""},        {"*pii"},     {"bbp"}, {"", "*p"},  {"f"},  {"*if"}, {""},  {"pp"}, {"i"},
+    {"i"}, {"i"},      {"p"},       {"p"},        {"bb"},  {"pi"},      {"ip"}, {"i"},   {"p"}, {"p"}};
 static_assert(std::size(kShapes) == static_cast<size_t>(BrocastType::SyncVultureKill) + 1);
 
 void WriteFields(Packet& packet, std::string_view fields, int64_t sender, Choices& choices) {
@@ -69,7 +68,8 @@ void FillField(Message& message, const FieldDescriptor* field, Choices& choices)
     const auto& fields = *message.GetReflection();
     if (field->is_repeated()) {
         if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) return;
-        for (size_t left = choices.Below(4); left > 0; --left) Forgery::Fill(*fields.AddMessage(&message, field), choices);
+        for (size_t left = choices.Below(4); left > 0; --left)
+            Forgery::Fill(*fields.AddMessage(&message, field), choices);
         return;
     }
     switch (field->type()) {
@@ -131,7 +131,8 @@ std::string Forgery::Frame(std::span<const std::string_view> prefixes, Choices& 
     const auto message = protocol::NewMessage(choices.From(kinds));
     Fill(*message, choices);
     std::string frame;
-    if (message->ByteSizeLong() + sizeof(OuterOpcode) <= protocol::kMaxFrameLength) protocol::AppendFrame(frame, *message);
+    if (message->ByteSizeLong() + sizeof(OuterOpcode) <= protocol::kMaxFrameLength)
+        protocol::AppendFrame(frame, *message);
     return frame;
 }
 

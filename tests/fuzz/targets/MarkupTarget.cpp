@@ -16,7 +16,8 @@ class MarkupTarget final : public FuzzTarget {
         for (const bool markup : {true, false}) {
             const TextStyle style{.minSize = 12, .wrap = markup || input.size() % 2 == 0, .markup = markup};
             const TextLayout layout = LayOutText(input, style, {{0, 0}, {input.size() % 300, 80}});
-            Require(layout.carets.size() == layout.glyphs.size() + 1, "a caret stands before each glyph and at the end");
+            Require(layout.carets.size() == layout.glyphs.size() + 1,
+                    "a caret stands before each glyph and at the end");
             const int offset = layout.OffsetAt(layout.CaretPosition(static_cast<int>(input.size() / 2)));
             Require(offset >= 0 && offset <= std::ssize(input), "a caret lies inside the text");
         }

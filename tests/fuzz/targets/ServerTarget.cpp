@@ -14,7 +14,8 @@ namespace {
 /// Two people who log in and then send what they like, over real connections.
 class Siege {
 public:
-    Siege(server::Server& server, engine::ManualClock& clock, Choices& choices) : server_(server), clock_(clock), choices_(choices) {
+    Siege(server::Server& server, engine::ManualClock& clock, Choices& choices)
+        : server_(server), clock_(clock), choices_(choices) {
         for (const char* name : {"ann", "bob"}) {
             people_.push_back({LogIn(name + std::to_string(clock_.UnixMillis()))});
             choices_.knownIds.push_back(people_.back().gate.id);
