@@ -1,0 +1,49 @@
+#include "protocol/VoiceWire.h"
+
+#include <fmt/core.h>
+#include <sodium.h>
+
+#include "protocol/Voice.pb.h"
+
+namespace protocol {
+namespace {
+
+const unsigned char* BytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string Sign(const VoiceIdentity& identity, std::string_view key) {
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, BytesOf(key), key.size());
+    for (const std::string& field : {identity.appId, identity.roomId, identity.userId}) {
+        // With its length, so that no digit can move from one field to the next.
+        const std::string counted = fmt::format("{}:{}", field.size(), field);
+        crypto_auth_hmacsha256_update(&state, BytesOf(counted), counted.size());
+    }
+    std::string signature(crypto_auth_hmacsha256_BYTES, '\0');
+    crypto_auth_hmacsha256_final(&state, reinterpret_cast<unsigned char*>(signature.data()));
+    return signature;
+}
+
+} // namespace
+
+std::string BuildAuthBuffer(const VoiceIdentity& identity, std::string_view key) {
+    VoiceAuth auth;
+    auth.set_appid(identity.appId);
+    auth.set_roomid(identity.roomId);
+    auth.set_userid(identity.userId);
+    auth.set_signature(Sign(identity, key));
+    return auth.SerializeAsString();
+}
+
+std::optional<VoiceIdentity> CheckAuthBuffer(const std::string& buffer, std::string_view key) {
+    VoiceAuth auth;
+    if (key.empty() || !auth.ParseFromString(buffer)) return std::nullopt;
+    VoiceIdentity identity{auth.appid(), auth.roomid(), auth.userid()};
+    const std::string expected = Sign(identity, key);
+    if (auth.signature().size() != expected.size()) return std::nullopt;
+    if (sodium_memcmp(auth.signature().data(), expected.data(), expected.size()) != 0) return std::nullopt;
+    return identity;
+}
+
+} // namespace protocol

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the voice relay and its clients agree on, besides the messages of Voice.proto.
+
+namespace protocol {
+
+/// The settings that both ends must share.
+inline constexpr char kVoiceAppIdSetting[] = "voiceAppId";
+inline constexpr char kVoiceKeySetting[] = "voiceAuthKey";
+
+inline constexpr int kVoiceFramesPerSecond = 50;
+inline constexpr size_t kMaxVoiceFrameBytes = 200;
+inline constexpr int kMaxClipFrames = 30 * kVoiceFramesPerSecond;
+/// Leaves room in a frame for the rest of an upload.
+inline constexpr size_t kMaxClipBytes = 64'000;
+
+/// How a voice request ended.
+enum class VoiceResult : int32_t {
+    Ok = 0,
+    Refused = 1, ///< A bad authentication buffer, or a user who has no seat in that match.
+    NoSuchFile = 2,
+    BadFile = 3,
+    // The rest never travel.
+    Unreachable = 4,
+    Cancelled = 5,
+    NoMicrophone = 6,
+    Busy = 7,
+    BadArgument = 8,
+};
+
+/// Who claims to speak, and where.
+struct VoiceIdentity {
+    std::string appId;
+    std::string roomId; ///< Empty for voice messages.
+    std::string userId;
+};
+
+/// The identity, signed. The key itself is not in it.
+std::string BuildAuthBuffer(const VoiceIdentity& identity, std::string_view key);
+/// None unless it was signed with `key`. An empty key accepts nothing.
+std::optional<VoiceIdentity> CheckAuthBuffer(const std::string& buffer, std::string_view key);
+
+} // namespace protocol

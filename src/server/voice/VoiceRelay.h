@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "server/transport/Connection.h"
+#include "server/voice/ClipStore.h"
+
+class C2V_Download;
+class C2V_EnterRoom;
+class C2V_Upload;
+class V2C_Answer;
+class VoiceSpeech;
+
+namespace engine {
+class Settings;
+}
+
+namespace server {
+
+/// Passes each player's speech on to the others in the same match, and holds their voice messages. It decodes nothing
+/// and knows no rules: whom a player may hear is for that player's client to decide.
+class VoiceRelay : public ConnectionHandler {
+public:
+    /// The id of the room that a player sits in.
+    using Seating = std::function<std::optional<int64_t>(AccountId)>;
+
+    VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating);
+
+    void OnMessage(Connection& connection, const NetMessage& message) override;
+    void OnClosed(Connection& connection) override;
+    /// Sends away those who have left their match, and forgets old messages.
+    void Update();
+
+private:
+    struct Caller {
+        AccountId account;
+        int64_t room;
+    };
+    struct Member {
+        std::shared_ptr<Connection> connection;
+        int64_t room;
+        int framesThisSecond = 0;
+    };
+    enum class Access { Room, Messages };
+
+    std::optional<Caller> Check(const std::string& auth, Access access) const;
+    V2C_Answer Enter(Connection& connection, const C2V_EnterRoom& request);
+    V2C_Answer Upload(const C2V_Upload& request);
+    V2C_Answer Download(const C2V_Download& request) const;
+    void PassOn(AccountId speaker, VoiceSpeech speech);
+
+    const std::string appId_;
+    const std::string key_;
+    const engine::Clock& clock_;
+    const Seating seating_;
+    std::map<AccountId, Member> members_;
+    ClipStore clips_;
+    double nextUpdateAt_ = 0;
+};
+
+} // namespace server
