@@ -5,6 +5,8 @@
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "social/voice/GMESDKHost.h"
+#include "social/voice/VoiceChatMgr.h"
 
 using namespace engine;
 
@@ -12,8 +14,8 @@ namespace {
 
 /// Besides the adapters, the only classes that the downloaded document can make.
 const std::map<std::string, void (*)(SceneObject&)> kHostClasses = {
-    // PENDING(voice): {"GMESDKHost", [](SceneObject& object) { object.Add<GMESDKHost>(); }},
-    // PENDING(voice): {"VoiceChatMgr", [](SceneObject& object) { object.Add<VoiceChatMgr>(); }},
+    {"GMESDKHost", [](SceneObject& object) { object.Add<GMESDKHost>(); }},
+    {"VoiceChatMgr", [](SceneObject& object) { object.Add<VoiceChatMgr>(); }},
 };
 
 bool CanInitByType(EADSDKType type) {

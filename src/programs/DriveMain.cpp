@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/base/Strings.h"
+#include "platform/voice/Devices.h"
 #include "programs/client/Client.h"
 #include "programs/client/DriveCommands.h"
 #include "programs/client/Driver.h"
@@ -17,6 +18,7 @@ bool InputIsWaiting() {
 
 void Drive(const ClientOptions& options) {
     std::ios::sync_with_stdio(false); // Gives std::cin a buffer of its own, which `InputIsWaiting` can see into.
+    voice::Devices::Installed() = voice::Devices::OfFiles(options.microphoneFile, options.speakerFile);
     Client client(options);
     Driver driver([&] { client.Step(); });
 

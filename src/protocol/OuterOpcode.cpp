@@ -9,6 +9,7 @@
 #include "protocol/Reserved.pb.h"
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
+#include "protocol/Voice.pb.h"
 
 namespace protocol {
 namespace {
@@ -17,10 +18,11 @@ using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 
 const NetMessage* PrototypeOf(OuterOpcode kind) {
-    switch (kind) {
+    switch (static_cast<uint16_t>(kind)) {
 #define MESSAGE(name, opcode) \
-    case OuterOpcode::name: return &name::default_instance();
+    case opcode: return &name::default_instance();
 #include "protocol/OuterOpcode.def"
+#include "protocol/VoiceOpcode.def"
 #undef MESSAGE
     }
     return nullptr;
@@ -34,8 +36,9 @@ const FieldDescriptor* FieldOf(const NetMessage& message, const char* name) {
 
 OuterOpcode OpcodeOf(const NetMessage& message) {
     static const std::unordered_map<const Descriptor*, OuterOpcode> opcodes = {
-#define MESSAGE(name, opcode) {name::descriptor(), OuterOpcode::name},
+#define MESSAGE(name, opcode) {name::descriptor(), OuterOpcode{opcode}},
 #include "protocol/OuterOpcode.def"
+#include "protocol/VoiceOpcode.def"
 #undef MESSAGE
     };
     const auto found = opcodes.find(message.GetDescriptor());

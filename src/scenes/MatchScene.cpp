@@ -18,6 +18,7 @@
 #include "match/sound/SoundManager.h"
 #include "match/sound/VoiceManager.h"
 #include "scenes/GameScenes.h"
+#include "social/voice/VoiceChatController.h"
 #include "tasks/cameras/UIMonitoring.h"
 #include "tasks/framework/UIMission.h"
 #include "tasks/sabotage/SabotageWatch_Use.h"
@@ -72,6 +73,8 @@ void BuildMatchScene() {
 
     BuildOffline(ui);
     BuildToast(ui);
+
+    SceneObject::Create("VoiceChatController")->Add<VoiceChatController>();
 
     const MatchSound sound = BuildMatchSound();
     sound.music->disscuss = meeting->Object();

@@ -14,6 +14,7 @@
 #include "platform/adverts/AdvertStandIn.h"
 #include "platform/device/DeviceStandIn.h"
 #include "platform/permissions/PermissionStandIn.h"
+#include "platform/voice/VoiceBridgeStandIn.h"
 #include "scenes/GameScenes.h"
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageConfig.h"
@@ -36,7 +37,7 @@ void BuildPhone() {
 
     Keep<AdvertStandIn>("AdvertStandIn", &LanguageConfig::GetText);
 
-    // PENDING(voice): the voice stand-ins
+    Keep<VoiceBridgeStandIn>("VoiceBridgeStandIn");
 
     // PENDING(social): the location stand-in
 }

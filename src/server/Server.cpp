@@ -11,6 +11,7 @@
 #include "server/store/Accounts.h"
 #include "server/store/Database.h"
 #include "server/transport/Network.h"
+#include "server/voice/VoiceRelay.h"
 
 namespace server {
 namespace {
@@ -18,14 +19,15 @@ namespace {
 /// The longest that `Run` sleeps, and so how finely timers and bots move.
 constexpr std::chrono::milliseconds kTick{20};
 
-/// A client downloads the realm's address once, so a restarted server takes the same port again if it can.
-uint16_t LastRealmPort(Database& database) {
-    Statement row = database.Query("SELECT port FROM ports WHERE name = 'realm'");
+/// A client downloads the addresses of the realm and the voice relay once, so a restarted server takes the same ports
+/// if it can.
+uint16_t LastPort(Database& database, std::string_view service) {
+    Statement row = database.Query("SELECT port FROM ports WHERE name = ?", service);
     return row.Step() ? static_cast<uint16_t>(row.Int(0)) : 0;
 }
 
-void RememberRealmPort(Database& database, int port) {
-    database.Change("INSERT OR REPLACE INTO ports VALUES ('realm', ?)", port);
+void RememberPort(Database& database, std::string_view service, int port) {
+    database.Change("INSERT OR REPLACE INTO ports VALUES (?, ?)", service, port);
 }
 
 } // namespace
@@ -45,13 +47,16 @@ struct Server::Services {
     Matchmaker rooms{options, clock, network, presence};
     Gate gate{clock, accounts, keys, presence, rooms};
     Realm realm{options.settings, accounts, keys, network.Listen(gate)};
-    uint16_t realmPort = network.Listen(realm, LastRealmPort(database));
-    ConfigServer config{options, clock, realmPort};
+    uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
+    VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); }};
+    uint16_t voicePort = network.Listen(voice, LastPort(database, "voice"));
+    ConfigServer config{options, clock, realmPort, voicePort};
 };
 
 Server::Server(ServerOptions options, const engine::Clock& clock)
     : services_(std::make_unique<Services>(std::move(options), clock)) {
-    RememberRealmPort(services_->database, services_->realmPort);
+    RememberPort(services_->database, "realm", services_->realmPort);
+    RememberPort(services_->database, "voice", services_->voicePort);
 }
 
 Server::~Server() = default;
@@ -60,6 +65,7 @@ void Server::Poll() {
     services_->network.Poll();
     try {
         services_->rooms.Update();
+        services_->voice.Update();
     } catch (const std::exception& error) {
         engine::Log::Error("[Server] {}", error.what());
     }

@@ -16,7 +16,7 @@ namespace server {
 
 class Room;
 
-/// The whole server: configuration, realm, gate and matches. Apart from HTTP it works only inside `Poll`, so one
+/// The whole server: configuration, realm, gate, matches and voice. Apart from HTTP it works only inside `Poll`, so one
 /// thread can step it and a client in turn on a virtual clock.
 class Server {
 public:

@@ -52,7 +52,7 @@ TEST(Frame, EveryRegisteredOpcodeMakesItsOwnMessage) {
     }
     std::vector<int> expected(137);
     std::iota(expected.begin(), expected.end(), 101);
-    expected.insert(expected.end(), {1900, 1901});
+    expected.insert(expected.end(), {1900, 1901, 5001, 5002, 5003, 5004, 5005});
     EXPECT_EQ(registered, expected);
 }
 

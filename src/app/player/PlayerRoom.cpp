@@ -8,6 +8,7 @@
 #include "protocol/Match.pb.h"
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
+#include "social/voice/VoiceChatController.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int PlayerDataManager::getPlayerIndex(int64_t accountId) const {
 
 void PlayerDataManager::ClearPlayer() {
     players.clear();
-    // PENDING(voice): if VoiceChatController::ins exists, destroy its object and clear `ins`.
+    if (const auto voice = std::exchange(VoiceChatController::ins, nullptr)) voice->Object().Destroy();
 }
 
 void PlayerDataManager::LeaveRoom() {

@@ -8,6 +8,8 @@
 #include "engine/io/Http.h"
 #include "net/session/GlobalDefine.h"
 #include "social/filter/SensitiveCfg.h"
+#include "social/voice/GMESDKHost.h"
+#include "social/voice/VoiceChatMgr.h"
 
 using namespace engine;
 
@@ -73,8 +75,8 @@ void RunForever::InitServices(const std::string& document) {
         });
     }
 
-    // PENDING(voice): if (GMESDKHost::ins) InitService("chat", [&] { GMESDKHost::ins->InitSDK(document); });
-    // PENDING(voice): the same for VoiceChatMgr::ins, as "voice chat".
+    if (GMESDKHost::ins) InitService("chat", [&] { GMESDKHost::ins->InitSDK(document); });
+    if (VoiceChatMgr::ins) InitService("voice chat", [&] { VoiceChatMgr::ins->InitSDK(document); });
 }
 
 Routine RunForever::AsyncLoadAD() {

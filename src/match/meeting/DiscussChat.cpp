@@ -10,6 +10,7 @@
 #include "match/meeting/VoiceMode.h"
 #include "match/roles/RoleLook.h"
 #include "net/battle/BattleServer.h"
+#include "social/voice/VoiceChatController.h"
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
@@ -22,6 +23,10 @@ constexpr float kScrollDelay = 0.1f;
 
 bool PushToTalk() {
     return CurrentVoiceMode() == VoiceMode::PushToTalk;
+}
+
+bool HasVoiceMessages() {
+    return PushToTalk() && VoiceChatController::ins;
 }
 
 } // namespace
@@ -37,12 +42,12 @@ void DiscussChat::Init() {
     OnValueChangedChat();
     chatSwitchBtn->Object().SetActive(mode != VoiceMode::TextOnly && mode != VoiceMode::FreeTalk);
     voiceChatTxt->SetText(LanguageConfig::GetText(mode == VoiceMode::FreeTalk ? "自由对话" : "按住说话"));
-    // PENDING(voice): with PushToTalk(), the voice controller's EnableMic(true)
+    if (HasVoiceMessages()) VoiceChatController::EnableMic(true);
 }
 
 void DiscussChat::Close() {
-    isSpeak = false;
-    // PENDING(voice): with PushToTalk(), the voice controller's EnableMic(false)
+    if (isSpeak) OnPointerUpVoiceChat(); // The button goes while it is held, and will hear of no release.
+    if (HasVoiceMessages()) VoiceChatController::EnableMic(false);
 }
 
 void DiscussChat::Clear() {
@@ -87,18 +92,19 @@ void DiscussChat::OnClickVoiceChat() {
 void DiscussChat::OnPointerDownVoiceChat() {
     isSpeak = true;
     micImg->SetFill(PushToTalk() ? 1 : 0);
-    // PENDING(voice): with PushToTalk(), the voice controller's StartRecord()
+    if (HasVoiceMessages()) VoiceChatController::StartRecord();
 }
 
 void DiscussChat::OnPointerUpVoiceChat() {
     isSpeak = false;
     micImg->SetFill(0);
-    // PENDING(voice): with PushToTalk(), the voice controller's StopRecord()
+    if (HasVoiceMessages()) VoiceChatController::StopRecord();
 }
 
 void DiscussChat::Update() {
-    if (!isSpeak) return;
-    // PENDING(voice): micImg->SetFill(level / 100.0f), from GetPttMicLevel() with PushToTalk(), else GetMicLevel()
+    if (!isSpeak || !VoiceChatController::ins) return;
+    const int level = PushToTalk() ? VoiceChatController::GetPttMicLevel() : VoiceChatController::GetMicLevel();
+    micImg->SetFill(static_cast<float>(level) / 100);
 }
 
 void DiscussChat::ShowTalkButton(bool shown) {

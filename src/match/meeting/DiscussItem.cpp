@@ -8,6 +8,7 @@
 #include "match/meeting/VoiceMode.h"
 #include "match/roles/RoleLook.h"
 #include "match/roles/UIPlayerInfo.h"
+#include "social/voice/VoiceChatController.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void DiscussItem::Seat(Ref<Actor> player) {
 
     bgBtn->SetInteractable(false);
     votedImg->SetActive(false);
-    voice->SetActive(false);
+    voice->SetActive(VoiceChatController::IsSpeaking(*actor));
     killedImg->SetActive(false);
     reportedImg->SetActive(actor->isReporter);
     muteBtn->SetActive(CurrentVoiceMode() != VoiceMode::TextOnly && !actor->hasLocalControl);
@@ -54,6 +55,8 @@ bool DiscussItem::IsMuted() const {
 }
 
 void DiscussItem::ToggleMute() const {
-    // PENDING(voice): return when there is no voice controller; else RemoveMute(actor) if IsMuted(), or AddMute(actor)
+    const auto controller = VoiceChatController::ins;
+    if (!controller || !actor) return;
+    IsMuted() ? controller->RemoveMute(*actor) : controller->AddMute(*actor);
     muteImg->SetActive(!IsMuted());
 }

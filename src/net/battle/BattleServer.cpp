@@ -18,6 +18,7 @@
 #include "net/session/MsgListener.h"
 #include "protocol/Match.pb.h"
 #include "protocol/Packet.h"
+#include "social/voice/VoiceChatController.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
 
@@ -42,7 +43,7 @@ Ref<Actor> MakeActor(int32_t id, std::shared_ptr<UserInfo> info, bool isLocal) {
 void GiveName(Actor& actor, const std::string& name) {
     actor.SetName(name);
     actor.Object().SetName(name);
-    // PENDING(voice): VoiceChatController::AddUUID(std::to_string(actor.AccountId()));
+    VoiceChatController::AddUUID(std::to_string(actor.AccountId()));
 }
 
 /// A dead player's pet stays beside the body.

@@ -11,6 +11,7 @@
 #include "net/battle/BattleServer.h"
 #include "net/battle/SyncablePlayer.h"
 #include "protocol/Match.pb.h"
+#include "social/voice/VoiceChatController.h"
 
 using namespace engine;
 
@@ -147,8 +148,7 @@ void EventReceipt::VoiceChat() {
     const auto speaker = ReadActor();
     const std::string fileId = packet_.ReadString();
     if (!speaker || (speaker->isDead && !Actor::Local()->isDead)) return;
-    // PENDING(voice): if (VoiceChatController::ins) VoiceChatController::ins->ReceiveVoiceMsg(speaker->sync->id,
-    // fileId);
+    if (VoiceChatController::ins) VoiceChatController::ins->ReceiveVoiceMsg(speaker->sync->id, fileId);
 }
 
 void EventReceipt::Microphone() {

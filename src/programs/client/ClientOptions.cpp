@@ -63,6 +63,10 @@ void AddDriverOptions(CLI::App& app, ClientOptions& options) {
         ->option_text("OCCUPATION");
     app.add_flag("--idle-bots", options.idleBots, "The bots stand still and do nothing");
     app.add_option("--scene", options.firstScene, "Starts in this scene instead of the splash")->option_text("NAME");
+    app.add_option("--microphone", options.microphoneFile, "Spoken over and over: bare 16-bit mono samples at 16 kHz")
+        ->option_text("FILE");
+    app.add_option("--speaker", options.speakerFile, "Gets the voices that are heard, in the same format")
+        ->option_text("FILE");
     app.footer(
         "Reads one command a line and answers each with a line of JSON. Points are screen pixels, y up.\n"
         "  run SECONDS | wait NAME [SECONDS] | click NAME | press X Y | move X Y | release\n"

@@ -25,6 +25,8 @@ struct ClientOptions {
     /// Where the virtual clock starts, in Unix milliseconds; none for the present.
     std::optional<int64_t> startTime;
     std::string firstScene;
+    /// What a driven game has in place of devices for voice.
+    std::filesystem::path microphoneFile, speakerFile;
 
     // For the server inside a driven game.
     std::optional<int> seed;

@@ -66,6 +66,7 @@ private:
         if (name == "host") return address_.host;
         if (name == "http") return address_.BaseUrl();
         if (name == "realm") return protocol::Endpoint{address_.host, address_.realmPort}.ToString();
+        if (name == "voice") return protocol::Endpoint{address_.host, address_.voicePort}.ToString();
         if (name == "setting") return documents_.settings_.Get(argument);
 
         const auto [offset, format] = SplitAtColon(argument);

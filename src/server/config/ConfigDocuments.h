@@ -19,6 +19,7 @@ namespace server {
 ///   ${host}                 the server's numeric host, as the client reached it
 ///   ${http}                 the base address, http://host:port/
 ///   ${realm}                the realm's host:port
+///   ${voice}                the voice relay's host:port
 ///   ${date:-3}              the local date that many days from now, as 2026-01-31
 ///   ${date:+7:%Y/%m/%d %T}  the same in a `strftime` format
 ///   ${setting:KEY}          a value from the settings
@@ -29,6 +30,7 @@ public:
         std::string host;
         uint16_t httpPort = 0;
         uint16_t realmPort = 0;
+        uint16_t voicePort = 0;
 
         std::string BaseUrl() const;
     };

@@ -23,9 +23,10 @@ void ReuseAddressOnly(socket_t socket) {
 
 } // namespace
 
-ConfigServer::ConfigServer(const ServerOptions& options, const engine::Clock& clock, uint16_t realmPort)
+ConfigServer::ConfigServer(const ServerOptions& options, const engine::Clock& clock, uint16_t realmPort,
+                           uint16_t voicePort)
     : documents_(options.configFolder, options.settings, clock),
-      address_{.host = options.listen, .realmPort = realmPort},
+      address_{.host = options.listen, .realmPort = realmPort, .voicePort = voicePort},
       http_(std::make_unique<httplib::Server>()) {
     http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http_->set_socket_options(ReuseAddressOnly);

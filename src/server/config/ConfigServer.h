@@ -19,7 +19,7 @@ struct ServerOptions;
 class ConfigServer {
 public:
     /// Throws `std::runtime_error` when the port cannot be had.
-    ConfigServer(const ServerOptions& options, const engine::Clock& clock, uint16_t realmPort);
+    ConfigServer(const ServerOptions& options, const engine::Clock& clock, uint16_t realmPort, uint16_t voicePort);
     ~ConfigServer();
 
     std::string BaseUrl() const { return address_.BaseUrl(); }

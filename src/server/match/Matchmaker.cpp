@@ -45,6 +45,13 @@ Room* Matchmaker::RoomWith(int64_t ticket) {
     return found == rooms_.end() ? nullptr : &*found;
 }
 
+std::optional<int64_t> Matchmaker::VoiceRoomOf(AccountId player) {
+    const auto found = std::ranges::find_if(rooms_, [&](Room& room) {
+        return room.GuestOf(player) || (options_.idleBots && room.GetMatch().State().Find(player));
+    });
+    return found == rooms_.end() ? std::nullopt : std::optional(found->Id());
+}
+
 void Matchmaker::StartQuickMatch(AccountId account, const C2G_StartPreCreateGameMatch& request) {
     Withdraw(account);
     const GamerBundle& look = request.bundle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "server/ServerOptions.h"
@@ -20,6 +21,8 @@ public:
     // Null when there is none.
     Room* RoomOf(AccountId account);
     Room* RoomWith(int64_t ticket);
+    /// The id of the room that a person may talk in. Whoever stages a scene may also lend its idle bots a voice.
+    std::optional<int64_t> VoiceRoomOf(AccountId player);
 
     void StartQuickMatch(AccountId account, const C2G_StartPreCreateGameMatch& request) override;
     void CancelQuickMatch(AccountId account) override;

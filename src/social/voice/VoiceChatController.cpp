@@ -174,8 +174,8 @@ bool VoiceChatController::CheckInRange(const Actor& actor) {
     if (apart.x >= kHearingRange.x || apart.y >= kHearingRange.y) return false;
     // From feet to feet, like sight: the middle of a figure that stands against a wall overlaps it.
     const auto hits = Physics::LinecastAll(me.Feet(), actor.Feet(), Physics::MaskOf(MatchLayer::kTerrain));
-    return std::ranges::none_of(hits,
-                                [](const Physics::Hit& hit) { return bool(hit.collider->Object().Get<LightSettings2D>()); });
+    return std::ranges::none_of(
+        hits, [](const Physics::Hit& hit) { return bool(hit.collider->Object().Get<LightSettings2D>()); });
 }
 
 void VoiceChatController::AddBlack(const Actor& actor) {
@@ -201,7 +201,16 @@ void VoiceChatController::RemoveMute(const Actor& actor) {
 
 // Who is speaking
 
-void VoiceChatController::ReportSpeaking(MsgType msg, const std::string& uuid) const {
+bool VoiceChatController::IsSpeaking(const Actor& actor) {
+    return ins && ins->speaking_.contains(VoiceIdOf(actor));
+}
+
+void VoiceChatController::ReportSpeaking(MsgType msg, const std::string& uuid) {
+    if (msg == MsgType::StartSpeak) {
+        speaking_.insert(uuid);
+    } else {
+        speaking_.erase(uuid);
+    }
     if (uuidList.contains(uuid)) MsgFacade::SendMsg(msg, GetActor(uuid));
 }
 

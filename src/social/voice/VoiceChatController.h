@@ -31,6 +31,8 @@ public:
     static void StartRecord();
     static void StopRecord();
 
+    /// In the room, now: for a screen that opens after the bus has said so.
+    static bool IsSpeaking(const Actor& actor);
     void ReceiveVoiceMsg(int id, const std::string& url);
 
     /// The local player's own choice not to hear someone. It does not stop voice messages.
@@ -56,7 +58,7 @@ private:
     void Subscribe();
     void UpdateVoiceChat();
     static bool MayHear(const Actor& other);
-    void ReportSpeaking(MsgType msg, const std::string& uuid) const;
+    void ReportSpeaking(MsgType msg, const std::string& uuid);
     void OnDownloaded(const std::string& fileId, const std::string& path);
     void OnStartPlay(const std::string& path);
     void OnStopPlay(const std::string& path);
@@ -64,7 +66,8 @@ private:
     std::string roomId, userId;
     bool gameStart = false;
     bool isStart = false;
-    // All three hold voice ids: a player who rejoins gets a new actor, but the back end still knows the id.
+    // These hold voice ids: a player who rejoins gets a new actor, but the back end still knows the id.
     std::set<std::string> uuidList, blackList, muteList;
+    std::set<std::string> speaking_;
     std::vector<VoiceMsg> voiceMsgList;
 };

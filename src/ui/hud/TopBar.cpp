@@ -10,6 +10,7 @@
 #include "match/actor/Actor.h"
 #include "net/battle/BattleServer.h"
 #include "net/session/BattleServerHelper.h"
+#include "social/voice/VoiceChatController.h"
 #include "ui/screens/UIManager.h"
 
 namespace {
@@ -52,13 +53,13 @@ void TopBar::OnClick(SceneObject& go) {
 
 void TopBar::EnableMicrophone(bool state) {
     microphoneImg->SetActive(!state);
-    // PENDING(voice): VoiceChatController::EnableMic(state)
+    VoiceChatController::EnableMic(state);
     XGlobal::SetEnableMicrophone(state);
 }
 
 void TopBar::EnableMute(bool state) {
     volumeImg->SetActive(!state);
-    // PENDING(voice): VoiceChatController::EnableSpeaker(state)
+    VoiceChatController::EnableSpeaker(state);
     XGlobal::SetEnableSpeaker(state);
 }
 
