@@ -38,4 +38,18 @@ inline constexpr float kSeekTime = 180;
 inline constexpr float kKillTime = 20; ///< The end of the seek time, when searching is free.
 inline constexpr float kBlackoutTime = 10;
 
+// Rariredo's skills.
+inline constexpr float kNarrowSkillRange = 1.3f;
+inline constexpr float kWideSkillRange = 4.3f;
+inline constexpr float kSpeedPerAura = 0.15f;
+inline constexpr float kPickupRadius = 0.35f;
+
+/// What a pickup does to the player who steps on it.
+struct Hindrance {
+    float speedFactor = 1;
+    float seconds = 0;
+};
+inline constexpr Hindrance kAgaric{0.5f, 3};
+inline constexpr Hindrance kTrap{0, 1};
+
 } // namespace MatchRules

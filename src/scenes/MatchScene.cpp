@@ -32,12 +32,15 @@
 #include "ui/screens/UIToast.h"
 #include "ui/tutorial/Teaching.h"
 #include "ui/widgets/WidgetsLayout.h"
+#include "match/rariredo/RariredoSkillManage.h"
+#include "match/rariredo/SkillPool.h"
 
 void BuildMatchScene() {
     const Node ui = Node::Canvas("UIRoot");
     ui.Add<UIManager>();
 
     const auto game = BuildMatchCore();
+    BuildSkillPool();
     const MatchMaps maps = BuildMaps();
     game->lobbySpawnPoint = maps.lobbySpawnPoint;
 
@@ -67,6 +70,7 @@ void BuildMatchScene() {
     BuildShop(windows);
     BuildActivityScreens(windows);
     BuildPetTrial(windows);
+    BuildSkillPageAfterMatch(windows);
     BuildReceivePanel(windows);
 
     BuildTipLine(ui);

@@ -73,18 +73,20 @@ TEST_F(LobbyPlay, ACancelledSearchFindsNothingAndTheNextOneEntersAMatch) {
     ASSERT_EQ(engine::Scenes::CurrentName(), "GameLogin");
     EXPECT_FALSE(IsSearching());
 
-    driver.Click("StartRariredo");
+    Lobby::PressRariredo(driver);
     WaitForScene("SampleScene");
     EXPECT_EQ(XGlobal::gameMode, GameMode::Rariredo);
 }
 
 TEST_F(LobbyPlay, ASearchWithoutAGateBlamesTheNetworkAndCanStillBeCancelled) {
+    config.HideAndSeekOpen = 1;
+    ReloadLobby();
     LoginHelper::ins.Dispose();
     ServerGameConfig::ins.mStopServer = true;
-    const std::string idle = Driver::TextOf("StartRariredo");
-    driver.Click("StartRariredo");
+    const std::string idle = Driver::TextOf("StartRariredoAtOnce");
+    driver.Click("StartRariredoAtOnce");
     driver.Run(30.5);
-    EXPECT_THAT(Driver::TextOf("StartRariredo"), HasSubstr("(30)"));
+    EXPECT_THAT(Driver::TextOf("StartRariredoAtOnce"), HasSubstr("(30)"));
     EXPECT_FALSE(IsShown("UI_Net"));
     driver.Run(1);
     driver.Click("BTN_NET");
@@ -92,7 +94,7 @@ TEST_F(LobbyPlay, ASearchWithoutAGateBlamesTheNetworkAndCanStillBeCancelled) {
     Snapshot("network");
 
     Lobby::PressClassic(driver); // The other mode's button cancels too.
-    EXPECT_EQ(Driver::TextOf("StartRariredo"), idle);
+    EXPECT_EQ(Driver::TextOf("StartRariredoAtOnce"), idle);
     Press("BTN_NET");
     driver.Run(2);
     EXPECT_FALSE(IsShown("UI_Net"));
@@ -172,12 +174,11 @@ TEST_F(LobbyPlay, FeedbackNeedsBothFields) {
 TEST_F(LobbyPlay, TheConfigurationSwitchesItsButtons) {
     config.ADGold = config.WeekendDrawOpen = config.CouponOpen = config.PassOpen = false;
     config.ProbabilityDay = 0;
-    config.HideAndSeekOpen = 2;
     ReloadLobby();
-    for (const char* name : {"UI_ADGold", "BTN_WEEKEND", "BTN_PET", "BTN_PASS", "BTN_SUIT", "StartRariredo"})
+    for (const char* name : {"UI_ADGold", "BTN_WEEKEND", "BTN_PET", "BTN_PASS", "BTN_SUIT", "StartRariredoAtOnce"})
         EXPECT_FALSE(IsShown(name)) << name;
 
-    Press("OpenRariredo");
+    Press("StartRariredo");
     Press("MatchRariredo");
     Snapshot("rariredo_page");
     Press("RariredoPage/Panel/Close");

@@ -5,6 +5,7 @@
 #include "lobby/home/UIGameLogin.h"
 #include "lobby/home/UIJoinRoom.h"
 #include "ui/widgets/Motions.h"
+#include "match/rariredo/RariredoSkillManage.h"
 
 namespace {
 
@@ -74,17 +75,10 @@ void BuildReceivedGold(Node parent, const Lobby& lobby) {
 }
 
 void BuildRariredoPage(Node parent, const Lobby& lobby) {
-    lobby->rariredoPage = parent.Screen("RariredoPage");
-    const Node dialog = BuildDialog(lobby->rariredoPage, {.size = {720, 380}, .title = "捉鬼模式"});
-    dialog.Image("Picture", "lobby/modes/rariredo", {Anchor::TopLeft, {44, -76}, {170, 170}});
-    dialog.Label("Rules", Place::Filling({240, 64, 44, 120}),
-                 {.text = "鹅伪装成房间里的物品，鸭子要在时间结束前把它们找出来。",
-                  .size = 24,
-                  .align = Align::Left,
-                  .wrap = true});
-    // PENDING(rariredo): the skills' page, if it has one; HideAndSeekOpen 2 leads here
-
-    const auto start = dialog.Button("MatchRariredo", {Anchor::Bottom, {0, 34}, {300, 72}}, {.textSize = 30});
+    const Node dialog = BuildSkillPage(parent);
+    lobby->rariredoPage = dialog.Object().Parent();
+    const Node answer = dialog.Object().FindChild("Answer");
+    const auto start = answer.Button("MatchRariredo", Place::Filling(), {.textSize = 30});
     start.OnClick(lobby, [lobby] { lobby->OnClickStartMatch("MatchRariredo"); });
     lobby->rariredoMatchTxts.push_back(start.Part<Label>("Text"));
     dialog.CloseButton().OnClick(lobby, &UIGameLogin::CloseRariredoPage);

@@ -132,8 +132,8 @@ void BuildStarts(Node column, const Lobby& lobby) {
     rooms.Button("BTN_JOIN", half, {"加入房间", Tone::Blue, "icons/key", 18}).OnClick(lobby, &UIGameLogin::OnClick);
 
     const StartLook rariredo{"Rariredo", "捉鬼模式", "lobby/modes/rariredo", Tone::Amber, 84};
-    lobby->btn_IOSpeekaboo = BuildStart(column, lobby, "StartRariredo", rariredo);
-    lobby->btn_ModeSwitch = BuildStart(column, lobby, "OpenRariredo", rariredo).Hidden();
+    lobby->btn_IOSpeekaboo = BuildStart(column, lobby, "StartRariredoAtOnce", rariredo).Hidden();
+    lobby->btn_ModeSwitch = BuildStart(column, lobby, "StartRariredo", rariredo);
     for (const Node button : {lobby->btn_IOSpeekaboo, lobby->btn_ModeSwitch})
         lobby->rariredoMatchTxts.push_back(button.Part<Label>("Text"));
 

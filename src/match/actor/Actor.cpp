@@ -124,7 +124,7 @@ void Actor::ApplyStance() {
     Object().SetLocalScale(mirror * scale);
     nameTxt->Object().SetLocalScale(mirror * (morphed ? kFigureScale : 1));
     // The circles show how far a skill and a catch really reach.
-    view->detection->SetLocalScale(kWideSkillRange / detectionZone_PowerExplore / scale);
+    view->detection->SetLocalScale(MatchRules::kWideSkillRange / detectionZone_PowerExplore / scale);
     view->scop->SetLocalScale(MatchRules::kCatchRange / kScopeRadius / scale);
 
     const Vec2 feet{0, morphed ? 0 : -kFeetDrop};

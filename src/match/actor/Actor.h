@@ -26,9 +26,6 @@ public:
     static constexpr float detectionZone_Explore = 2;
     static constexpr float detectionZone_PowerExplore = 8;
     static constexpr float sprintSpeed = 55;
-    // How far the skills reach, in the world.
-    static constexpr float kNarrowSkillRange = 1.3f;
-    static constexpr float kWideSkillRange = 4.3f;
 
     /// The local player's; empty until match entry.
     static Ref<Actor> Local();

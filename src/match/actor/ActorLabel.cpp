@@ -6,12 +6,13 @@
 #include "match/actor/Actor.h"
 #include "match/player/PlayerController.h"
 #include "ui/language/LanguageConfig.h"
+#include "match/rariredo/SkillPool.h"
+#include "protocol/MatchRules.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kSpeedPerAura = 0.15f;
 constexpr Color kSlowingPurple = Color::Bytes(128, 0, 128);
 
 std::string SpeedMarks(int count) {
@@ -62,7 +63,7 @@ void Actor::SetSkill(ActorSkill actorSkill) {
         SetLabel(isHideSkill ? LanguageConfig::GetText("隐匿中") : recordName);
     }
     if (curSkill == ActorSkill::Agaric || curSkill == ActorSkill::Trap) {
-        // PENDING(rariredo): drop a pickup of curSkill's kind at Position() with SkillPool::GetFromPool.
+        SkillPool::Instance->GetFromPool(curSkill == ActorSkill::Trap ? SkillType::Trap : SkillType::Agaric, Feet(), this);
         isReadSpell = false;
     }
     SetCurSkill(actorSkill);
@@ -99,11 +100,11 @@ void Actor::ShowSkill(ActorSkill skill) {
 void Actor::ActorMoveSpeed() {
     if (multiplySpeed == sprintSpeed) return;
     const PlayerController& player = *PlayerController::Instance;
-    const auto reachesMe = [&](const Ref<Actor>& caster) { return caster && DistanceTo(*caster) < kWideSkillRange; };
+    const auto reachesMe = [&](const Ref<Actor>& caster) { return caster && DistanceTo(*caster) < MatchRules::kWideSkillRange; };
     const int marks = static_cast<int>(std::ranges::count_if(player.accelerateActor, reachesMe) -
                                        std::ranges::count_if(player.decelerateActor, reachesMe));
 
     // A trap and a casting set a factor of their own.
-    if (marks != 0 || !(intoTrap || isReadSpell)) multiplySpeed = 1 + kSpeedPerAura * static_cast<float>(marks);
+    if (marks != 0 || !(intoTrap || isReadSpell)) multiplySpeed = 1 + MatchRules::kSpeedPerAura * static_cast<float>(marks);
     if (std::exchange(speedMarks_, marks) != marks) ShowLabel();
 }

@@ -14,5 +14,6 @@ inline constexpr int kLocalGhost = 20;
 inline constexpr int kMorphed = 22;
 inline constexpr int kCaught = 24;
 inline constexpr int kOutdoorZone = 25;
+inline constexpr int kPickup = 26; ///< Traps and mushrooms, which the caught float over.
 
 } // namespace MatchLayer

@@ -25,7 +25,6 @@ void Populate(const MapSite& site) {
     BuildDoors(site);
     BuildCleanRooms(site);
     BuildStations(site);
-    // PENDING(rariredo): whatever of the pickups stands on the map, when site.rariredo
     BuildDecoration(site);
     BuildAmbience(site);
     BuildFence(site);

@@ -6,6 +6,7 @@
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
 #include "ui/language/LanguageConfig.h"
+#include "protocol/MatchRules.h"
 
 using namespace engine;
 
@@ -20,8 +21,8 @@ bool Hides(const Actor& actor) {
 
 /// 0 unless it is exploring.
 float ExploreRadius(const Actor& actor) {
-    if (actor.CurSkill() == ActorSkill::Explore) return Actor::kNarrowSkillRange;
-    return actor.CurSkill() == ActorSkill::PowerExplore ? Actor::kWideSkillRange : 0;
+    if (actor.CurSkill() == ActorSkill::Explore) return MatchRules::kNarrowSkillRange;
+    return actor.CurSkill() == ActorSkill::PowerExplore ? MatchRules::kWideSkillRange : 0;
 }
 
 void ShowStatus(Actor& actor, std::string_view status, Color color) {

@@ -5,16 +5,12 @@
 #include "ui/kit/Node.h"
 #include "ui/widgets/UIButton.h"
 
-namespace {
-
 Widget<Button> BuildAction(Node parent, std::string name, std::string_view face, std::string caption, Vec2 at) {
     const auto button = parent.PictureButton(std::move(name), face, HudPlaces::ActionButton(at));
     button.Label("Text", {Anchor::Bottom, {0, -4}, {124, 32}},
                  {.text = std::move(caption), .size = 22, .outlined = true});
     return button;
 }
-
-} // namespace
 
 Ref<InputContent> BuildActionButtons(Node parent) {
     using namespace HudPlaces;
@@ -44,8 +40,8 @@ Ref<InputContent> BuildActionButtons(Node parent) {
     hud->btnKill->coolDownTxt =
         kill.Label("CoolDown", ActionButton(kKill + Vec2(0, 4)), {.size = 58, .outlined = true}).Hidden();
 
-    // PENDING(rariredo): the controls, under this panel
     hud->rariredo = root.Group("Rariredo").Hidden();
+    BuildRariredoControls(hud->rariredo, hud);
     hud->PlayerInfo = BuildPlayerInfo(root);
     return hud;
 }

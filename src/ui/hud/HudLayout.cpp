@@ -7,12 +7,14 @@
 #include "ui/kit/Node.h"
 #include "ui/tutorial/TeachController.h"
 #include "ui/widgets/WidgetsLayout.h"
+#include "match/rariredo/RariredoSkillManage.h"
 
 void BuildHud(Node parent) {
     const Node hud = parent.Group("Hud");
     BuildActionBars(hud, Place::Filling());
     BuildMatchStatus(hud);
     const Ref<InputContent> actions = BuildActionButtons(hud);
+    BuildSkillButtons(hud);
     BuildTopBar(hud);
     BuildMarquee(hud);
     BuildCoach(hud, actions);

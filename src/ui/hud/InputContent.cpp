@@ -19,7 +19,7 @@ constexpr float kVentLockSeconds = 1.5f;
 } // namespace
 
 void InputContent::InitChangeData() {
-    // PENDING(rariredo): the disguise choices, item box and lives
+    if (XGlobal::gameMode == GameMode::Rariredo) GeneralBox();
     btnReport->SetInteractable(false);
     btnKill->SetInteractable(false);
     btnUse->SetInteractable(false);
@@ -31,7 +31,7 @@ void InputContent::Init() {
     const Occupation occupation = me->OccupationType;
     const bool isDuck = me->type == ActorType::Killer;
 
-    // PENDING(rariredo): the layout for a Disguiser or Searcher, and the live counts
+    if (XGlobal::gameMode == GameMode::Rariredo) InitRound();
     if (isDuck || me->type == ActorType::Astronaut || me->type == ActorType::Neutral) {
         btnKill->Object().SetActive(isDuck || occupation == Occupation::Justice || occupation == Occupation::Sheriff);
         btnDestroy->Object().SetActive(isDuck);
@@ -67,7 +67,11 @@ void InputContent::HandMsg(MsgType msg, const Payload& body) {
             if (Actor::Local()->type == ActorType::Astronaut)
                 PlayerInfo->SetTipGroupTxt(LanguageConfig::GetText("网红死亡"));
             return;
-        // PENDING(rariredo): PlayerLeave, TimeLineChange and UpdateLiveState
+        case MsgType::TimeLineChange: return OnTimeLineChange();
+        case MsgType::UpdateLiveState: return UpdateLiveState(*body.As<Ref<Actor>>());
+        case MsgType::PlayerLeave:
+            if (XGlobal::gameMode == GameMode::Rariredo) body.As<Ref<Actor>>()->SetLiveState(ActorLiveState::Fail);
+            return;
         default: return;
     }
 }
@@ -128,8 +132,15 @@ void InputContent::OnClick(SceneObject& go) {
         isDestoryBtn = false;
     } else if (name == "BtnVent") {
         SwitchVent();
+    } else if (name == "BtnCamouflage") {
+        SwitchLock();
+    } else if (name == "BtnSearch") {
+        Search();
+    } else if (name == "Appear") {
+        SwitchDrawer();
+    } else if (name == "DestroySearch") {
+        OpenMap();
     }
-    // PENDING(rariredo): "BtnCamouflage", "BtnSearch", "Appear" and "DestroySearch"
 }
 
 void InputContent::SwitchVent() {
