@@ -11,6 +11,8 @@
 #include "match/meeting/KickPlayer.h"
 #include "match/meeting/UIReport.h"
 #include "match/minimap/UIMap.h"
+#include "match/rariredo/RariredoSkillManage.h"
+#include "match/rariredo/SkillPool.h"
 #include "match/roles/UIPrompt.h"
 #include "match/roles/UIStart.h"
 #include "match/sound/MatchMusic.h"
@@ -32,8 +34,6 @@
 #include "ui/screens/UIToast.h"
 #include "ui/tutorial/Teaching.h"
 #include "ui/widgets/WidgetsLayout.h"
-#include "match/rariredo/RariredoSkillManage.h"
-#include "match/rariredo/SkillPool.h"
 
 void BuildMatchScene() {
     const Node ui = Node::Canvas("UIRoot");

@@ -2,6 +2,7 @@
 
 #include "app/global/XGlobal.h"
 #include "engine/scene/Scenes.h"
+#include "tasks/planet/repair/FixElec.h"
 #include "ui/kit/Node.h"
 #include "ui/screens/UIManager.h"
 
@@ -14,6 +15,10 @@ void BuildMissionPanels(E_MapType map) {
     if (!screen) return;
     XGlobal::Instance->missionMap = map;
     engine::Scenes::Build([&] {
-        for (const PanelRow& row : PanelsOf(map)) row.build(screen, row.type);
+        for (const PanelRow& row : PanelsOf(map)) {
+            // Only the switchboard knows Rariredo's blackout, which nobody repairs.
+            const bool isBlackout = XGlobal::gameMode == GameMode::Rariredo && row.type == MissionType::FixLights;
+            (isBlackout ? BuildFixElec : row.build)(screen, row.type);
+        }
     });
 }

@@ -1,6 +1,7 @@
 #include "app/progress/LocalDB.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/camera/CameraControl.h"
+#include "match/light/LightSource.h"
 #include "match/light/ShadowController.h"
 #include "server/match/Room.h"
 #include "support/RariredoTest.h"
@@ -107,6 +108,15 @@ TEST_P(RariredoRound, ASeekerFindsEverybodyJustInTime) {
     EXPECT_TRUE(Bot(2)->isFail);
     EXPECT_EQ(Counts(), "X7 X2");
 
+    driver.Click("DestroySearch");
+    driver.Run(0.5);
+    driver.Click("BtnSabotage");
+    driver.Click("Sabotage1001");
+    driver.Run(1);
+    Look("seeker_blackout");
+    EXPECT_TRUE(ServerState().emergency);
+    driver.Click("Map/Panel/Close");
+
     WaitForPhase(TimeLine::KillTime);
     Search();
     EXPECT_TRUE(Hud().btnSearch->IsInteractable());
@@ -120,19 +130,19 @@ TEST_P(RariredoRound, ASeekerFindsEverybodyJustInTime) {
     Look("seeker_won");
 }
 
-TEST_P(RariredoRound, TheSeekersBlackoutEndsByItself) {
-    EnterRound(kAsSeeker, GetParam());
+TEST_P(RariredoRound, ABlackoutDimsTheHidersAndEndsEvenInTheFinalMoments) {
+    EnterRound(kAsHider, GetParam());
     WaitForPhase(TimeLine::Seek);
-    driver.Run(20);
-    driver.Click("DestroySearch");
-    driver.Run(0.5);
-    Look("seeker_map");
-    if (!IsShown("Sabotage1001")) driver.Click("BtnSabotage");
-    driver.Click("Sabotage1001");
-    WaitUntil("the blackout", [] { return Game().NO_ELECTRIC; }, 1);
-    driver.Run(2);
-    Look("seeker_blackout");
+    const int fullView = Player().viewLight->size;
+    WaitUntil("the last half minute", [] { return Clock() <= 25; }, MatchRules::kSeekTime);
+    BotSends(1, Packet(BrocastType::SyncSabotage).Write(MissionType::FixLights));
+    EXPECT_LT(Player().viewLight->size, fullView / 3.0);
+    driver.Click("BtnCamouflage");
+    EXPECT_TRUE(Player().shadow->Enable);
+    driver.Run(1);
+    Look("hider_blackout");
     WaitUntil("the lights", [] { return !Game().NO_ELECTRIC; }, MatchRules::kBlackoutTime);
+    EXPECT_EQ(Player().viewLight->size, fullView);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RariredoRound, testing::Values("spaceship", "planet"));

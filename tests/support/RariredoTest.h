@@ -2,10 +2,10 @@
 
 #include "app/global/XGlobal.h"
 #include "engine/widgets/Label.h"
+#include "protocol/MatchRules.h"
 #include "support/MatchTest.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/widgets/TipContent.h"
-#include "protocol/MatchRules.h"
 
 /// A quick match of Rariredo.
 class RariredoTest : public MatchTest {

@@ -4,8 +4,8 @@
 #include "lobby/home/UICustomInvite.h"
 #include "lobby/home/UIGameLogin.h"
 #include "lobby/home/UIJoinRoom.h"
-#include "ui/widgets/Motions.h"
 #include "match/rariredo/RariredoSkillManage.h"
+#include "ui/widgets/Motions.h"
 
 namespace {
 

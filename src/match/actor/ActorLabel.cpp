@@ -5,9 +5,9 @@
 #include "engine/text/Markup.h"
 #include "match/actor/Actor.h"
 #include "match/player/PlayerController.h"
-#include "ui/language/LanguageConfig.h"
 #include "match/rariredo/SkillPool.h"
 #include "protocol/MatchRules.h"
+#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 
@@ -63,7 +63,8 @@ void Actor::SetSkill(ActorSkill actorSkill) {
         SetLabel(isHideSkill ? LanguageConfig::GetText("隐匿中") : recordName);
     }
     if (curSkill == ActorSkill::Agaric || curSkill == ActorSkill::Trap) {
-        SkillPool::Instance->GetFromPool(curSkill == ActorSkill::Trap ? SkillType::Trap : SkillType::Agaric, Feet(), this);
+        SkillPool::Instance->GetFromPool(curSkill == ActorSkill::Trap ? SkillType::Trap : SkillType::Agaric, Feet(),
+                                         this);
         isReadSpell = false;
     }
     SetCurSkill(actorSkill);
@@ -100,11 +101,14 @@ void Actor::ShowSkill(ActorSkill skill) {
 void Actor::ActorMoveSpeed() {
     if (multiplySpeed == sprintSpeed) return;
     const PlayerController& player = *PlayerController::Instance;
-    const auto reachesMe = [&](const Ref<Actor>& caster) { return caster && DistanceTo(*caster) < MatchRules::kWideSkillRange; };
+    const auto reachesMe = [&](const Ref<Actor>& caster) {
+        return caster && DistanceTo(*caster) < MatchRules::kWideSkillRange;
+    };
     const int marks = static_cast<int>(std::ranges::count_if(player.accelerateActor, reachesMe) -
                                        std::ranges::count_if(player.decelerateActor, reachesMe));
 
     // A trap and a casting set a factor of their own.
-    if (marks != 0 || !(intoTrap || isReadSpell)) multiplySpeed = 1 + MatchRules::kSpeedPerAura * static_cast<float>(marks);
+    if (marks != 0 || !(intoTrap || isReadSpell))
+        multiplySpeed = 1 + MatchRules::kSpeedPerAura * static_cast<float>(marks);
     if (std::exchange(speedMarks_, marks) != marks) ShowLabel();
 }

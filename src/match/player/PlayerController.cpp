@@ -119,6 +119,9 @@ void PlayerController::UpdateViewType() {
     } else if (XGlobal::timeLine == TimeLine::Seek) {
         if (lives) viewLight->size = dimmed(kWideView);
         if (actor->curliveState == ActorLiveState::Fail) seeEverything();
+    } else if (XGlobal::timeLine == TimeLine::KillTime) {
+        // No blackout dims the final moments, but one that began before them must still lift.
+        viewLight->size = std::max(viewLight->size, dimmed(kWideView));
     } else if (XGlobal::timeLine == TimeLine::Hide && actor->type == ActorType::Searcher) {
         viewLight->size = kBlindfoldedView;
     }

@@ -5,8 +5,8 @@
 #include "match/controller/GameController.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
-#include "ui/language/LanguageConfig.h"
 #include "protocol/MatchRules.h"
+#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -62,7 +62,8 @@ void RariredoSkillUse::Pay() {
 void RariredoSkillUse::Cast(Actor& caster) const {
     const auto& row = SkillTable::RowOf(Type);
     const bool timedByRelease = Type == ActorSkill::Sprint || LeavesPickup(Type);
-    PlayerController::Instance->skillDuration = static_cast<float>(timedByRelease ? row.ReleasingTime : row.LastingTime);
+    PlayerController::Instance->skillDuration =
+        static_cast<float>(timedByRelease ? row.ReleasingTime : row.LastingTime);
     if (Type == ActorSkill::Sprint) {
         caster.multiplySpeed = Actor::sprintSpeed; // The others see only where it ends.
         return;

@@ -53,8 +53,8 @@ void BuildWinnings(Node screen, const Skills& skills) {
 } // namespace
 
 Ref<RariredoSkillGet> BuildSkillEntry(Node parent, ActorSkill skill) {
-    const Node cell =
-        parent.Image("Entry" + SkillTable::RowOf(skill).name, "kit/cell", {.size = kEntrySize}, {.catchesPointer = true});
+    const Node cell = parent.Image("Entry" + SkillTable::RowOf(skill).name, "kit/cell", {.size = kEntrySize},
+                                   {.catchesPointer = true});
     const auto entry = cell.Add<RariredoSkillGet>();
     entry->Skilltype = skill;
     entry->explainButton = cell.Add<EventData>();

@@ -1,5 +1,6 @@
 #include "ui/hud/HudLayout.h"
 
+#include "match/rariredo/RariredoSkillManage.h"
 #include "ui/hud/IngameContent.h"
 #include "ui/hud/InputContent.h"
 #include "ui/hud/TipServer.h"
@@ -7,7 +8,6 @@
 #include "ui/kit/Node.h"
 #include "ui/tutorial/TeachController.h"
 #include "ui/widgets/WidgetsLayout.h"
-#include "match/rariredo/RariredoSkillManage.h"
 
 void BuildHud(Node parent) {
     const Node hud = parent.Group("Hud");

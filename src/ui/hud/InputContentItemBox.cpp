@@ -122,6 +122,7 @@ void InputContent::ShowRerollPrice() {
 
 void InputContent::SwitchDrawer() {
     isOpent = !isOpent;
-    morth->SetAnchoredPosition({isOpent ? HudPlaces::kDrawerOpen : HudPlaces::kDrawerShut, morth->AnchoredPosition().y});
+    morth->SetAnchoredPosition(
+        {isOpent ? HudPlaces::kDrawerOpen : HudPlaces::kDrawerShut, morth->AnchoredPosition().y});
     drawerArrow->SetSprite(isOpent ? "icons/left" : "icons/right");
 }

@@ -14,6 +14,7 @@
 #include "match/camera/CameraControl.h"
 #include "match/controller/GameController.h"
 #include "match/light/ShadowController.h"
+#include "match/minimap/UIMap.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
@@ -22,7 +23,6 @@
 #include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
-#include "match/minimap/UIMap.h"
 
 using namespace engine;
 
@@ -143,7 +143,9 @@ void InputContent::LoseHalfAHeart() {
     Audio::Play("ui/error");
     hurt->Object().SetActive(true);
     hurt->SetColor(Color::White);
-    Tween::Fade(hurt, 0, kHurtSeconds).Ease(Ease::InQuad).OnComplete({this, [this] { hurt->Object().SetActive(false); }});
+    Tween::Fade(hurt, 0, kHurtSeconds).Ease(Ease::InQuad).OnComplete({this, [this] {
+                                                                          hurt->Object().SetActive(false);
+                                                                      }});
 }
 
 Routine InputContent::KillCD() {

@@ -31,7 +31,8 @@ void BuildStatus(Node panel, const Hud& hud) {
 }
 
 void BuildLives(Node panel, const Hud& hud) {
-    const Node lives = panel.Image("Lives", "kit/rounded", {Anchor::TopLeft, {kEdge, kUnderStatus}, {236, 54}}, {kBacking});
+    const Node lives =
+        panel.Image("Lives", "kit/rounded", {Anchor::TopLeft, {kEdge, kUnderStatus}, {236, 54}}, {kBacking});
     hud->hitPoint = lives;
     hud->heartGlow = lives.Image("Shielded", "kit/rounded", Place::Filling(3), {Palette::Sun}).Hidden();
     const Node row = lives.Row("Hearts", Place::Filling(), {.spacing = 2});
@@ -71,10 +72,13 @@ void BuildLock(Node panel, const Hud& hud) {
 
 Node BuildOffer(Node parent, const Hud& hud, const Place& place, bool isCoupon) {
     const size_t slot = hud->buttons.size();
-    const Node cell = parent.PictureButton("Disguise" + std::to_string(slot), "kit/cell", place)
-                          .OnClick(hud, [hud, slot] { hud->ChooseDisguise(slot); });
+    const Node cell =
+        parent.PictureButton("Disguise" + std::to_string(slot), "kit/cell", place).OnClick(hud, [hud, slot] {
+            hud->ChooseDisguise(slot);
+        });
     const Place middle{.size = Vec2(kCell - 12)};
-    hud->buttons.push_back({cell.Object().Get<Image>(), cell.Image("Picture", "", middle, {.keepAspect = true}), isCoupon});
+    hud->buttons.push_back(
+        {cell.Object().Get<Image>(), cell.Image("Picture", "", middle, {.keepAspect = true}), isCoupon});
     return cell;
 }
 

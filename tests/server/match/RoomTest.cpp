@@ -6,10 +6,10 @@
 #include "engine/base/Clock.h"
 #include "protocol/MapDraw.h"
 #include "protocol/Match.pb.h"
+#include "server/Person.h"
 #include "server/Server.h"
 #include "server/TestClient.h"
 #include "server/match/Room.h"
-#include "server/Person.h"
 
 namespace server {
 namespace {
