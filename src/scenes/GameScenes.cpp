@@ -12,6 +12,7 @@ void StartGame(const std::string& firstScene) {
     // Only `quillmoor-drive --scene` opens these.
     Scenes::Register("Kit", BuildKitScene);
     Scenes::Register("Lamps", BuildLampsScene);
+    Scenes::Register("MyTestScene", BuildTaskBenchScene);
 
     Scenes::Load(firstScene.empty() ? "Splash" : firstScene);
 }

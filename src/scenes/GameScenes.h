@@ -13,3 +13,5 @@ void BuildMatchScene();
 void BuildKitScene();
 /// Lamps to drag about and tune, for working on the light.
 void BuildLampsScene();
+/// The boards and pieces that belong to no task, on the bench that opens panels outside a match.
+void BuildTaskBenchScene();

@@ -1,4 +1,9 @@
+#include <set>
+
+#include "app/config/ServerGameConfig.h"
 #include "engine/base/TiledMap.h"
+#include "match/minimap/MapPoints.h"
+#include "match/world/ArrowBehaviour.h"
 #include "protocol/MatchRules.h"
 #include "support/StationTest.h"
 #include "tasks/PanelHands.h"
@@ -27,6 +32,18 @@ protected:
         PlaceMe(StationOf(type, step));
         Use();
         ASSERT_TRUE(IsOpen(type));
+    }
+
+    /// The task's arrow, and its mark on the minimap, point at where the player stands.
+    void ExpectMarkedHere(const MissionCell& cell) {
+        EXPECT_LT(glm::distance(cell.arrow->target, Me()->Feet()), 0.5f);
+        driver.Click("BtnMap");
+        driver.Run(0.4);
+        const Vec2 me = engine::Scenes::FindOfType<MapPointAvatar>()->Object().LocalPosition();
+        EXPECT_TRUE(std::ranges::any_of(engine::Scenes::FindAllOfType<MapPointMission>(), [&](const auto& mark) {
+            return mark->missionCell.get() == &cell && glm::distance(mark->Object().LocalPosition(), me) < 10;
+        }));
+        driver.Click("Map/Panel/Close");
     }
 
     void Repair(MissionType type) {
@@ -59,6 +76,8 @@ TEST_P(PlanetStation, OpensItsPanelWhichIsSolvedAtTheSecondTry) {
     if (!cell->enable) Game().ActivateMission(type);
 
     for (int step = 0; step < cell->StepCount(); ++step) {
+        PlaceMe(StationOf(type, step));
+        if (IsCrewTask(type)) ExpectMarkedHere(*cell);
         OpenAt(type, step);
         Snapshot(fmt::format("planet-opened-{:04}-{}", GetParam(), step));
         SolvePlanetPanel(driver, type, [&] {
@@ -75,9 +94,41 @@ TEST_P(PlanetStation, OpensItsPanelWhichIsSolvedAtTheSecondTry) {
     WaitUntil("the confirmation", [&] { return cell->success; }, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, PlanetStation, testing::Range(15, 30), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Tasks, PlanetStation, testing::Range(15, 42), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Sabotage, PlanetStation, testing::Values(100, 101, 102, 103, 1000, 1001, 1002),
                          testing::PrintToStringParamName());
+
+TEST_F(PlanetTasks, EveryCrewTaskComesUpInTheDraw) {
+    Land();
+    std::set<int> drawn;
+    for (int seed = 0; seed < 60; ++seed) {
+        ServerGameConfig::ins.mSeed = seed;
+        Game().GenerateMisson();
+    }
+    for (const auto& cell : Game().GetActiveMissions()) drawn.insert(static_cast<int>(cell->type));
+    EXPECT_EQ(drawn.size(), 27u);
+    EXPECT_EQ(*drawn.begin(), 15);
+    EXPECT_EQ(*drawn.rbegin(), 41);
+}
+
+TEST_F(PlanetTasks, TheCrewWinsWhenTheLastGooseHasFollowedItsArrows) {
+    Land();
+    const auto listed = Game().GetActiveMissions();
+    const std::set tasks(listed.begin(), listed.end());
+    for (int seat = 1; seat < MatchRules::kSeats; ++seat) {
+        for (const auto& task : tasks) BotSends(seat, Packet(BrocastType::SyncFinishTask).Write(task->type));
+    }
+    for (const auto& task : tasks) {
+        while (!task->success) {
+            ASSERT_FALSE(ServerState().outcome);
+            WalkTo(task->arrow->target);
+            Use();
+            SolvePlanetPanel(driver, task->type);
+            driver.Run(2);
+        }
+    }
+    ExpectEnd(GameResult::CrewWon, GameEndReason::TasksDone, 5);
+}
 
 TEST_F(PlanetTasks, SlipsCostOnlyWhatTheyShould) {
     Land();

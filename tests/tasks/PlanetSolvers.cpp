@@ -171,7 +171,7 @@ struct Hands : PanelHands {
             case 1000: return KeyInCode();
             case 1001: return ThrowBreakers();
             case 1002: return TuneRadio();
-            default: return SolveSpaceshipPanel(driver, type, halfWay);
+            default: return (IsCrewTask(type) ? SolvePlanetMachine : SolveSpaceshipPanel)(driver, type, halfWay);
         }
     }
 };

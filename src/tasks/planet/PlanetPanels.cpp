@@ -17,6 +17,18 @@
 #include "tasks/planet/repair/FixReactor.h"
 #include "tasks/planet/sequence/OpenReactor.h"
 #include "tasks/planet/sequence/UnlockManifolds.h"
+#include "tasks/planet/turning/RepairWaterPipe.h"
+#include "tasks/planet/turning/InsertKeys.h"
+#include "tasks/planet/timed/MedScan.h"
+#include "tasks/planet/timed/DownloadData.h"
+#include "tasks/planet/maze/RepairClimate.h"
+#include "tasks/planet/timing/Calibrator.h"
+#include "tasks/planet/timing/MonitorTree.h"
+#include "tasks/planet/timing/MSwipeCard.h"
+#include "tasks/planet/timing/FixRocket.h"
+#include "tasks/planet/counting/EmptyTheTrash.h"
+#include "tasks/planet/counting/CleanRocks.h"
+#include "tasks/planet/counting/CleanLeafes.h"
 #include "tasks/sabotage/Task_SabotageWatch.h"
 #include "ui/kit/Node.h"
 
@@ -38,7 +50,18 @@ constexpr PanelRow kPanels[] = {
     {MissionType{27}, BuildElectricity},
     {MissionType{28}, BuildOpenReactor},
     {MissionType{29}, BuildUnlockManifolds},
-    // PENDING(planet2): the tasks 30 to 41
+    {MissionType{30}, BuildRepairWaterPipe},
+    {MissionType{31}, BuildInsertKeys},
+    {MissionType{32}, BuildMedScan},
+    {MissionType{33}, BuildDownloadData},
+    {MissionType{34}, BuildRepairClimate},
+    {MissionType{35}, BuildCalibrator},
+    {MissionType{36}, BuildMonitorTree},
+    {MissionType{37}, BuildSwipeCard},
+    {MissionType{38}, BuildFixRocket},
+    {MissionType{39}, BuildEmptyTheTrash},
+    {MissionType{40}, BuildCleanRocks},
+    {MissionType{41}, BuildCleanLeafes},
 
     {MissionType::SabotageTask1, BuildSabotageWatch},
     {MissionType::SabotageTask2, BuildSabotageWatch},

@@ -1,0 +1,31 @@
+#include "tasks/planet/turning/TurningPiece.h"
+
+#include "engine/audio/Audio.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDegreesPerNotch = 20;
+
+float NotchAt(float degrees) {
+    return std::floor(degrees / kDegreesPerNotch);
+}
+
+} // namespace
+
+void TurningPiece::Turn(Vec2 pointer, float lowerLimit) {
+    if (std::exchange(m_IsFirst, false)) m_CurrentPos = pointer;
+    const Vec2 now = pointer - Object().Position();
+    const Vec2 before = std::exchange(m_CurrentPos, pointer) - Object().Position();
+
+    const float cross = now.x * before.y - now.y * before.x;
+    if (cross != 0) m_IsClockwise = cross > 0;
+    if (m_IsClockwise ? m_RoundValue > kClockwiseLimit : m_RoundValue < lowerLimit) return;
+
+    const float swept = Degrees(std::atan2(std::abs(cross), glm::dot(now, before)));
+    const float step = (m_IsClockwise ? swept : -swept) / 2;
+    if (NotchAt(m_RoundValue + step) != NotchAt(m_RoundValue)) Audio::Play("task/click");
+    m_RoundValue += step;
+    Object().SetLocalAngle(-m_RoundValue);
+}

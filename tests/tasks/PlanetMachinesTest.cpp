@@ -1,0 +1,142 @@
+#include "support/PanelTest.h"
+#include "tasks/PlanetSolvers.h"
+#include "tasks/planet/maze/RepairClimate.h"
+#include "tasks/planet/turning/RepairWaterPipe.h"
+
+namespace {
+
+class PlanetMachines : public PanelTest {
+protected:
+    void Play(int type, int steps = 1) {
+        Deal(E_MapType::Planet, MissionType{type}, steps);
+        Open();
+    }
+    static Vec2 Units(Vec2 offset) { return offset * Canvas::ScaleFactor(); }
+};
+
+TEST_F(PlanetMachines, TheValveTurnsAtHalfRateAndOnlyAnticlockwiseLetsWaterIn) {
+    Play(30, 3);
+    const auto wheel = panel.As<RepairWaterPipe>()->rotateWheel;
+    const auto wind = [&](float from, float to) {
+        const auto rim = [&](float angle) { return PointOf("Wheel") + Units(100.0f * engine::DirectionOf(angle)); };
+        driver.Press(rim(from - 8));
+        for (int step = 0; step <= 20; ++step) driver.Move(rim(engine::Lerp(from, to, static_cast<float>(step) / 20)));
+        driver.Release();
+    };
+
+    wind(0, 58);
+    EXPECT_EQ(wheel->speed, 0);
+    wind(200, 204);
+    EXPECT_NEAR(wheel->m_RoundValue, -31, 0.1) << "a new drag elsewhere does not jump";
+    EXPECT_EQ(wheel->speed, 6);
+    wind(0, -400);
+    EXPECT_NEAR(wheel->m_RoundValue, 95, 5);
+    EXPECT_EQ(wheel->speed, 0);
+}
+
+TEST_F(PlanetMachines, AScanThatIsClosedAtTheLastMomentStartsOver) {
+    Play(32);
+    RunFor(9.3);
+    EXPECT_EQ(Driver::TextOf("Countdown"), "1");
+    Close();
+    Open();
+    RunFor(9.4);
+    EXPECT_EQ(StepsDone(), 0);
+    RunFor(0.4);
+    EXPECT_EQ(StepsDone(), 1);
+}
+
+TEST_F(PlanetMachines, ATransferPassesThroughItsFourMessages) {
+    Play(33, 4);
+    driver.Click("BtnStart");
+    std::vector<std::string> messages;
+    std::string percent;
+    RunUntil(
+        [&] {
+            if (!IsOpen()) return true;
+            percent = Driver::TextOf("Percent");
+            if (!Driver::FindShown("Message")) return false;
+            if (messages.empty() || messages.back() != Driver::TextOf("Message")) {
+                messages.push_back(Driver::TextOf("Message"));
+                Snapshot(fmt::format("transfer-{}", messages.size()));
+            }
+            return false;
+        },
+        10);
+    EXPECT_EQ(messages.size(), 4u);
+    EXPECT_EQ(percent, "Done:100%");
+    Open();
+    EXPECT_EQ(Driver::TextOf("Destination"), "Mess Hall");
+}
+
+TEST_F(PlanetMachines, EveryMazeHasAnUnbrokenPath) {
+    Play(34);
+    const auto maze = panel.As<RepairClimate>();
+    for (int draw = 0; draw < 200; ++draw) {
+        maze->Setup();
+        for (size_t i = 1; i < maze->grids.size(); ++i)
+            ASSERT_EQ(std::ranges::count(GridClass(maze->grids[i - 1]).nextGrids, maze->grids[i]), 1);
+    }
+}
+
+TEST_F(PlanetMachines, TheMazesPieceNeitherJumpsNorPassesIce) {
+    Play(34);
+    const auto maze = panel.As<RepairClimate>();
+    const auto place = [&](int id) { return maze->whiteBlock[id]->Position(); };
+    const int first = maze->grids[1], next = maze->grids[2];
+    maze->whiteBlock[next]->Parent()->Child(maze->whiteBlock[next]->SiblingIndex() + 2).SetActive(true);
+
+    driver.Press(place(0));
+    for (const int id : {maze->grids[3], first, next}) driver.Move(place(id));
+    EXPECT_EQ(PointOf("Sun"), place(first));
+    driver.Release();
+    EXPECT_EQ(PointOf("Sun"), place(0));
+}
+
+TEST_F(PlanetMachines, OnlyTheCurrentDialsButtonStopsItAndOnlyWhileItPointsUp) {
+    Play(35);
+    driver.Click("BtnStop0");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Driver::FindShown("Contact0")); }, 8));
+    driver.Click("BtnStop1");
+    RunFor(1);
+    EXPECT_FALSE(Driver::FindShown("Contact0")) << "it turned on";
+}
+
+TEST_F(PlanetMachines, TheReaderSaysWhatWasWrongWithASwipe) {
+    Play(37);
+    driver.Drag(PointOf("Card"), PointOf("Card") + Units({0, 60}));
+    RunFor(0.6);
+    const auto swipe = [&](float length, double seconds) {
+        const Vec2 start = PointOf("Card");
+        driver.Press(start);
+        driver.Move(start + Units({20, 0}));
+        RunFor(seconds);
+        driver.Move(start + Units({length, 0}));
+        driver.Release();
+        return IsOpen() ? Driver::TextOf("Tip") : "closed";
+    };
+    EXPECT_EQ(swipe(480, 0.4), "That was too quick. Swipe again.");
+    EXPECT_EQ(swipe(450, 1), "Swipe your card");
+    EXPECT_EQ(swipe(480, 3.2), "That was too slow. Swipe again.");
+    EXPECT_EQ(swipe(465, 1), "closed");
+}
+
+TEST_F(PlanetMachines, TheBinOpensOnlyToADownwardPullAndCanBeEmptiedInSeveral) {
+    Play(39);
+    const Vec2 handle = PointOf("Handle");
+    driver.Press(handle);
+    for (const int y : {80, -150}) driver.Move(handle + Units({0, y}));
+    EXPECT_TRUE(Driver::FindShown("Floor")) << "the upward swipe has spent the gesture";
+    driver.Release();
+
+    for (int pull = 0; pull < 12 && IsOpen(); ++pull) {
+        driver.Press(handle);
+        driver.Move(handle - Units({0, 100}));
+        RunFor(0.7);
+        driver.Release();
+        RunFor(1);
+    }
+    EXPECT_EQ(StepsDone(), 1);
+}
+
+} // namespace
