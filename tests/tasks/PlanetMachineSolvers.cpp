@@ -124,7 +124,8 @@ struct Hands : PanelHands {
             for (int attempt = 0; attempt < 3 && Part(Nth("Leaf", i)); ++attempt) {
                 const Vec2 mouth = At("Mouth");
                 driver.Press(At(Nth("Leaf", i)));
-                for (int frame = 0; frame < 300 && Part(Nth("Leaf", i)); ++frame) driver.Move(mouth + Vec2(0, frame % 2));
+                for (int frame = 0; frame < 300 && Part(Nth("Leaf", i)); ++frame)
+                    driver.Move(mouth + Vec2(0, frame % 2));
                 driver.Release();
             }
         });

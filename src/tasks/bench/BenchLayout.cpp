@@ -28,7 +28,8 @@ Ref<Board> BuildBoard(Node machine, std::string_view terminalPicture) {
     BuildTriggerArea(area, "LiveRail", {0, -197}, {600, 26})->entered.Add(board, [board] { board->ResetWire(); });
 
     for (int i = 0; i < Board::kWires; ++i) {
-        board->terminals.push_back(area.Image(fmt::format("Terminal{}", i), terminalPicture, {.at = {kTerminalX, WireHeight(i)}, .size = {56, 52}}));
+        board->terminals.push_back(area.Image(fmt::format("Terminal{}", i), terminalPicture,
+                                              {.at = {kTerminalX, WireHeight(i)}, .size = {56, 52}}));
         board->terminals.back()->Object().SetLocalScale({-1, 1});
     }
     for (int i = 0; i < Board::kWires; ++i) {
@@ -51,27 +52,33 @@ void BuildLampBoard(Node machine) {
         const auto pointer = Node(board->looseEnds[i]->Object()).Pointer();
         pointer->onDrag.Add(board, &CableMatch::Drag);
         pointer->onUp.Add(board, &CableMatch::OnPointerUp);
-        board->lightObj.push_back(
-            machine.Image(fmt::format("Lamp{}", i), "tasks/common/lamp_amber", {.at = {324, WireHeight(i)}, .size = {52, 52}}).Hidden());
+        board->lightObj.push_back(machine
+                                      .Image(fmt::format("Lamp{}", i), "tasks/common/lamp_amber",
+                                             {.at = {324, WireHeight(i)}, .size = {52, 52}})
+                                      .Hidden());
     }
 }
 
 void BuildSocketBoard(Node machine) {
-    BuildBoard<CableMatch_Alt>(machine, "tasks/bench/socket_0")->targetImages = Resources::LoadFrames("tasks/bench/socket");
+    BuildBoard<CableMatch_Alt>(machine, "tasks/bench/socket_0")->targetImages =
+        Resources::LoadFrames("tasks/bench/socket");
 }
 
 void BuildDial(Node machine) {
     const auto dial = machine.Add<DialBehaviour>();
     dial->DialShadTrans = machine.Image("Shadow", "tasks/bench/dial", {.at = {6, 36}}, {.color = Palette::Dusk});
     dial->DialTrans = machine.Image("Dial", "tasks/bench/dial", {.at = {0, 46}});
-    machine.Slider("Angle", {.at = {0, -124}, .size = {340, 40}}, {.min = dial->DialRange.min, .max = dial->DialRange.max})
+    machine
+        .Slider("Angle", {.at = {0, -124}, .size = {340, 40}}, {.min = dial->DialRange.min, .max = dial->DialRange.max})
         .OnChange(dial, [dial](float value) { dial->SetValue(-value); });
 }
 
 void BuildDrip(Node machine) {
     const auto swelling = machine.Image("Swelling", "tasks/bench/drop", {.at = {40, 22}, .size = {24, 30}});
     const auto drip = swelling.Add<WaterDripAnimCtrl>();
-    const auto fall = [](SceneObject& drop, float progress) { drop.SetLocalPosition({40, 20 - 170 * progress * progress}); };
+    const auto fall = [](SceneObject& drop, float progress) {
+        drop.SetLocalPosition({40, 20 - 170 * progress * progress});
+    };
     drip->animTarget = machine.Image("Drip", "tasks/bench/drop").Hidden();
     drip->animTarget->Add<Animator>(AnimationClip{.seconds = 0.8f, .loop = true, .pose = fall});
     machine.PictureButton("Tap", "tasks/bench/tap", {.at = {0, 90}}).OnClick(drip, &WaterDripAnimCtrl::SetActiveTarget);
@@ -87,7 +94,8 @@ struct Exhibit {
 
 constexpr Exhibit kExhibits[] = {
     {"CableMatch", TaskType::FixLights, "tasks/bench/board", "把每根电线接到同色的端子上", BuildLampBoard},
-    {"CableMatch_Alt", TaskType::FixResetEnginePower, "tasks/bench/board", "把每根电线接到同色的端子上", BuildSocketBoard},
+    {"CableMatch_Alt", TaskType::FixResetEnginePower, "tasks/bench/board", "把每根电线接到同色的端子上",
+     BuildSocketBoard},
     {"Dial", TaskType::TempMeter, "tasks/bench/plate", "拖动滑块来转动表盘", BuildDial},
     {"WaterDrip", TaskType::ShowerDrain, "tasks/bench/plate", "点击水龙头", BuildDrip},
 };

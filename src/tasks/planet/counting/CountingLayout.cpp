@@ -57,10 +57,12 @@ Ref<Animator> BuildFan(Node machine, Vec2 at) {
 }
 
 void BuildLeaf(Node machine, const Ref<CleanLeafes>& task, int num, Vec2 at) {
-    const Node leaf = machine.Image(fmt::format("Leaf{}", num), fmt::format("tasks/planet/duct/leaf_{}", num % 3), {.at = at});
+    const Node leaf =
+        machine.Image(fmt::format("Leaf{}", num), fmt::format("tasks/planet/duct/leaf_{}", num % 3), {.at = at});
     leaf.Add<Collider>(Shape::Circle{30}, ColliderOptions{.bounce = 0.6f});
     // Light enough for the faint draught of an opening to set it adrift.
-    task->leafRigidbod.push_back(leaf.Add<Body>(BodyOptions{.rotates = true, .mass = 0.005f, .drag = 0.1f, .angularDrag = 4}));
+    task->leafRigidbod.push_back(
+        leaf.Add<Body>(BodyOptions{.rotates = true, .mass = 0.005f, .drag = 0.1f, .angularDrag = 4}));
 
     const auto relay = leaf.Add<EventData>();
     relay->onClickDown = {task, [=] { task->OnPointDownLeaf(num); }};
@@ -79,7 +81,8 @@ void BuildEmptyTheTrash(Node parent, MissionType type) {
     bin.Add<PanelPhysics>(Vec2(0, -320));
     Enclose(bin, {{-172, -900}, {172, 260}});
     for (int index = 0; index < EmptyTheTrash::kPieces; ++index) task->rubbish.push_back(BuildRubbish(bin, index));
-    task->boxCollider = bin.Image("Floor", "tasks/planet/bin/floor", {.at = {0, -126}}).Add<Collider>(Shape::Box{{350, 28}});
+    task->boxCollider =
+        bin.Image("Floor", "tasks/planet/bin/floor", {.at = {0, -126}}).Add<Collider>(Shape::Box{{350, 28}});
     // It reaches to the foot of the shaft, so that nothing leaves it and enters again.
     BuildTriggerArea(bin, "Chute", {0, -580}, {400, 680})->entered.Add(task, &EmptyTheTrash::OnPieceFallen);
     machine.Image("Glass", "tasks/planet/bin/glass", {.at = kBinAt});
@@ -93,7 +96,8 @@ void BuildEmptyTheTrash(Node parent, MissionType type) {
 
 void BuildCleanRocks(Node parent, MissionType type) {
     constexpr Vec2 kWindow{800, 400};
-    const auto [task, machine] = BuildPanel<CleanRocks>(parent, type, {"tasks/planet/turret/sky", "点击陨石，击落二十颗"});
+    const auto [task, machine] =
+        BuildPanel<CleanRocks>(parent, type, {"tasks/planet/turret/sky", "点击陨石，击落二十颗"});
 
     const Node sky = machine.Mask("Sky", {.at = {0, 10}, .size = kWindow});
     sky.Add<PanelPhysics>();
@@ -119,7 +123,8 @@ void BuildCleanRocks(Node parent, MissionType type) {
 
 void BuildCleanLeafes(Node parent, MissionType type) {
     constexpr Vec2 kMouth{-216, 6};
-    constexpr Vec2 kLeaves[CleanLeafes::kLeaves] = {{-70, -20}, {-90, 110}, {-60, -136}, {30, 60}, {50, -90}, {140, -10}, {160, -140}};
+    constexpr Vec2 kLeaves[CleanLeafes::kLeaves] = {{-70, -20}, {-90, 110}, {-60, -136}, {30, 60},
+                                                    {50, -90},  {140, -10}, {160, -140}};
     const auto [task, machine] =
         BuildPanel<CleanLeafes>(parent, type, {"tasks/planet/duct/case", "把叶子一片片拖进左边的吸风口"});
 
@@ -128,7 +133,8 @@ void BuildCleanLeafes(Node parent, MissionType type) {
     BuildTriggerArea(machine, "Mouth", kMouth, {70, 170})->stayed.Add(task, &CleanLeafes::OnInMouth);
     task->leftAnimator = BuildFan(machine, {-292, 142});
     task->rightAnimator = BuildFan(machine, {-292, -130});
-    for (const float y : {42, -30}) task->lights.push_back(machine.Image("Lamp", "tasks/common/lamp_green", {.at = {-320, y}}).Hidden());
+    for (const float y : {42, -30})
+        task->lights.push_back(machine.Image("Lamp", "tasks/common/lamp_green", {.at = {-320, y}}).Hidden());
     for (int num = 0; num < CleanLeafes::kLeaves; ++num) BuildLeaf(machine, task, num, kLeaves[num]);
     BuildDragCue(machine, {kLeaves[0], kMouth});
 }

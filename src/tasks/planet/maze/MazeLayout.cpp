@@ -19,7 +19,8 @@ void BuildPlace(Node maze, const Ref<RepairClimate>& task, int id) {
     if (GridClass::SpotOf(id).IsCell()) return;
 
     mark.Hidden();
-    const auto block = maze.Image("Ice", "tasks/planet/climate/ice", PlaceOf(id), {.catchesPointer = true}).Add<BlockGrid>();
+    const auto block =
+        maze.Image("Ice", "tasks/planet/climate/ice", PlaceOf(id), {.catchesPointer = true}).Add<BlockGrid>();
     block->blockID = id;
     block->repairClimate = task;
     task->allBlockGrids.push_back(block);

@@ -29,18 +29,21 @@ Ref<Label> BuildFolder(Node machine, std::string name, float x) {
 } // namespace
 
 void BuildMedScan(Node parent, MissionType type) {
-    const auto [task, machine] = BuildPanel<MedScan>(parent, type, {"tasks/planet/scanner/booth", "别走开，等扫描结束"});
+    const auto [task, machine] =
+        BuildPanel<MedScan>(parent, type, {"tasks/planet/scanner/booth", "别走开，等扫描结束"});
 
     const Node booth = machine.Group("Booth", {.at = {-196, 4}, .size = {260, 300}});
-    task->patient = booth.Image("Patient", "figure/whole/goose", {.at = {0, -4}, .size = {250, 290}}, {.keepAspect = true});
+    task->patient =
+        booth.Image("Patient", "figure/whole/goose", {.at = {0, -4}, .size = {250, 290}}, {.keepAspect = true});
     BuildScannerBeam(booth);
 
     // So narrow that each finding wraps on to a line of its own.
-    task->text_Top = machine.Label(
-        "Findings", {.at = {130, 74}, .size = {220, 210}},
-        {.size = 33, .color = Palette::Leaf, .align = Align::TopLeft, .wrap = true, .shrink = false});
+    task->text_Top =
+        machine.Label("Findings", {.at = {130, 74}, .size = {220, 210}},
+                      {.size = 33, .color = Palette::Leaf, .align = Align::TopLeft, .wrap = true, .shrink = false});
     task->audioSource = task->text_Top->Object().Add<AudioSource>("match/type");
-    task->text_Bot2 = machine.Label("Countdown", {.at = {286, -132}, .size = {76, 64}}, {.size = 46, .color = Palette::Sun});
+    task->text_Bot2 =
+        machine.Label("Countdown", {.at = {286, -132}, .size = {76, 64}}, {.size = 46, .color = Palette::Sun});
 
     const Node track = machine.Group("Progress", {.at = {116, -132}, .size = {212, 28}});
     task->_slider = track.Add<Slider>();
@@ -69,7 +72,8 @@ void BuildDownloadData(Node parent, MissionType type) {
     task->bar = Node(machine.Object().FindChild("Bar")).Hidden();
     task->downText = machine.Label("Message", {.at = {0, -92}, .size = {620, 40}}, {.size = 25, .outlined = true});
     task->text = machine.Label("Percent", {.at = {0, -130}, .size = {300, 32}}, {.size = 24});
-    task->button = machine.Button("BtnStart", {.at = kButtonAt, .size = {260, 76}}, {.text = "开始传输", .textSize = 30})
-                       .OnClick(task, &DownloadData::OnClick);
+    task->button =
+        machine.Button("BtnStart", {.at = kButtonAt, .size = {260, 76}}, {.text = "开始传输", .textSize = 30})
+            .OnClick(task, &DownloadData::OnClick);
     BuildTapCue(machine, kButtonAt + Vec2(96, -10));
 }

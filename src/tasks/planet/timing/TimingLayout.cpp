@@ -18,13 +18,16 @@ void BuildDial(Node machine, const Ref<Calibrator>& task, int dial) {
     constexpr Color kColors[] = {Palette::Sun, Palette::Sky, Palette::Rose};
     const float x = 226 * static_cast<float>(dial - 1);
 
-    const Node spin = machine.Image(fmt::format("Dial{}", dial), fmt::format("tasks/planet/calibrator/dial_{}", dial), {.at = {x, 50}});
+    const Node spin = machine.Image(fmt::format("Dial{}", dial), fmt::format("tasks/planet/calibrator/dial_{}", dial),
+                                    {.at = {x, 50}});
     spin.Object().SetLocalAngle(kStartAngles[dial]);
     task->spins.push_back(spin);
     task->contactBase.push_back(
         machine.Image(fmt::format("Contact{}", dial), "tasks/common/lamp_green", {.at = {x, 170}}).Hidden());
     task->images.push_back(machine.Bar("Gauge", {.at = {x, -68}, .size = {170, 30}}, kColors[dial]));
-    machine.Button(fmt::format("BtnStop{}", dial), {.at = {x, -140}, .size = {170, 72}}, {.text = "停", .tone = Tone::Amber, .textSize = 30})
+    machine
+        .Button(fmt::format("BtnStop{}", dial), {.at = {x, -140}, .size = {170, 72}},
+                {.text = "停", .tone = Tone::Amber, .textSize = 30})
         .OnClick(task, [=] { task->OnClick(dial); });
 }
 
@@ -34,14 +37,18 @@ void BuildTreeSlider(Node machine, const Ref<MonitorTree>& task, int index) {
     const Vec2 at{12 + 96 * index, 34};
 
     const Vec2 markAt = at + Vec2(0, kTrack.y * (MonitorTree::targetsValue.at(index) - 0.5f));
-    task->targetImage.push_back(machine.Image(fmt::format("Mark{}", index), "tasks/planet/sapling/mark", {.at = markAt}));
-    task->blossoms.push_back(machine.Image("Blossom", "tasks/planet/sapling/blossom", {.at = kBlossoms[index]}).Hidden());
+    task->targetImage.push_back(
+        machine.Image(fmt::format("Mark{}", index), "tasks/planet/sapling/mark", {.at = markAt}));
+    task->blossoms.push_back(
+        machine.Image("Blossom", "tasks/planet/sapling/blossom", {.at = kBlossoms[index]}).Hidden());
 
     const Node track = machine.Group(fmt::format("Slider{}", index), {.at = at, .size = kTrack});
     track.Add<Graphic>()->catchesPointer = true;
     const auto slider = task->sliders.emplace_back(track.Add<Slider>());
     slider->vertical = true;
-    slider->handle = track.Image("Handle", fmt::format("tasks/planet/sapling/handle_{}", index), {}, {.catchesPointer = true}).Frame();
+    slider->handle =
+        track.Image("Handle", fmt::format("tasks/planet/sapling/handle_{}", index), {}, {.catchesPointer = true})
+            .Frame();
     slider->changed.Add(task, [=] { task->CheckValue(index, *slider); });
 }
 
@@ -82,13 +89,16 @@ void BuildSwipeCard(Node parent, MissionType type) {
 
 void BuildFixRocket(Node parent, MissionType type) {
     constexpr Vec2 kWarnings[] = {{-236, 76}, {-96, -34}, {62, 92}, {222, 6}};
-    const auto panel = BuildPanel<FixRocket>(parent, type, {"tasks/planet/rocket/console", "连续点击每个警告，直到它消失"});
+    const auto panel =
+        BuildPanel<FixRocket>(parent, type, {"tasks/planet/rocket/console", "连续点击每个警告，直到它消失"});
     const auto task = panel.task;
 
-    task->prompt = panel.machine.Label("Status", {.at = {0, -178}, .size = {220, 48}}, {.size = 34, .color = Palette::Coral});
+    task->prompt =
+        panel.machine.Label("Status", {.at = {0, -178}, .size = {220, 48}}, {.size = 34, .color = Palette::Coral});
     for (int index = 0; index < Count(kWarnings); ++index) {
         task->warningBtns.push_back(
-            panel.machine.PictureButton(fmt::format("Warning{}", index), "tasks/planet/rocket/warning", {.at = kWarnings[index]})
+            panel.machine
+                .PictureButton(fmt::format("Warning{}", index), "tasks/planet/rocket/warning", {.at = kWarnings[index]})
                 .OnClick(task, [=] { task->ReduceScale(index); }));
     }
     BuildTapCue(panel.machine, kWarnings[0]);
