@@ -9,6 +9,8 @@
 #include "match/sound/SoundLayout.h"
 #include "scenes/GameScenes.h"
 #include "social/cards/CardsLayout.h"
+#include "social/chat/ChatLayout.h"
+#include "social/friends/FriendsLayout.h"
 #include "social/menus/MenusLayout.h"
 #include "ui/kit/Node.h"
 #include "ui/options/UIOption.h"
@@ -29,7 +31,9 @@ void BuildLobbyScene() {
     const Ref<UIGameLogin> lobby = BuildLobby(home, windows);
 
     BuildProfileBadge(menus);
-    // PENDING(social): chat, friends, rank
+    BuildChatMenu(menus);
+    BuildFriendsMenu(menus);
+    BuildRankMenu(menus);
     BuildPlayerCards(menus);
     BuildMenuToast(menus);
 

@@ -13,9 +13,12 @@
 #include "net/session/Init.h"
 #include "platform/adverts/AdvertStandIn.h"
 #include "platform/device/DeviceStandIn.h"
+#include "platform/location/LocationStandIn.h"
 #include "platform/permissions/PermissionStandIn.h"
 #include "platform/voice/VoiceBridgeStandIn.h"
 #include "scenes/GameScenes.h"
+#include "social/location/LocationHelp.h"
+#include "social/menus/UIManager.h"
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/language/LanguageManager.h"
@@ -39,7 +42,7 @@ void BuildPhone() {
 
     Keep<VoiceBridgeStandIn>("VoiceBridgeStandIn");
 
-    // PENDING(social): the location stand-in
+    Keep<LocationStandIn>("LocationStandIn", &ZORP::UIManager::ShowNotice);
 }
 
 void BuildServices() {
@@ -59,6 +62,7 @@ void BuildServices() {
 
     Keep<Model::Init>("Network");
     Keep<PlayerDataManager>("PlayerDataManager");
+    Keep<ZORP::LocationHelp>("LocationHelp");
     Keep<RunForever>("RunForever");
 }
 

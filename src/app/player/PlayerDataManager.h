@@ -52,6 +52,7 @@ public:
     /// The server's state 0 is stored as `Idle`.
     static void SetPlayerState(C_FriendData& data, int state);
     /// The most available first; among those offline, the last seen first.
+    static void SortFriends(FriendList& list);
     void SortFriendData();
     bool checkInIdols(int64_t accountId) const { return getFriend(accountId, false) != nullptr; }
     std::shared_ptr<C_FriendData> getFriend(int64_t accountId, bool isFans) const;

@@ -34,8 +34,12 @@ void PlayerDataManager::SetPlayerState(C_FriendData& data, int state) {
 }
 
 void PlayerDataManager::SortFriendData() {
-    std::ranges::stable_sort(friendFansData, ComesFirst);
-    std::ranges::stable_sort(friendIdolsData, ComesFirst);
+    SortFriends(friendFansData);
+    SortFriends(friendIdolsData);
+}
+
+void PlayerDataManager::SortFriends(FriendList& list) {
+    std::ranges::stable_sort(list, ComesFirst);
 }
 
 std::shared_ptr<C_FriendData> PlayerDataManager::getFriend(int64_t accountId, bool isFans) const {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "protocol/SocialCodes.h"
 #include "social/cards/UIMenuPlayerInfo.h"
+#include "social/friends/UIMenuFriend.h"
 #include "social/menus/UIManager.h"
 
 using namespace engine;
@@ -24,8 +25,11 @@ void MenuUI::OnClickRank() {
     UIManager::Instance()->AddOverlayMenu(UIManager::Instance()->GetMenu(MenuType::Rank));
 }
 
-void MenuUI::OnClickFriend(int /*enterGame*/) {
-    // PENDING(social): the Friend menu's SetFriendType, then AddOverlayMenu
+void MenuUI::OnClickFriend(int enterGame) {
+    const auto friends = UIManager::Instance()->GetMenu<UIMenuFriend>(MenuType::Friend);
+    if (!friends) return;
+    friends->SetFriendType(enterGame);
+    UIManager::Instance()->AddOverlayMenu(friends);
 }
 
 void MenuUI::LoginOK() {

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/UiRect.h"
+#include "social/chat/UIMenuChat.h"
 #include "social/menus/UIMenuToast.h"
 #include "ui/language/LanguageConfig.h"
 
@@ -111,12 +112,15 @@ void UIManager::SetToastExtra(int headIndex, const std::string& name) {
     if (!name.empty()) toast->SetPlayerName(name);
 }
 
-void UIManager::ShowChat(int /*chatTypeId*/) {
-    // PENDING(social): the Chat menu's SetChatType, then AddOverlayMenu
+void UIManager::ShowChat(int chatTypeId) {
+    const auto chat = GetMenu<UIMenuChat>(MenuType::Chat);
+    if (!chat) return;
+    chat->SetChatType(chatTypeId);
+    AddOverlayMenu(chat);
 }
 
-void UIManager::SetChatMsgPosition(int, float, float, int /*typeId*/) {
-    // PENDING(social): the Chat menu's typeId and SetRecruitButton
+void UIManager::SetChatMsgPosition(int, float, float, int typeId) {
+    if (const auto chat = GetMenu<UIMenuChat>(MenuType::Chat)) chat->SetChatMsgPosition(typeId);
 }
 
 Vec2 UIManager::GetCameraShake() {

@@ -1,0 +1,74 @@
+#include "social/chat/ChatRows.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/widgets/Image.h"
+#include "protocol/Social.pb.h"
+#include "social/cards/UIMenuOtherPlayerCard.h"
+#include "social/chat/EmojiText.h"
+#include "social/menus/UIManager.h"
+#include "social/widgets/PresenceText.h"
+
+namespace {
+
+constexpr float kBubblePadding = 50;
+constexpr float kJoinButtonWidth = 100;
+/// What a row keeps free beside its bubble.
+constexpr float kRowMargins = 200;
+constexpr float kOneLine = 70, kTwoLines = 100;
+constexpr float kNameHeight = 26;
+
+} // namespace
+
+bool IsInvitation(const ChatData& line) {
+    return line.typeId == static_cast<int>(ChatType::WorldChat) && line.param != 0;
+}
+
+void UIChatListItem::Init(std::shared_ptr<ChatData> line, float listWidth) {
+    chatData = std::move(line);
+    icon->SetSprite(ZORP::UIManager::Instance()->Head(chatData->friendData->avatarid()));
+    playerName->SetText(chatData->friendData->name());
+    msg->style.markup = IsInvitation(*chatData);
+    msg->SetMessage(chatData->msg);
+    btn->SetActive(IsInvitation(*chatData));
+    SizeBubble(listWidth);
+}
+
+void UIChatListItem::OnClickItem() {
+    ZORP::UIMenuOtherPlayerCard::Open(chatData->friendData);
+}
+
+void UIChatListItem::SizeBubble(float listWidth) {
+    const float forButton = btn->IsActive() ? kJoinButtonWidth : 0;
+    const float wanted = msg->preferredWidth() + kBubblePadding + forButton;
+    const float widest = std::max(std::min(listWidth, engine::Application::ScreenSize().x) - kRowMargins, 0.0f);
+    const Vec2 size = wanted > widest ? Vec2{widest, kTwoLines} : Vec2{wanted, kOneLine};
+
+    Object().Get<UiRect>()->SetSize({listWidth, size.y + kNameHeight});
+    msg->Object().Parent()->Get<UiRect>()->SetSize(size);
+    UiRect& words = msg->Frame();
+    words.SetOffsets(words.OffsetMin(), {-words.OffsetMin().x - forButton, words.OffsetMax().y});
+}
+
+void UIChatFriendListItem::Init(std::shared_ptr<C_FriendData> player) {
+    friendData = std::move(player);
+    online->Forget();
+    RefreshItem();
+    SetRedPoint(false);
+    SetSelect(false);
+}
+
+void UIChatFriendListItem::RefreshItem() {
+    icon->SetSprite(ZORP::UIManager::Instance()->Head(friendData->avatarid()));
+    playerName->SetText(friendData->name());
+    online->ActorOnlineStateUpdate(*friendData);
+}
+
+void UIChatFriendListItem::SetSelect(bool isSelect) {
+    bg->SetSprite(isSelect ? selectedBG : usualBG);
+}
+
+int64_t UIChatFriendListItem::AccountId() const {
+    return friendData->accountid();
+}

@@ -1,0 +1,61 @@
+#include "engine/base/Strings.h"
+#include "engine/widgets/InputField.h"
+#include "net/session/LoginHelper.h"
+#include "social/chat/EmojiText.h"
+#include "social/chat/UIMenuChat.h"
+#include "social/filter/SensitiveCfg.h"
+#include "social/menus/UIManager.h"
+#include "ui/language/LanguageManager.h"
+
+namespace {
+
+constexpr int kLongestLine = 50;
+/// Where the input field begins.
+constexpr float kBesideEmoji = 105, kBesideRecruit = 215;
+
+} // namespace
+
+void UIMenuChat::SetChatMsgPosition(int recruitTypeId) {
+    typeId = recruitTypeId;
+    SetRecruitButton();
+}
+
+void UIMenuChat::OnClickSend() {
+    if (curSelectIndex == kWorld && sendLimit_.IsLocked()) return;
+    if (!inputField->Text().empty()) {
+        Send(inputField->Text());
+        inputField->SetText({});
+    }
+    ShowSendButton();
+    HoldAtBottom().OnComplete({this, [this] { isDraging = false; }});
+}
+
+void UIMenuChat::OnClickSelectEmoji(int index) {
+    inputField->SetText(inputField->Text() + EmojiText::CodeOf(index));
+    OnClickCloseEmoji();
+}
+
+void UIMenuChat::OnNameInPutOver() {
+    inputField->SetText(engine::Utf16Slice(SensitiveCfg::SensitiveCheck(inputField->Text()), 0, kLongestLine));
+}
+
+void UIMenuChat::Send(const std::string& words) {
+    if (curSelectIndex == kFriend && !selectFriendItem) return ZORP::UIManager::ShowNotice("请先选择好友");
+    const int64_t receiver = curSelectIndex == kFriend ? selectFriendItem->AccountId() : 0;
+    LoginHelper::ins.sendChatMsg(curSelectIndex, words, receiver, receiver);
+    if (curSelectIndex == kWorld) sendLimit_.CountLine();
+}
+
+void UIMenuChat::ShowSendButton() {
+    const bool locked = curSelectIndex == kWorld && sendLimit_.IsLocked();
+    ChatButton->SetInteractable(!locked);
+    ChatButtonText->SetText(locked ? std::to_string(sendLimit_.SecondsLeft()) +
+                                         LanguageManager::GetLanguageText(10049, "秒")
+                                   : LanguageManager::GetLanguageText(10034, "发送"));
+}
+
+void UIMenuChat::SetRecruitButton() {
+    const bool shown = typeId == kRecruiting && curSelectIndex == kWorld;
+    RecruitButton->SetActive(shown);
+    SetLeftOffset(*inputField->Object().Get<UiRect>(), shown ? kBesideRecruit : kBesideEmoji);
+}

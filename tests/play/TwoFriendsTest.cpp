@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "support/RemotePlayer.h"
+
+namespace {
+
+/// Lets a menu finish opening, or the gate answer.
+void Press(RemotePlayer& player, const std::string& name) {
+    player.Click(name);
+    player.Do("run 0.3");
+}
+
+testing::AssertionResult ComesToRead(RemotePlayer& player, const std::string& name, const std::string& text) {
+    constexpr int kTries = 200;
+    player.Do("wait " + name);
+    for (int i = 0; i < kTries; ++i) {
+        if (player.TextOf(name).find(text) != std::string::npos) return testing::AssertionSuccess();
+        player.Do("run 0.1");
+    }
+    return testing::AssertionFailure() << name << " reads " << player.TextOf(name);
+}
+
+/// The name that the player was given.
+std::string Arrive(RemotePlayer& player) {
+    player.Do("wait PlayerInfo");
+    while (player.TextOf("PlayerInfo/Id").empty()) player.Do("run 0.1");
+    return player.TextOf("PlayerInfo/Name/Window/Text");
+}
+
+} // namespace
+
+TEST(TwoFriends, FindEachOtherChatMeetInARoomAndOutliveTheServer) {
+    const TempFolder serverData;
+    {
+        ServerProcess server(serverData.Path());
+        RemotePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+        const std::string annName = Arrive(ann), bobName = Arrive(bob), bobId = bob.TextOf("PlayerInfo/Id");
+
+        Press(ann, "BTN_FRIEND");
+        Press(ann, "AddFriend");
+        ann.Do("type " + bobId);
+        Press(ann, "FindFriend/Panel/Search");
+        Press(ann, "PlayerRow");
+        EXPECT_TRUE(ComesToRead(ann, "OtherPlayerCard", bobId));
+        Press(ann, "OtherPlayerCard/Wrapper/Follow");
+        Press(bob, "IdolTips/BtnOk");
+        Press(ann, "OtherPlayerCard/Wrapper/Close");
+        for (int i = 0; i < 2; ++i) Press(ann, "FriendMenu/Wrapper/Close");
+
+        for (const char* control : {"ChatBar", "Tabs/Friend"}) Press(ann, control);
+        EXPECT_TRUE(ComesToRead(ann, "Partner", bobName + "\nOnline"));
+        Press(ann, "Input/Words");
+        ann.Do("type no shit");
+        for (const char* control : {"Input/Emoji", "Emoji3", "Input/Send", "ChatPanel/Panel/Close"})
+            Press(ann, control);
+        EXPECT_TRUE(ComesToRead(bob, "ChatBar/Unread", "1"));
+        for (const char* control : {"ChatBar", "Tabs/Friend"}) Press(bob, control);
+        EXPECT_TRUE(ComesToRead(bob, "OtherLine", "no ****XX"));
+        Press(bob, "OtherLine/Head");
+        EXPECT_TRUE(ComesToRead(bob, "OtherPlayerCard", annName));
+        Press(bob, "OtherPlayerCard/Wrapper/Close");
+
+        for (const char* control : {"BTN_CREATE", "Create", "InviteFriendIF"}) Press(ann, control);
+        EXPECT_TRUE(ComesToRead(bob, "Partner", "In a match"));
+        ann.Do("type " + bobId);
+        Press(ann, "BtnInvite");
+        Press(bob, "InviteGame/BtnOk");
+        bob.Do("wait InviteFriendIF");
+        for (RemotePlayer* player : {&ann, &bob}) {
+            EXPECT_TRUE(ComesToRead(*player, "Now", "2"));
+            EXPECT_EQ(player->Do("stats")["errors"], 0);
+        }
+    }
+
+    ServerProcess server(serverData.Path());
+    RemotePlayer ann(server.Url(), "ann");
+    Arrive(ann);
+    Press(ann, "BTN_FRIEND");
+    EXPECT_TRUE(ComesToRead(ann, "PlayerRow", "Just now"));
+    Press(ann, "Tabs/Fans");
+    EXPECT_TRUE(ComesToRead(ann, "PlayerRow", "Following"));
+}

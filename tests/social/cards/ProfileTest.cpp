@@ -1,0 +1,83 @@
+#include "app/progress/ProgressKeys.h"
+#include "engine/widgets/Image.h"
+#include "match/actor/Actor.h"
+#include "social/menus/MenuUI.h"
+#include "social/menus/UIManager.h"
+#include "support/SocialTest.h"
+
+using testing::MatchesRegex;
+
+namespace {
+
+struct Profile : SocialTest {
+    Profile() { Arrive(); }
+
+    C_FriendData AsOthersSeeMe() {
+        driver.Run(0.2);
+        C2G_SearchPlayerReq search;
+        search.set_accountid(MyId());
+        return Peer("Onlooker").Call<G2C_SearchPlayerAck>(search).searchresults().at(0);
+    }
+};
+
+} // namespace
+
+TEST_F(Profile, ANewPlayerGetsAReadableNameAndKeepsItInAMatch) {
+    const std::string name = Player().roleData.Name;
+    EXPECT_THAT(name, MatchesRegex("[A-Za-z]{4,12}"));
+    EXPECT_FALSE(PlayerDataManager::IsPlaceholderName(name));
+    EXPECT_EQ(AsOthersSeeMe().name(), name);
+    EXPECT_EQ(TextOf("PlayerInfo/Name"), name);
+    EXPECT_EQ(TextOf("NameInput"), name);
+    EXPECT_EQ(TextOf("PlayerInfo/Id"), std::to_string(MyId()));
+
+    Lobby::PressClassic(driver);
+    WaitForScene("SampleScene");
+    ASSERT_TRUE(driver.RunUntil([] { return static_cast<bool>(Actor::Local()); }));
+    EXPECT_EQ(Actor::Local()->Object().Name(), name);
+}
+
+TEST_F(Profile, AnAccountWithoutANameTakesTheStoredOne) {
+    Player().roleData.Name = "Newbie";
+    ProgressKeys::kPlayerName.Set("shit happens here");
+    ZORP::UIManager::Instance()->GetMenu(ZORP::UIMenuBase::MenuType::PlayerInfo)->UIResponse_Close();
+    ZORP::MenuUI::ins->RoleInit();
+    EXPECT_EQ(AsOthersSeeMe().name(), "**** happens");
+    EXPECT_FALSE(IsShown("RandomName"));
+}
+
+TEST_F(Profile, TheBadgeCutsANameByItsWidthAndTheCardByItsLength) {
+    Fill("PlayerInfo/Name", "一二三四五六七八九十");
+    Press("PlayerInfo/Head");
+    EXPECT_EQ(TextOf("MyPlayerCard/Wrapper/Name"), "一二三四五六");
+
+    for (const auto& [typed, kept] : {std::pair{"X", "一二三四五六"}, {"Quillington the 3rd", "Quillingto"}}) {
+        Press("EditName");
+        Fill("MyPlayerCard/Wrapper/Name", typed);
+        driver.SetKey(engine::Key::Enter, true);
+        driver.SetKey(engine::Key::Enter, false);
+        EXPECT_EQ(TextOf("PlayerInfo/Name"), kept);
+        EXPECT_EQ(ProgressKeys::kPlayerName.Get(), kept);
+        EXPECT_EQ(AsOthersSeeMe().name(), kept);
+    }
+}
+
+TEST_F(Profile, AChosenHeadShowsAtOnceAndReachesTheGate) {
+    Snapshot("lobby");
+    Press("PlayerInfo/Head");
+    Snapshot("my-card");
+    Press("MyPlayerCard/Wrapper/Head");
+    EXPECT_FALSE(IsShown("PlayerIconSetting/Wrapper/BtnOk"));
+    Press("Head11");
+    Snapshot("heads");
+    Press("PlayerIconSetting/Wrapper/BtnOk");
+
+    for (const char* head : {"PlayerInfo/Head", "MyPlayerCard/Wrapper/Head"}) {
+        EXPECT_EQ(Driver::FindShown(head)->Get<Image>()->GetSprite(), ZORP::UIManager::Instance()->heads.at(11));
+    }
+    EXPECT_EQ(AsOthersSeeMe().avatarid(), 11);
+    Press("MyPlayerCard/Wrapper/Close");
+    Press("BTN_RANK");
+    Snapshot("rank");
+    Press("RankMenu/Wrapper/Close");
+}

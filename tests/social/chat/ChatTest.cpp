@@ -1,0 +1,163 @@
+#include "engine/text/Markup.h"
+#include "engine/widgets/ScrollView.h"
+#include "social/chat/EmojiText.h"
+#include "social/chat/UIMenuChat.h"
+#include "support/SocialTest.h"
+
+using testing::ElementsAre, testing::HasSubstr, testing::Key, testing::Not;
+
+namespace {
+
+struct ChatMenu : SocialTest {
+    ChatMenu() { Arrive(); }
+
+    void Say(TestClient& peer, int channel, const std::string& words) {
+        C2G_TalkTo line;
+        line.set_type(channel);
+        line.set_words(words);
+        if (channel == UIMenuChat::kFriend) line.set_targetaccountid(MyId());
+        peer.Send(line);
+        peer.Sync();
+        driver.Run(0.2);
+    }
+
+    void Write(const std::string& words) {
+        Fill("Input/Words", words);
+        Press("Input/Send");
+    }
+
+    static bool CanSend() { return Driver::FindShown("Input/Send")->Get<Button>()->IsInteractable(); }
+};
+
+} // namespace
+
+TEST(ChatBarLine, IsCutToTheBarAndNeverMarkup) {
+    ChatData line{.friendData = std::make_shared<C_FriendData>()};
+    line.friendData->set_name("<b>Tom</b>");
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(30, 'a'), std::string(25, 'a') + "..."},
+        {"一二三四五六七八九十", "一二三四五六七八九..."},
+        {"一二三四五六七八九", "一二三四五六七八九"},
+        {"[1][2][3][4][5][6][7][8][9][0]", "[1][2][3][4][5][6][7][8][9][0]"},
+        {"<i>hi</i>", "<i>hi</i>"},
+    };
+    for (const auto& [words, shown] : cases) {
+        line.msg = words;
+        EXPECT_EQ(engine::StripMarkup(UIMenuChat::BarLine(line)), "<b>Tom</b>：" + shown);
+    }
+}
+
+TEST(EmojiTable, EndsAtItsFirstBadLine) {
+    for (const std::string bad : {"b\t[2]\t1\t0\t0", "b\t[2]\t1\t0\tx\t1", "b\t[1]\t1\t0\t0\t1"}) {
+        const auto table =
+            EmojiText::ParseTable("heading\n\na\t[1]\t1\t0.5\t0\t0.25\tmore\n" + bad + "\nc\t[3]\t1\t0\t0\t1");
+        ASSERT_THAT(table, ElementsAre(Key("[1]")));
+        EXPECT_EQ(table.at("[1]").x, 0.5f);
+    }
+}
+
+TEST_F(ChatMenu, WorldLinesPassThroughTheBarAndAreListedWithTheirEmoji) {
+    TestClient tom = Peer("Tom", 999);
+    Say(tom, UIMenuChat::kWorld, "[99][1]<b>hi</b>");
+    Say(tom, UIMenuChat::kWorld, "Who wants a round on the planet? [3][4][6]");
+    ASSERT_TRUE(driver.RunUntil([] { return TextOf("ChatBar/Line").find("hi") != std::string::npos; }, 2));
+    driver.Run(1.1);
+    EXPECT_THAT(TextOf("ChatBar/Line"), HasSubstr("Who wants"));
+    Snapshot("bar");
+
+    Press("ChatBar");
+    std::u32string drawn;
+    for (const auto& glyph : Driver::FindShown("Bubble/Words")->Get<EmojiText>()->Layout().glyphs)
+        drawn += glyph.character;
+    EXPECT_EQ(drawn, U"XX<b>hi</b>");
+
+    Fill("Input/Words", "oh shit, " + std::string(60, 'o'));
+    Press("Input/Emoji");
+    Snapshot("emoji");
+    Press("Emoji2");
+    Press("Input/Send");
+    EXPECT_EQ(Player().chatWorldDatas.back()->msg, "oh ****, " + std::string(41, 'o') + "[2]");
+    EXPECT_THAT(TextOf("OwnLine"), HasSubstr("oh ****"));
+    Snapshot("world");
+
+    Press("OtherLine/Head");
+    EXPECT_EQ(TextOf("OtherPlayerCard/Wrapper/Name"), "Tom");
+}
+
+TEST_F(ChatMenu, TheThirdWorldLineInTenSecondsLocksThatChannelAlone) {
+    Press("ChatBar");
+    Write("1");
+    Write("2");
+    driver.Run(11);
+    Write("3");
+    Write("4");
+    ASSERT_TRUE(CanSend());
+    Write("5");
+    EXPECT_FALSE(CanSend());
+    EXPECT_THAT(TextOf("Input/Send"), HasSubstr("14"));
+
+    Press("Tabs/Room");
+    for (const char* words : {"a", "b", "c", "d"}) Write(words);
+    EXPECT_THAT(TextOf("RoomTip"), HasSubstr(Player().roleData.Name));
+    Snapshot("room");
+    Press("Tabs/World");
+    EXPECT_FALSE(CanSend());
+    Fill("Input/Words", "by the keyboard");
+    driver.SetKey(engine::Key::Enter, true);
+    driver.Run(12);
+    EXPECT_TRUE(CanSend());
+    EXPECT_EQ(Player().chatWorldDatas.size(), 5);
+}
+
+TEST_F(ChatMenu, NewLinesScrollTheListUnlessThePlayerIsReadingOlderOnes) {
+    TestClient tom = Peer("Tom");
+    Press("ChatBar");
+    for (int i = 0; i < 12; ++i) Say(tom, UIMenuChat::kWorld, "line");
+    const auto list = Driver::FindShown("Lines")->Get<ScrollView>();
+    EXPECT_NEAR(list->NormalisedPosition().y, 0, 0.01);
+
+    list->ScrollToTop();
+    driver.Run(0.1);
+    Say(tom, UIMenuChat::kWorld, "one more");
+    EXPECT_NEAR(list->NormalisedPosition().y, 1, 0.01);
+    Write("mine");
+    EXPECT_NEAR(list->NormalisedPosition().y, 0, 0.01);
+}
+
+TEST_F(ChatMenu, EachFriendHasAConversationAndAnUnreadCount) {
+    Press("ChatBar");
+    Press("Tabs/Friend");
+    Write("anyone?");
+    EXPECT_TRUE(IsShown("Tips2"));
+    Press("Tabs/World");
+    Press("ChatPanel/Panel/Close");
+
+    TestClient ann = Peer("Ann", 3), bob = Peer("Bob", 7);
+    FollowMe(ann);
+    FollowMe(bob);
+    Say(ann, UIMenuChat::kFriend, "from Ann [0]");
+    Say(bob, UIMenuChat::kFriend, "from Bob");
+    EXPECT_EQ(TextOf("ChatBar/Unread"), "2");
+
+    Press("ChatBar");
+    Press("Tabs/Friend");
+    Write("to Ann");
+    Say(bob, UIMenuChat::kFriend, "from Bob again");
+    EXPECT_THAT(TextOf("Lines"), testing::AllOf(HasSubstr("from Ann"), HasSubstr("to Ann"), Not(HasSubstr("Bob"))));
+    EXPECT_EQ(Player().GetChatFriendsNum(), 2);
+    Snapshot("friend-chat");
+
+    driver.Click(engine::Scenes::FindAll("Partner").at(1));
+    EXPECT_THAT(TextOf("Lines"), testing::AllOf(HasSubstr("from Bob again"), Not(HasSubstr("Ann"))));
+    EXPECT_EQ(Player().GetChatFriendsNum(), 0);
+
+    ann.Close();
+    driver.Run(1);
+    EXPECT_THAT(TextOf("Friends/Heading"), HasSubstr("（1/2）"));
+    C2G_RemoveFriendReq unfollow;
+    unfollow.set_targetaccountid(MyId());
+    bob.Call<G2C_RemoveFriendAck>(unfollow);
+    Press("Tabs/World");
+    Press("Tabs/Friend");
+    EXPECT_THAT(TextOf("Friends/Heading"), HasSubstr("（0/1）"));
+}
