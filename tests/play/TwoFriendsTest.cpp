@@ -66,11 +66,9 @@ TEST(TwoFriends, FindEachOtherChatMeetInARoomAndOutliveTheServer) {
         ann.Do("type " + bobId);
         Press(ann, "BtnInvite");
         Press(bob, "InviteGame/BtnOk");
-        bob.Do("wait InviteFriendIF");
-        for (RemotePlayer* player : {&ann, &bob}) {
-            EXPECT_TRUE(ComesToRead(*player, "Now", "2"));
-            EXPECT_EQ(player->Do("stats")["errors"], 0);
-        }
+        ann.Do("wait " + bobName); // An actor's object bears its player's name.
+        bob.Do("wait " + annName);
+        for (RemotePlayer* player : {&ann, &bob}) EXPECT_EQ(player->Do("stats")["errors"], 0);
     }
 
     ServerProcess server(serverData.Path());

@@ -130,8 +130,8 @@ Ref<PlayerIcon> BuildPlayerIcon(Node grid, std::string name) {
     const Node cell = grid.PictureButton(std::move(name), "kit/cell", {.size = {102, 106}});
     cell.Add<UIButtonScale>();
     const auto icon = cell.Add<PlayerIcon>();
-    icon->selectCircle = cell.Image("Selected", "kit/cell_selected", Place::Filling()).Hidden();
     icon->playerIcon = cell.Image("Picture", {}, {.at = {0, 2}, .size = {84, 84}});
+    icon->selectCircle = cell.Image("Selected", "kit/check_on", {Anchor::BottomRight, {6, -4}}).Hidden();
     icon->lockCircle = cell.Image("Lock", "icons/lock", {Anchor::BottomRight, {}, {36, 36}});
     return icon;
 }
