@@ -48,6 +48,7 @@ void BuildMyCard(Node layer) {
     const auto profile = menu->profile = card.Add<ProfileView>();
     profile->playerIcon = head.Object().Get<Image>();
     profile->nameInput = card.Field("Name", kCardName, {.maxLength = kLongestTypedName, .textSize = 26});
+    profile->nameInput->shadesItself = false;
     profile->nameInput->SetInteractable(false);
     profile->nameInput->editEnded.Add(menu, &UIMenuMyPlayerCard::OnNameInPutOver);
     card.IconButton("EditName", "icons/pencil", {Anchor::TopLeft, {460, -73}, {56, 56}})
