@@ -15,6 +15,13 @@ public:
     }
     ToneDevices(const ToneDevices&) = delete;
 
+    /// The frame that starts `position` samples into a tone.
+    static voice::Frame Hum(double tone, int position) {
+        voice::Frame frame;
+        for (auto& sample : frame) sample = int16_t(kAmplitude * std::sin(PhaseOf(tone, position++)));
+        return frame;
+    }
+
     /// For how many seconds the speaker has sounded that tone since `tape` was cleared.
     double SecondsOf(double tone) const {
         const auto holdsTone = [tone](const voice::Frame& frame) {
@@ -38,7 +45,8 @@ private:
         ~Humming() override { --devices.openMicrophones; }
         bool Read(voice::Frame& frame) override {
             if (!metronome.Tick()) return false;
-            for (auto& sample : frame) sample = int16_t(kAmplitude * std::sin(PhaseOf(devices.hertz, position++)));
+            frame = Hum(devices.hertz, position);
+            position += voice::kFrameSamples;
             return true;
         }
 

@@ -40,7 +40,8 @@ DiscussItem BuildRow(const Node& grid, const Ref<Discuss>& meeting, int index) {
     item.killedImg = killed;
     item.reportedImg = row.Image("Reporter", "meeting/parts/horn", {Anchor::TopRight, {-6, -4}, {42, 42}});
     item.votedImg = Pin(row, "Voted", "meeting/parts/ballot", {12, 24}, 42);
-    item.voice = Pin(row, "Speaking", "icons/speaker", {78, -20}, 30);
+    item.voice = Pin(row, "Speaking", "meeting/speaking", {94, -14}, 46);
+    item.voice->Add<Sway>(7.0f, 0.5f);
     item.beVotedContent = row.Row("Votes", {Anchor::BottomLeft, {86, 10}, {220, 34}}, kVoteMarks);
 
     const auto mute = row.PictureButton("BtnMute", "icons/speaker", {Anchor::BottomRight, {-10, 12}, {28, 28}});
