@@ -9,10 +9,12 @@
 #include "tasks/bench/SidePieces.h"
 #include "tasks/bench/TaskMgr.h"
 #include "ui/kit/Node.h"
+#include "ui/language/LanguageManager.h"
 
 using namespace engine;
 
 void BuildTaskBenchScene() {
+    SceneObject::Create("LanguageManager")->Add<LanguageManager>();
     const auto camera = SceneObject::Create("Camera");
     camera->Add<Camera>();
     camera->Add<MouseDrag>();

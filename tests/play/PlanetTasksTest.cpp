@@ -5,6 +5,7 @@
 #include "match/minimap/MapPoints.h"
 #include "match/world/ArrowBehaviour.h"
 #include "protocol/MatchRules.h"
+#include "support/StagedEvents.h"
 #include "support/StationTest.h"
 #include "tasks/PanelHands.h"
 #include "tasks/PlanetSolvers.h"
@@ -129,6 +130,29 @@ TEST_F(PlanetTasks, TheCrewWinsWhenTheLastGooseHasFollowedItsArrows) {
     }
     ExpectEnd(GameResult::CrewWon, GameEndReason::TasksDone, 5);
 }
+
+class PlanetShow : public PlanetTasks, public testing::WithParamInterface<bool> {};
+
+TEST_P(PlanetShow, TheMapPlaysTheBinAndTheTurretOnlyForAGoose) {
+    constexpr MissionType kBin{39}, kTurret{40};
+    const bool isGoose = GetParam();
+    Land(isGoose ? kGoose : kDuck);
+    const auto bus = BusLog::Listen();
+    for (const MissionType type : {kBin, kTurret}) {
+        if (!Game().GetMissionCell(type)->enable) Game().ActivateMission(type);
+    }
+    OpenAt(kBin);
+    SolvePlanetPanel(driver, kBin);
+    EXPECT_EQ(bus->Count(MsgType::PlayAnimator), isGoose ? 1u : 0u);
+
+    OpenAt(kTurret);
+    Close();
+    Use();
+    driver.Click("Machine/Sky");
+    EXPECT_EQ(bus->Count(MsgType::FireAnimator), isGoose ? 1u : 0u) << "one for a click, however often it was opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, PlanetShow, testing::Bool());
 
 TEST_F(PlanetTasks, SlipsCostOnlyWhatTheyShould) {
     Land();
