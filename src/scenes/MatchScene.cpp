@@ -19,6 +19,7 @@
 #include "match/sound/SoundLayout.h"
 #include "match/sound/SoundManager.h"
 #include "match/sound/VoiceManager.h"
+#include "match/world/GuideOverlay.h"
 #include "scenes/GameScenes.h"
 #include "social/voice/VoiceChatController.h"
 #include "tasks/cameras/UIMonitoring.h"
@@ -46,6 +47,7 @@ void BuildMatchScene() {
 
     BuildScreenEffect(ui);
     BuildHud(ui);
+    ui.Group("GuideArrows").Add<GuideOverlay>();
 
     BuildPrompt(ui);
     BuildMissionScreen(ui);

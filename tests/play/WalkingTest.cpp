@@ -1,4 +1,11 @@
 #include "app/global/XGlobal.h"
+#include "app/player/PlayerRecords.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "match/map/SpawnPoint.h"
+#include "match/world/ArrowBehaviour.h"
+#include "match/world/ArrowController.h"
+#include "net/battle/SyncablePlayer.h"
 #include "server/match/MatchState.h"
 #include "support/MatchTest.h"
 
@@ -42,4 +49,25 @@ TEST_F(WalkingTest, WallsStopFeetAndSight) {
     Snapshot("behind_a_wall");
     PlaceBot(2, atTheWall - Vec2(2.2f, 0));
     EXPECT_FALSE(Player().GetTargetActor());
+}
+
+TEST_F(WalkingTest, BotsAndPeopleStartOnTheirPlacesAlike) {
+    EnterMatch();
+    const auto seats = Game().spawnPoint_RE;
+    for (const auto& actor : Game().allActors) {
+        const Vec2 place = seats->AssignPosition(actor->sync->info->RoomIndex + 1);
+        EXPECT_LT(glm::distance(actor->Position(), place), 0.1f) << actor->playerName;
+    }
+}
+
+TEST_F(WalkingTest, GuideArrowsShowOverTheHud) {
+    EnterMatch({.deal = "NoOccupation"});
+    const auto camera = engine::Camera::Main();
+    const auto arrow = ArrowController::Instance->GetArrow();
+    arrow->Init(Me()->Position() + Vec2(0, 50), true, camera); // Straight up, where the role's caption hangs.
+    driver.Run(0.1);
+    Snapshot("arrow_over_hud");
+    const engine::PixelSize pixel = camera->WorldToScreen(arrow->Object().Position());
+    const Color seen = engine::Renderer::Get().Capture().At(pixel.x, pixel.y);
+    EXPECT_GT(seen.r - seen.g, 0.7f);
 }

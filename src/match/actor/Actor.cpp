@@ -7,7 +7,6 @@
 #include "app/progress/LocalDB.h"
 #include "core/util/Utils.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
@@ -32,15 +31,6 @@ constexpr float kBareNameHeight = 0.92f;
 constexpr float kScopeRadius = 1.1f;
 constexpr float kSpawnSeconds = 1.5f;
 constexpr float kSightInterval = 0.2f;
-/// This close, a player is seen even through a wall.
-constexpr float kTouchingDistance = 0.2f;
-
-void SetLayerOfAll(SceneObject& root, int layer) {
-    root.Walk(Search::IncludeInactive, [=](SceneObject& part) {
-        part.SetLayer(layer);
-        return true;
-    });
-}
 
 } // namespace
 
@@ -136,12 +126,12 @@ void Actor::SetVisible(bool state) {
     visableState = state;
     const int ghostLayer = hasLocalControl ? MatchLayer::kLocalGhost : MatchLayer::kGhost;
     const int shownLayer = isDead ? ghostLayer : MatchLayer::kActor;
-    SetLayerOfAll(Object(), state ? shownLayer : MatchLayer::kHidden);
+    MatchLayer::Assign(Object(), state ? shownLayer : MatchLayer::kHidden);
     ShowPet(state);
 }
 
 void Actor::ShowPet(bool shown) {
-    if (petData) SetLayerOfAll(petData->Object(), shown ? MatchLayer::kActor : MatchLayer::kHidden);
+    if (petData) MatchLayer::Assign(petData->Object(), shown ? MatchLayer::kActor : MatchLayer::kHidden);
 }
 
 void Actor::SpwanIn(bool ignoreAnimation) {
@@ -189,6 +179,9 @@ void Actor::FixedUpdate() {
 
 void Actor::LateUpdate() {
     Object().SetZ(DepthAt(Feet().y));
+    // A long name would reach through a thin wall into the view light.
+    if (!hasLocalControl && PlayerController::Instance)
+        nameTxt->SetEnabled(!PlayerController::Instance->IsInShadow(Feet()));
 }
 
 void Actor::TestSight() {
@@ -200,12 +193,7 @@ void Actor::TestSight() {
     if (isDead || curliveState != ActorLiveState::Normal) return;
 
     disToPlayer = DistanceTo(viewer);
-    // From feet to feet, which is how the view light falls.
-    const auto blocked = [&] {
-        return Physics::Linecast(Feet(), viewer.Feet(), Physics::MaskOf(MatchLayer::kTerrain));
-    };
-    inPlayerView = disToPlayer <= PlayerController::Instance->GetViewDistance() &&
-                   (disToPlayer <= kTouchingDistance || !blocked());
+    inPlayerView = PlayerController::Instance->Sees(Feet(), disToPlayer);
 }
 
 std::shared_ptr<CampPanelData> Utils::GetPanelData(const Actor& actor) {

@@ -45,6 +45,8 @@ public:
     void PlaceAt(const Ref<SpawnPoint>& spawns);
     /// As messages carry it.
     int64_t AccountId() const;
+    /// A duck of either mode.
+    bool IsHunter() const { return type == ActorType::Killer || type == ActorType::Searcher; }
     ActorLook Look() const { return {colorIdx, skinIdx, hatIdx, petIdx}; }
     Vec2 Position() const { return Object().Position(); }
     Vec2 Feet() const { return lishtContent->Position(); }
@@ -122,7 +124,6 @@ public:
 private:
     /// From the figure's middle to its feet, before scaling.
     static constexpr float kFeetDrop = 0.3636f;
-    static constexpr Color kHunterRed = Color::Hex(0xff5148);
 
     void FixedUpdate() override;
     void LateUpdate() override;

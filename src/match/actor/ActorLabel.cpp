@@ -7,6 +7,7 @@
 #include "match/player/PlayerController.h"
 #include "match/rariredo/SkillPool.h"
 #include "protocol/MatchRules.h"
+#include "match/roles/RoleLook.h"
 #include "ui/language/LanguageConfig.h"
 
 using namespace engine;
@@ -36,10 +37,10 @@ void Actor::SetName(const std::string& name) {
 }
 
 Color Actor::NameColor() const {
-    const bool hunts = type == ActorType::Killer || type == ActorType::Searcher;
-    if (XGlobal::gameMode == GameMode::Rariredo) return hunts ? kHunterRed : Color::White;
-    const bool passesForDuck = hunts || OccupationType == EnumType::OccupationType::Imitate;
-    return passesForDuck && LocalIs(ActorType::Killer) ? kHunterRed : Color::White;
+    const bool red = XGlobal::gameMode == GameMode::Rariredo
+                         ? IsHunter()
+                         : LocalIs(ActorType::Killer) && RoleLook::PassesForDuck(*this);
+    return red ? RoleLook::kDuckName : Color::White;
 }
 
 void Actor::SetLabel(std::string text) {

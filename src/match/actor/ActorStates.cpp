@@ -11,6 +11,7 @@
 #include "match/kill/Deadbody.h"
 #include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
+#include "match/roles/RoleLook.h"
 #include "net/battle/BattleServer.h"
 
 using namespace engine;
@@ -151,7 +152,7 @@ void Actor::CheckZavodarKillDead() {
 
 void Actor::SetThiefSkill(const Actor& ThiefActor) {
     SetLabel(ThiefActor.playerName);
-    SetLabelColor(LocalIs(ActorType::Killer) ? kHunterRed : Color::White);
+    SetLabelColor(LocalIs(ActorType::Killer) ? RoleLook::kDuckName : Color::White);
     Wear(ThiefActor.Look());
     if (petData) petData->ShowIfDressed();
 }

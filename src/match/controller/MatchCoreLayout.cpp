@@ -17,8 +17,8 @@ Ref<Camera> BuildMainCamera() {
     const auto object = SceneObject::Create("Main Camera");
     const auto camera = object->Add<Camera>();
     camera->orthographicSize = kCameraHalfHeight;
-    camera->ShowLayer(MatchLayer::kHidden, false);
-    camera->ShowLayer(MatchLayer::kGhost, false);
+    for (const int unseen : {MatchLayer::kGuide, MatchLayer::kHidden, MatchLayer::kGhost})
+        camera->ShowLayer(unseen, false);
     object->Add<CameraControl>();
     return camera;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "match/actor/MatchLayers.h"
 #include "match/figure/FigureRig.h"
 #include "match/figure/PetFigure.h"
 
@@ -147,12 +148,7 @@ Ref<LineRenderer> ActorView::GetLineRenderer(SceneObject& object) {
 }
 
 void ActorView::LateUpdate() {
-    if (const int layer = Object().Layer(); art->Layer() != layer) {
-        art->Walk(Search::IncludeInactive, [=](SceneObject& part) {
-            part.SetLayer(layer);
-            return true;
-        });
-    }
+    if (art->Layer() != Object().Layer()) MatchLayer::Assign(*art, Object().Layer());
     // The figure faces left by being mirrored, which its marks must not be.
     for (const auto& tip : ShowKillsTips) tip->flipX = Object().LocalScale().x < 0;
 }

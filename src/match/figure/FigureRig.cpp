@@ -1,25 +1,18 @@
 #include "match/figure/FigureRig.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "ui/widgets/Choreography.h"
 
 using namespace engine;
+using Motion::Arch;
+using Motion::Wave;
 
 namespace {
 
 // Each animation is a function of its progress `t`, from 0 to 1.
-
-float Wave(float turns) {
-    return std::sin(turns * 2 * std::numbers::pi_v<float>);
-}
-
-/// Up and down again.
-float Arch(float t) {
-    return Wave(t / 2);
-}
 
 /// Taller and thinner, or flatter and wider below 0.
 Vec2 Stretched(float amount) {

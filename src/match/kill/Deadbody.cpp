@@ -1,6 +1,5 @@
 #include "match/kill/Deadbody.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "match/actor/Actor.h"
@@ -11,18 +10,12 @@
 
 using namespace engine;
 
-namespace {
-
-/// This close, no wall hides it.
-constexpr float kUnderfoot = 0.2f;
-
-} // namespace
-
 void Deadbody::Init(Ref<Actor> victim) {
     ActiveTime = 0;
     actor = std::move(victim);
     Object().SetPosition(actor->Position());
-    Object().SetZ(DepthAt(actor->Feet().y));
+    ground_ = actor->Feet();
+    Object().SetZ(DepthAt(ground_.y));
     renders = Object().GetAllInChildren<SpriteRenderer>();
     renders.front()->material = FigureArt::Plumage(actor->colorIdx);
     UpdateVisable();
@@ -43,11 +36,8 @@ void Deadbody::UpdateVisable() {
     const auto player = PlayerController::Instance;
     if (reportOver || !player || !actor || actor->hasLocalControl) return;
 
-    const Vec2 place = Object().Position();
-    disToPlayer = glm::distance(place, player->GetPos());
-    inPlayerView = disToPlayer <= player->GetViewDistance() &&
-                   (disToPlayer <= kUnderfoot ||
-                    !Physics::Linecast(place, player->GetPos(), Physics::MaskOf(MatchLayer::kTerrain)));
+    disToPlayer = glm::distance(Object().Position(), player->GetPos());
+    inPlayerView = player->Sees(ground_, disToPlayer);
     if (inPlayerView != visableState) SetVisible(inPlayerView);
 }
 
@@ -57,8 +47,5 @@ void Deadbody::Update() {
 
 void Deadbody::SetVisible(bool visible) {
     visableState = visible;
-    Object().Walk(Search::IncludeInactive, [&](SceneObject& part) {
-        part.SetLayer(visible ? MatchLayer::kActor : MatchLayer::kHidden);
-        return true;
-    });
+    MatchLayer::Assign(Object(), visible ? MatchLayer::kActor : MatchLayer::kHidden);
 }

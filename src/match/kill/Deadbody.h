@@ -33,6 +33,8 @@ private:
     void Update() override;
     void FixedUpdate() override { UpdateVisable(); }
     void SetVisible(bool visible);
+
+    Vec2 ground_{};
 };
 
 Ref<Deadbody> BuildDeadbody();

@@ -39,8 +39,7 @@ void Scatter(SceneObject& feathers, float progress) {
 
 void KillAnimation::PlayKillAnimation(Ref<Actor> killer, Ref<Actor> victim, int type) {
     killerView->UpdateView(killer->Look());
-    const bool isDuck = killer->type == ActorType::Killer || killer->type == ActorType::Searcher;
-    killerView->SetSpecies(isDuck ? Species::Duck : Species::Goose);
+    killerView->SetSpecies(killer->IsHunter() ? Species::Duck : Species::Goose);
     deadView->UpdateView(victim->Look());
     ghostView->UpdateView(victim->Look());
 

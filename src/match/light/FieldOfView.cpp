@@ -2,13 +2,14 @@
 
 #include "core/util/Utils.h"
 #include "engine/physics/Physics.h"
+#include "match/actor/MatchLayers.h"
 #include "match/controller/GameController.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Physics::Mask kWalls = Physics::MaskOf(10);
+constexpr Physics::Mask kWalls = Physics::MaskOf(MatchLayer::kTerrain);
 /// Rays start this far behind the origin, to find a wall that touches it.
 constexpr float kRunUp = 0.01f;
 

@@ -18,6 +18,8 @@ public:
     /// Once for each `LightSettings2D`, when the map is set up.
     void SetOccluder(Ref<LightSettings2D> obj);
     void SetEnable(bool enable) { Enable = enable; }
+    /// Not while the security cameras are watched either.
+    bool DrawsShadows() const;
 
     ShadowmapResolution MapResolution = ShadowmapResolution::Res256;
     engine::FilterMode textureFilterMode = engine::FilterMode::Bilinear;
@@ -44,7 +46,6 @@ private:
     void LateUpdate() override;
 
     int MapSide() const { return 2 << static_cast<int>(MapResolution); }
-    bool DrawsShadows() const;
     void RecordOccluders(const LightSource& light);
     void RecordLookup(const LightSource& light);
     void RecordLightArea(const LightSource& light);

@@ -5,6 +5,7 @@
 #include "engine/base/TiledMap.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/actor/MatchLayers.h"
 #include "match/light/LightLayout.h"
 #include "match/map/MapOrder.h"
 
@@ -55,7 +56,7 @@ MapScenery::MapScenery(const TiledMap& map, Ref<SceneObject> root, bool rariredo
     }
     for (const auto& picture : scenery_->GetAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
         if (picture->material.enableHiden) continue;
-        AddLightSettings(picture->Object(), picture->Object().Layer() == kTerrainLayer);
+        AddLightSettings(picture->Object(), picture->Object().Layer() == MatchLayer::kTerrain);
     }
 }
 
@@ -104,7 +105,7 @@ void MapScenery::Build(const TiledObject& object) {
 void MapScenery::BuildWall(const TiledObject& wall) {
     Outline(scenery_, wall.bounds, MapOrder::kWallTop);
     SceneObject& top = Tile("Terrain", scenery_, wall, MapOrder::kWallTop)->Object();
-    Block(top, wall.bounds, kTerrainLayer);
+    Block(top, wall.bounds, MatchLayer::kTerrain);
 }
 
 void MapScenery::BuildWallFace(const TiledObject& face) {
@@ -114,12 +115,12 @@ void MapScenery::BuildWallFace(const TiledObject& face) {
     Outline(scenery_, area, MapOrder::kWallFace);
     const auto picture = Tile("WallFace", scenery_, face, MapOrder::kWallFace);
     picture->tileOffset.y = 0;
-    Block(picture->Object(), area, kObstacleLayer);
+    Block(picture->Object(), area, MatchLayer::kObstacle);
 }
 
 void MapScenery::BuildFurniture(const TiledObject& furniture) {
     const auto picture = pictures_[furniture.id] = BuildUpright(furniture, scenery_);
-    Block(picture->Object(), furniture.bounds, kObstacleLayer);
+    Block(picture->Object(), furniture.bounds, MatchLayer::kObstacle);
 }
 
 void MapScenery::BuildFlat(const TiledObject& object, int order) {

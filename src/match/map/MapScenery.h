@@ -13,11 +13,6 @@ struct TiledObject;
 /// whoever gives the map its behaviour.
 class MapScenery {
 public:
-    /// Walls, which block feet, sight and voices.
-    static constexpr int kTerrainLayer = 10;
-    /// Furniture and the faces of walls, which block only feet.
-    static constexpr int kObstacleLayer = 11;
-
     /// With `rariredo`, that mode's props are built too.
     MapScenery(const engine::TiledMap& map, Ref<SceneObject> root, bool rariredo = false);
 

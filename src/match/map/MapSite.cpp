@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/actor/MatchLayers.h"
 #include "match/light/LightSettings2D.h"
 #include "match/map/MapOrder.h"
 #include "match/world/BaseTrigger.h"
@@ -74,7 +75,7 @@ Ref<SceneObject> MapSite::AddArea(const TiledObject& object, std::string name, i
 void MapSite::Fit(BaseTrigger& trigger, const TiledObject& object) const {
     const auto picture = scenery.PictureOf(object.Int("fixture"));
     trigger.marker = BuildMarker(trigger.Object(), picture->Bounds());
-    trigger.Object().SetLayer(BaseTrigger::kLayer);
+    trigger.Object().SetLayer(MatchLayer::kTrigger);
     trigger.lightSettings = picture->Object().Get<LightSettings2D>();
     trigger.edgeGlow = BuildGlow(picture, "Edge", kEdgeWidth, kGlowDepth);
     trigger.edgeGlow->SetColor(Palette::Sun);

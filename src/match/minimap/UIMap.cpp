@@ -14,14 +14,6 @@
 
 using namespace engine;
 
-namespace {
-
-bool MaySabotage(const Actor& actor) {
-    return actor.type == ActorType::Killer || actor.type == ActorType::Searcher;
-}
-
-} // namespace
-
 const char* UIMap::ChildName(int mapIndex) {
     return std::array{"map_Spaceship", "map_Planet"}.at(mapIndex);
 }
@@ -40,7 +32,7 @@ void UIMap::Show(const Payload& data, Action showAction, Action onHide) {
     destroyContent->SetActive(false);
     monitorContent->SetActive(false);
     for (const auto& child : allMaps) child->SetActive(child->Name() == ChildName(CurMapIndex));
-    sabotageButton->SetActive(mode_ != Mode::Table && MaySabotage(*Actor::Local()));
+    sabotageButton->SetActive(mode_ != Mode::Table && Actor::Local()->IsHunter());
     ShowHint();
 }
 

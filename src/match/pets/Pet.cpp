@@ -9,6 +9,7 @@
 #include "match/figure/FigureLayout.h"
 #include "match/figure/PetFigure.h"
 #include "match/map/MapOrder.h"
+#include "match/player/PlayerController.h"
 
 using namespace engine;
 
@@ -50,7 +51,13 @@ void Pet::ShowIfDressed() {
 
 void Pet::LateUpdate() {
     if (actor && !actor->isDead && !actor->isFail) Follow();
-    Object().SetZ(DepthAt(Object().Position().y + kFigureGround - kStepForward));
+    const Vec2 ground = Object().Position() + Vec2(0, kFigureGround);
+    Object().SetZ(DepthAt(ground.y - kStepForward));
+
+    // Behind an owner who backs onto a thin wall, it would stick out on the far side.
+    const auto viewer = PlayerController::Instance;
+    const bool unseen = actor && viewer && viewer->IsInShadow(actor->Feet()) && viewer->IsInShadow(ground);
+    petRender->SetAlpha(unseen ? 0 : 1);
 }
 
 void Pet::Follow() {

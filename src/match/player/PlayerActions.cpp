@@ -7,6 +7,7 @@
 #include "match/actor/MatchLayers.h"
 #include "match/controller/GameController.h"
 #include "match/kill/Deadbody.h"
+#include "match/minimap/UIMap.h"
 #include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
 #include "match/world/BaseTrigger.h"
@@ -14,8 +15,8 @@
 #include "match/world/Vent.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
+#include "ui/widgets/TipContent.h"
 
 using namespace engine;
 
@@ -24,12 +25,6 @@ namespace {
 /// From a vent's lid to the middle of the player standing on it.
 constexpr Vec2 kAboveVent{0, 0.5f};
 constexpr float kVentRideSeconds = 0.2f;
-/// The body with which the screen "Map" shows where everybody is.
-constexpr int kMapOfPlayers = 2;
-
-void ShowTip(std::string_view text) {
-    MsgFacade::SendMsg(MsgType::ShowTip, LanguageConfig::GetText(text));
-}
 
 Ref<OutdoorZone> ZoneOf(const Collider& collider) {
     return collider.Object().Layer() == MatchLayer::kOutdoorZone ? collider.Object().Get<OutdoorZone>() : nullptr;
@@ -74,7 +69,9 @@ void PlayerController::StartOpreate() {
     switch (curTrigger->type) {
         case TriggerType::Mission:
         case TriggerType::EmergencyMission: return MsgFacade::SendMsg(MsgType::StartMission, curTrigger);
-        case TriggerType::GreenMap: greenMap = true; return screens.ShowUI(UiType::Screen, "Map", kMapOfPlayers);
+        case TriggerType::GreenMap:
+            greenMap = true;
+            return screens.ShowUI(UiType::Screen, UIMap::kName, static_cast<int>(UIMap::Mode::Table));
         case TriggerType::Monitoring:
             screens.ShowUI(UiType::Screen, "Monitoring");
             BattleServer::ins->SendMonitorOn();
@@ -91,9 +88,9 @@ void PlayerController::Report() {
     if (curTargetDeabody) return BattleServer::ins->SendReportDeadBody(curTargetDeabody->actor->AccountId());
 
     const GameController& game = *GameController::Instance;
-    if (game.emgrgencyRrportOver) return ShowTip("已经使用过紧急会议！");
+    if (game.emgrgencyRrportOver) return TipContent::Notice("已经使用过紧急会议！");
     if (!game.emergencyReportCoolDown) return;
-    if (game.emergencyMission) return ShowTip("请稍后使用紧急会议！");
+    if (game.emergencyMission) return TipContent::Notice("请稍后使用紧急会议！");
     BattleServer::ins->SendEmergency();
 }
 

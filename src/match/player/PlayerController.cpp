@@ -6,10 +6,12 @@
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Joystick.h"
 #include "match/actor/Actor.h"
+#include "match/actor/MatchLayers.h"
 #include "match/camera/CameraControl.h"
 #include "match/controller/GameController.h"
 #include "match/kill/KillAnimation.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int kWideView = 20;
 constexpr int kCrewView = 13;
 constexpr int kBlindfoldedView = 3;
+/// This close, a thing is seen even through a wall.
+constexpr float kTouchingDistance = 0.2f;
 
 constexpr int kGuessesEach = 2;
 constexpr int kCutSceneKinds = 3;
@@ -129,6 +133,19 @@ void PlayerController::UpdateViewType() {
 
 float PlayerController::GetViewDistance() const {
     return static_cast<float>(viewLight->size) * GameController::Instance->VIEW_DISTANCE_FACTOR;
+}
+
+bool PlayerController::Sees(Vec2 ground, float distance) const {
+    return distance <= GetViewDistance() && (distance <= kTouchingDistance || !IsBehindWall(ground));
+}
+
+bool PlayerController::IsInShadow(Vec2 ground) const {
+    return shadow->DrawsShadows() && IsBehindWall(ground);
+}
+
+// Along the ground, which is how the view light falls.
+bool PlayerController::IsBehindWall(Vec2 ground) const {
+    return static_cast<bool>(Physics::Linecast(ground, actor->Feet(), Physics::MaskOf(MatchLayer::kTerrain)));
 }
 
 void PlayerController::ResetPos() {

@@ -32,6 +32,10 @@ public:
     /// Sizes the view light for the mode, phase, side and live state.
     void UpdateViewType();
     float GetViewDistance() const;
+    /// Whether it notices a player or a body on `ground`, which is `distance` away.
+    bool Sees(Vec2 ground, float distance) const;
+    /// Whether a wall or a shut door keeps the view light off `ground`.
+    bool IsInShadow(Vec2 ground) const;
     /// To its place at the meeting.
     void ResetPos();
     void ClearVoteEnd();
@@ -85,6 +89,7 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
+    bool IsBehindWall(Vec2 ground) const;
     void Steer(Vec2 axes);
     void PlayCutScene(const Ref<Actor>& killer);
     void UpdateTargets();

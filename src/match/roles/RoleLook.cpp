@@ -34,8 +34,7 @@ std::string BadgeOf(OccupationType occupation) {
 
 std::string BadgeOf(const Actor& actor) {
     if (HasOccupation(actor)) return BadgeOf(actor.OccupationType);
-    const bool isDuck = actor.type == ActorType::Killer || actor.type == ActorType::Searcher;
-    return isDuck ? "roles/Duck" : BadgeOf(OccupationType::NoOccupation);
+    return actor.IsHunter() ? "roles/Duck" : BadgeOf(OccupationType::NoOccupation);
 }
 
 bool PassesForDuck(const Actor& actor) {

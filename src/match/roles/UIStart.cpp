@@ -71,7 +71,7 @@ void UIStart::ShowUI() {
 }
 
 void UIStart::ShowTeam(const Ref<Actor>& me) {
-    const bool ducks = me->type == ActorType::Killer || me->type == ActorType::Searcher;
+    const bool ducks = me->IsHunter();
     const auto fill = [&](const Ref<ComponentEnd>& card, const Ref<Actor>& actor) {
         card->UpdateView(actor);
         card->actorAvatarView->SetSpecies(ducks ? Species::Duck : Species::Goose);

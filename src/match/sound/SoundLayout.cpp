@@ -36,8 +36,7 @@ MatchSound BuildMatchSound() {
     tunes->lose = AddSource(root, "LoseTune", "match/lose");
 
     const auto music = root->Add<VoiceManager>();
-    const auto ambience = AddSource(root, "Ambience", "ambience/spaceship", kBackground);
-    music->gameObjects = {tunes->theme->Object(), ambience->Object(), tunes->win->Object(), tunes->lose->Object()};
+    music->gameObjects = {tunes->theme->Object(), tunes->win->Object(), tunes->lose->Object()};
 
     const auto effects = root->Add<SoundManager>();
     effects->audioSource = AddSource(root, "Cues", "");

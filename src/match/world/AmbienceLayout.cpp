@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "match/actor/MatchLayers.h"
 #include "match/light/LightShaders.h"
 #include "match/map/MapOrder.h"
 #include "match/map/MapSite.h"
@@ -55,6 +56,6 @@ void BuildAmbience(const MapSite& site) {
     }
     const auto weather = BuildWeather(site.root);
     for (const TiledObject* building : buildings) {
-        site.AddArea(*building, building->name, OutdoorZone::kLayer)->Add<OutdoorZone>()->weather = weather;
+        site.AddArea(*building, building->name, MatchLayer::kOutdoorZone)->Add<OutdoorZone>()->weather = weather;
     }
 }

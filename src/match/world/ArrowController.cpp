@@ -3,7 +3,6 @@
 #include "app/global/XGlobal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/actor/MatchLayers.h"
-#include "match/map/MapOrder.h"
 #include "match/world/ArrowBehaviour.h"
 
 Ref<ArrowBehaviour> ArrowController::GetArrow() {
@@ -11,7 +10,6 @@ Ref<ArrowBehaviour> ArrowController::GetArrow() {
     object->SetLayer(MatchLayer::kGuide);
     object->SetActive(XGlobal::gameMode == GameMode::Classic);
     const auto picture = object->Add<SpriteRenderer>("world/guide_arrow");
-    picture->sortingOrder = MapOrder::kSign;
     picture->SetEnabled(false);
     return object->Add<ArrowBehaviour>();
 }

@@ -13,8 +13,6 @@ enum class TriggerType { None, Vent, Mission, EmergencyReport, GreenMap, Monitor
 /// room, and all of it lights up while the player stands here. `MapSite::AddTrigger` builds one.
 class BaseTrigger : public Component {
 public:
-    static constexpr int kLayer = 12;
-
     virtual void Init();
     virtual void SetEnable(bool enable);
     virtual void EnterTrigger();

@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "match/actor/MatchLayers.h"
 #include "match/light/LightLayout.h"
 #include "match/light/LightSettings2D.h"
 #include "match/map/MapOrder.h"
@@ -34,7 +35,7 @@ DoorLeaf BuildLeaf(const MapSite& site, const TiledObject& door) {
     const Rect ground{door.bounds.min - door.Foot(), door.bounds.max - door.Foot()};
 
     DoorLeaf leaf{.object = picture->Object()};
-    leaf.object->SetLayer(MapScenery::kTerrainLayer);
+    leaf.object->SetLayer(MatchLayer::kTerrain);
     leaf.object->Add<AudioSource>("", AudioOptions{.range = kHeardWithin});
     leaf.collider = leaf.object->Add<Collider>(Shape::Box{ground.Size()}, ColliderOptions{.offset = ground.Centre()});
     AddLightSettings(*leaf.object);

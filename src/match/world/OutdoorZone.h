@@ -26,8 +26,6 @@ private:
 /// One building's area. The local player's controller reports when it goes in and out.
 class OutdoorZone : public Component {
 public:
-    static constexpr int kLayer = 25;
-
     void Enter() { weather->EnterShelter(); }
     void Leave() { weather->LeaveShelter(); }
 

@@ -7,8 +7,8 @@
 #include "net/battle/BattleServer.h"
 #include "net/battle/EventReceipt.h"
 #include "net/battle/SyncablePlayer.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
+#include "ui/widgets/TipContent.h"
 
 using EnumType::OccupationType;
 
@@ -68,7 +68,7 @@ bool EventReceipt::MeetingRefused() {
     const bool voteRunning = packet_.ReadByte() == 1;
     const bool coolingDown = packet_.ReadInt() >= 1;
     if (!voteRunning && !coolingDown) return false;
-    MsgFacade::SendMsg(MsgType::ShowTip, LanguageConfig::GetText(voteRunning ? "正在投票" : "CD时间未到"));
+    TipContent::Notice(voteRunning ? "正在投票" : "CD时间未到");
     return true;
 }
 

@@ -55,7 +55,7 @@ void Navigator::Paint(const engine::Rect& area, Mark mark, bool set) {
 void Navigator::ConnectNodes() {
     const std::array offsets{1, columns_, -1, -columns_, 1 + columns_, columns_ - 1, -1 - columns_, 1 - columns_};
     nodeOfCell_.assign(marks_.size(), kNoNode);
-    std::vector<int> cells{NearestCell(arena_.Spawn(0), [&](int cell) { return marks_[cell] & kStandable; })};
+    std::vector<int> cells{NearestCell(arena_.spawns.at(0), [&](int cell) { return marks_[cell] & kStandable; })};
     nodeOfCell_[cells[0]] = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
         for (int side = 0; side < 4; ++side) {

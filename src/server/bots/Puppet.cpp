@@ -6,7 +6,6 @@
 namespace server {
 namespace {
 
-constexpr Vec2 kFigureCentre{0, 0.4f};
 /// A goal that has moved less than this is the same goal.
 constexpr float kSameGoal = 0.5f;
 constexpr float kDoorGap = 0.35f;
@@ -37,7 +36,7 @@ bool WalksInto(const Arena::Door& door, Vec2 from, Vec2 to) {
 } // namespace
 
 Vec2 Puppet::GroundUnder(Vec2 position) {
-    return position - kFigureCentre;
+    return position - Arena::kFigureCentre;
 }
 
 Vec2 Puppet::FeetOf(const Player& player) {

@@ -27,14 +27,17 @@ struct Arena {
         Vec2 position;
     };
 
+    /// From the ground, where a map's places lie, to the position of a player who stands there.
+    static constexpr Vec2 kFigureCentre{0, 0.4f};
+
     // Both throw `std::runtime_error` when the map's file cannot be read.
     static Arena Load(E_MapType map);
     static Arena LoadWaitingRoom();
 
     /// In step order.
     std::vector<Station> StationsOf(MissionType type) const;
-    /// Where the seat's player stands at the start and at meetings.
-    Vec2 Spawn(int seat) const { return spawns.at(seat); }
+    /// The position of the seat's player at the start and at meetings.
+    Vec2 Spawn(int seat) const { return spawns.at(seat) + kFigureCentre; }
 
     E_MapType map = E_MapType::Spaceship;
     std::vector<engine::Rect> floors;

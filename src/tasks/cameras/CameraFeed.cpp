@@ -4,7 +4,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
-#include "match/actor/MatchLayers.h"
 
 using namespace engine;
 
@@ -22,7 +21,6 @@ void CameraFeed::OnEnable() {
     camera->orthographicSize = view_.Size().y / 2;
     camera->targetTexture = texture;
     if (players) camera->cullingMask = players->cullingMask;
-    camera->ShowLayer(MatchLayer::kGuide, false);
 }
 
 void CameraFeed::OnDisable() {
