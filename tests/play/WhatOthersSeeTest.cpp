@@ -14,7 +14,7 @@ class WhatOthersSeeTest : public MatchTest {
 protected:
     void Enter(std::string deal) {
         EnterMatch({.deal = std::move(deal), .map = "planet"});
-        Walk({0, 1}, 0.1);
+        driver.Click("CloseHint");
         Bot(1)->SetName("WWWWWWWWWWWW");
         BotSends(1, Packet(BrocastType::SyncChangePet).Write(int16_t{1}));
     }

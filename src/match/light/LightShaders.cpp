@@ -49,9 +49,9 @@ uniform vec2 _Resolution;
 uniform float _SampleRange, _Intensity, _Blurring, _LightRadius;
 
 // How far past the first solid thing the light goes, in units. It shows the top of the wall that it meets, and must
-// not show who stands behind.
+// not show the beak of one who stands behind, which reaches well into the wall.
 const float kSoak = 0.6;
-const float kSightSoak = 0.25;
+const float kSightSoak = 0.05;
 // The shares of the radius from which the light, and what it shows, fade out.
 const float kFade = 0.62;
 const float kSightFade = 0.82;
