@@ -6,8 +6,8 @@
 #include "match/actor/Actor.h"
 #include "match/player/PlayerController.h"
 #include "match/rariredo/SkillPool.h"
-#include "protocol/MatchRules.h"
 #include "match/roles/RoleLook.h"
+#include "protocol/MatchRules.h"
 #include "ui/language/LanguageConfig.h"
 
 using namespace engine;
