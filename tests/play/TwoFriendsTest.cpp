@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kTries = 200;
+
 /// Lets a menu finish opening, or the gate answer.
 void Press(RemotePlayer& player, const std::string& name) {
     player.Click(name);
@@ -12,7 +14,6 @@ void Press(RemotePlayer& player, const std::string& name) {
 }
 
 testing::AssertionResult ComesToRead(RemotePlayer& player, const std::string& name, const std::string& text) {
-    constexpr int kTries = 200;
     player.Do("wait " + name);
     for (int i = 0; i < kTries; ++i) {
         if (player.TextOf(name).find(text) != std::string::npos) return testing::AssertionSuccess();
@@ -24,7 +25,7 @@ testing::AssertionResult ComesToRead(RemotePlayer& player, const std::string& na
 /// The name that the player was given.
 std::string Arrive(RemotePlayer& player) {
     player.Do("wait PlayerInfo");
-    while (player.TextOf("PlayerInfo/Id").empty()) player.Do("run 0.1");
+    for (int i = 0; i < kTries && player.TextOf("PlayerInfo/Id").empty(); ++i) player.Do("run 0.1");
     return player.TextOf("PlayerInfo/Name/Window/Text");
 }
 
