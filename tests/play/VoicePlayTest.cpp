@@ -273,4 +273,26 @@ TEST_F(VoicePlayTest, AVoiceMessageRecordedInAMeetingPlaysOnTheOtherSide) {
     EXPECT_THAT(FilesIn(folder.Path(), ".silk_down"), IsEmpty());
 }
 
+TEST_F(VoicePlayTest, ARecordingEndsWithItsPanelAndWithTheMatch) {
+    options.settings["voiceMode"] = "2";
+    EnterWaitingRoom();
+    driver.Click("BtnChat");
+    driver.Run(0.5);
+    driver.Click("BtnSwitch");
+    driver.Press(Driver::PointOf(*driver.Wait("BtnTalk")));
+    driver.Run(0.2);
+    EXPECT_EQ(mine.openMicrophones, 1);
+    WaitForPlay();
+    EXPECT_EQ(mine.openMicrophones, 0);
+    driver.Release();
+
+    VoiceChatController::StartRecord();
+    driver.Run(0.5);
+    GMESDKHost::ins->UploadFile(folder.Path() / "0.silk");
+    BattleServer::ins->ReConnectGame();
+    WaitForScene("GameLogin");
+    driver.Run(1); // Announcing either message now would be an error at the boundary.
+    EXPECT_EQ(mine.openMicrophones, 0);
+}
+
 } // namespace
