@@ -47,7 +47,7 @@ void BuildMatchScene() {
 
     BuildScreenEffect(ui);
     BuildHud(ui);
-    ui.Group("GuideArrows").Add<GuideOverlay>();
+    ui.Group("GuideArrows").Add<GuideOverlay>(ui.Object().FindChild("Hud"));
 
     BuildPrompt(ui);
     BuildMissionScreen(ui);

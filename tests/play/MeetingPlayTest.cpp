@@ -67,7 +67,7 @@ TEST_F(MeetingPlayTest, AReportedBodyLeadsThroughChatAndVoteToTheDucksEjection) 
     EXPECT_EQ(Count(RowOf(1) + "/Votes/VoteMark"), 5);
     EXPECT_EQ(Count("SkipVotes/VoteMark"), 4);
 
-    EXPECT_THAT(WaitForVerdict(), HasSubstr("b>Al was a duckStill 1 duck(s) at large!"));
+    EXPECT_THAT(WaitForVerdict(), HasSubstr("b>Al was a duckDucks: 1 left at large!"));
     EXPECT_TRUE(Bot(1)->isDead);
     EXPECT_TRUE(Bot(1)->deadbody->reportOver);
     EXPECT_EQ(Game().voteOustGhostActor.size(), 4u) << "the other duck's vote earns nothing";
@@ -91,7 +91,7 @@ TEST_F(MeetingPlayTest, ATieSkipsOrSilenceEjectNobodyAndEachMeetingStartsAfresh)
         EXPECT_EQ(Count("Reporter"), 1);
         WaitForVote();
         cast();
-        EXPECT_EQ(WaitForVerdict(), "Nobody was voted outStill 2 duck(s) at large");
+        EXPECT_EQ(WaitForVerdict(), "Nobody was voted outDucks: 2 still at large");
         EXPECT_FALSE(IsShown("Mask/Player"));
         WaitForAdjournment();
     }

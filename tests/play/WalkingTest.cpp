@@ -2,6 +2,7 @@
 #include "app/player/PlayerRecords.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/UiRect.h"
 #include "match/map/SpawnPoint.h"
 #include "match/world/ArrowBehaviour.h"
 #include "match/world/ArrowController.h"
@@ -60,14 +61,16 @@ TEST_F(WalkingTest, BotsAndPeopleStartOnTheirPlacesAlike) {
     }
 }
 
-TEST_F(WalkingTest, GuideArrowsShowOverTheHud) {
+TEST_F(WalkingTest, AGuideArrowStepsClearOfTheHud) {
     EnterMatch({.deal = "NoOccupation"});
     const auto camera = engine::Camera::Main();
     const auto arrow = ArrowController::Instance->GetArrow();
     arrow->Init(Me()->Position() + Vec2(0, 50), true, camera); // Straight up, where the role's caption hangs.
     driver.Run(0.1);
-    Snapshot("arrow_over_hud");
-    const engine::PixelSize pixel = camera->WorldToScreen(arrow->Object().Position());
-    const Color seen = engine::Renderer::Get().Capture().At(pixel.x, pixel.y);
-    EXPECT_GT(seen.r - seen.g, 0.7f);
+    Snapshot("arrow_by_the_hud");
+    const engine::Rect caption = Driver::FindShown("UIPlayerInfo/Caption")->Get<engine::UiRect>()->ScreenBounds();
+    const Vec2 onTheTrack = camera->WorldToScreen(arrow->Object().Position());
+    ASSERT_TRUE(caption.Contains(onTheTrack));
+    const Color below = engine::Renderer::Get().Capture().At(onTheTrack.x, caption.min.y - 30);
+    EXPECT_GT(below.r - below.g, 0.7f);
 }

@@ -1,17 +1,59 @@
 #include "match/world/GuideOverlay.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
 #include "match/world/ArrowBehaviour.h"
 #include "match/world/ArrowController.h"
 
-void GuideOverlay::Draw(engine::Painter& painter, Color inherited) {
+using namespace engine;
+
+namespace {
+
+constexpr int kSteps = 100;
+/// The share of its way to the middle that an arrow may give up.
+constexpr float kFurthest = 0.65f;
+
+/// The first place on the way from `from` to `middle` with `room` to spare all round; `from` if there is none.
+Vec2 ClearPlace(Vec2 from, Vec2 middle, float room, const std::vector<Rect>& covered) {
+    for (int step = 0; step <= kSteps; ++step) {
+        const Vec2 place = glm::mix(from, middle, kFurthest * step / kSteps);
+        if (std::ranges::none_of(covered, [&](const Rect& area) { return area.Grown(room).Contains(place); }))
+            return place;
+    }
+    return from;
+}
+
+} // namespace
+
+void GuideOverlay::Draw(Painter& painter, Color inherited) {
     if (!ArrowController::Instance) return;
-    for (const auto& arrow : ArrowController::Instance->Object().GetAllInChildren<ArrowBehaviour>()) {
+    const auto arrows = ArrowController::Instance->Object().GetAllInChildren<ArrowBehaviour>();
+    if (arrows.empty()) return;
+
+    const std::vector<Rect> covered = CoveredAreas();
+    for (const auto& arrow : arrows) {
         const Ref<SpriteRenderer>& picture = arrow->image;
         if (!picture || !picture->IsRunning()) continue;
-        painter.DrawSprite(*picture->GetSprite(), arrow->mainCamera->View() * arrow->Object().Transform(),
-                           picture->LocalBounds(), picture->GetColor() * inherited, picture->material);
+
+        Affine place = arrow->mainCamera->View() * arrow->Object().Transform();
+        const float radius = glm::distance(place.origin, place.Point({picture->LocalBounds().max.x, 0}));
+        place.origin = ClearPlace(place.origin, Frame().ScreenBounds().Centre(), radius, covered);
+        painter.DrawSprite(*picture->GetSprite(), place, picture->LocalBounds(), picture->GetColor() * inherited,
+                           picture->material);
     }
+}
+
+std::vector<Rect> GuideOverlay::CoveredAreas() const {
+    const Vec2 middle = Frame().ScreenBounds().Centre();
+    std::vector<Rect> areas;
+    for (const auto& image : hud_->GetAllInChildren<Image>()) {
+        const Rect area = image->Frame().ScreenBounds();
+        // There is no getting clear of what lies over the middle.
+        if (image->IsRunning() && image->GetSprite() && !area.Contains(middle)) areas.push_back(area);
+    }
+    return areas;
 }
