@@ -6,6 +6,7 @@
 #include "server/bots/ClassicMind.h"
 #include "server/bots/HiderMind.h"
 #include "server/bots/SeekerMind.h"
+#include "server/bots/GhostMind.h"
 
 namespace server {
 namespace {
@@ -39,6 +40,8 @@ void Bots::Tick() {
     for (Bot& bot : bots_) {
         FollowPhase(); // The last bot may have called a meeting.
         if (idle_ || phase_ == Phase::Over) return;
+        if (!match_.State().Classic() && !bot.puppet.Self().alive && !std::exchange(bot.haunts, true))
+            bot.mind = std::make_unique<GhostMind>(bot.puppet, random_);
         if (++turn % kTicksPerThought == 0) bot.mind->Think();
         if (match_.State().phase == phase_) bot.puppet.Step(kTick);
     }

@@ -36,6 +36,7 @@ private:
     struct Bot {
         Puppet puppet;
         std::unique_ptr<Mind> mind;
+        bool haunts = false; ///< Out of a Rariredo round.
     };
 
     void FollowPhase();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/match/Rules.h"
+
 namespace server {
 namespace {
 
@@ -13,10 +15,7 @@ constexpr float kPanicChance = 0.03f; ///< In each thought.
 } // namespace
 
 void HiderMind::Think() {
-    if (!Self().alive) {
-        Stroll();
-        return;
-    }
+    AnswerScans();
     switch (stage_) {
         case Stage::Waiting:
             if (world_.now >= moveAt_) ChooseProp();
@@ -35,6 +34,13 @@ void HiderMind::Think() {
             break;
         case Stage::Hidden: KeepStill(); break;
     }
+}
+
+/// Every hider's own client tells the others when a scan has found it.
+void HiderMind::AnswerScans() {
+    const bool detected = Skills::IsDetected(world_, Self());
+    if (std::exchange(announced_, detected) == detected) return;
+    puppet_.Send(Packet(BrocastType::SyncDetectededPlayer).Write(int32_t{detected}));
 }
 
 void HiderMind::ChooseProp() {

@@ -13,6 +13,7 @@ public:
 private:
     enum class Stage { Waiting, GoingToProp, Settling, Hidden };
 
+    void AnswerScans();
     void ChooseProp();
     void KeepStill();
 
@@ -20,6 +21,7 @@ private:
     double moveAt_ = In(MatchRules::kRevealTime, MatchRules::kRevealTime + 1.5f);
     Arena::Prop prop_{};
     Vec2 place_;
+    bool announced_ = false;
 };
 
 } // namespace server

@@ -24,7 +24,7 @@ Vec2 Mind::PlaceNearby(float radius) {
 
 bool Mind::CloseIn(const Player& other, float range) {
     if (puppet_.DistanceTo(other.position) <= range) return true;
-    puppet_.Visit(Puppet::FeetOf(other), 0);
+    puppet_.Visit(other.Feet(), 0);
     return false;
 }
 

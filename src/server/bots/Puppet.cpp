@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/match/Rules.h"
+
 namespace server {
 namespace {
 
@@ -37,10 +39,6 @@ bool WalksInto(const Arena::Door& door, Vec2 from, Vec2 to) {
 
 Vec2 Puppet::GroundUnder(Vec2 position) {
     return position - Arena::kFigureCentre;
-}
-
-Vec2 Puppet::FeetOf(const Player& player) {
-    return player.disguise ? player.position : GroundUnder(player.position);
 }
 
 bool Puppet::Sees(Vec2 position) const {
@@ -82,10 +80,11 @@ bool Puppet::Visit(Vec2 place, double seconds) {
 
 void Puppet::Step(float seconds) {
     const Player& self = Self();
-    const Vec2 from = FeetOf(self);
+    const Vec2 from = self.Feet();
     Vec2 to = from;
     size_t cornersLeft = route_.size();
-    for (float stride = MatchRules::kMoveSpeed * seconds; cornersLeft > 0; --cornersLeft) {
+    const float speed = MatchRules::kMoveSpeed * Skills::SpeedFactor(World(), self);
+    for (float stride = speed * seconds; cornersLeft > 0; --cornersLeft) {
         const Vec2 corner = route_[cornersLeft - 1];
         const float distance = glm::distance(to, corner);
         to = engine::MoveTowards(to, corner, stride);
@@ -94,7 +93,7 @@ void Puppet::Step(float seconds) {
     }
 
     if (route_.empty()) stay_ -= seconds;
-    if (route_.empty() || HeldAtDoor(from, to)) {
+    if (route_.empty() || speed == 0 || HeldAtDoor(from, to)) {
         if (self.motionBits & StatusBit::kMoving) Report(self.position, false);
         return;
     }

@@ -16,14 +16,12 @@ public:
 
     Puppet(Match& match, PlayerId id, Navigator& navigator) : match_(match), id_(id), navigator_(&navigator) {}
 
-    /// A player's position is the middle of its figure, or the foot of its disguise.
-    static Vec2 FeetOf(const Player& player);
     static Vec2 GroundUnder(Vec2 position);
 
     PlayerId Id() const { return id_; }
     const MatchState& World() const { return match_.State(); }
     const Player& Self() const { return *World().Find(id_); }
-    Vec2 Feet() const { return FeetOf(Self()); }
+    Vec2 Feet() const { return Self().Feet(); }
     float DistanceTo(Vec2 position) const { return glm::distance(Self().position, position); }
     bool Sees(Vec2 position) const;
     bool Sees(const Player& other) const;

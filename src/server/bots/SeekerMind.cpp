@@ -19,11 +19,7 @@ constexpr double kTrailTime = 3;
 
 void SeekerMind::Think() {
     if (world_.PhaseTime() < Referee::kSeekingBegins) return;
-    if (!Self().alive) {
-        Stroll();
-    } else if (!Chase()) {
-        Patrol();
-    }
+    if (!Chase()) Patrol();
 }
 
 bool SeekerMind::LastMinute() const {
@@ -32,7 +28,7 @@ bool SeekerMind::LastMinute() const {
 
 bool SeekerMind::Notices(const Player& hider) {
     if (!hider.Is(ActorType::Disguiser) || !puppet_.Sees(hider)) return false;
-    if (!hider.disguise || (hider.motionBits & StatusBit::kMoving)) return true;
+    if (!hider.disguise || (hider.motionBits & StatusBit::kMoving) || Skills::IsDetected(world_, hider)) return true;
     const bool blendsIn = std::ranges::any_of(world_.arena.props, [&](const Arena::Prop& prop) {
         return prop.disguise == hider.disguise && glm::distance(prop.position, hider.position) < kBlendRadius;
     });

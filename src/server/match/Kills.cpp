@@ -115,6 +115,7 @@ void MarkDead(MatchState& match, Player& victim) {
     victim.swallowedBy = kNobody;
     Sabotage::DropPlate(match, victim);
     victim.disguise.reset();
+    victim.skill = ActorSkill::None;
     if (!victim.Is(Zavodar)) return;
     for (Player& player : match.players) player.swallowedBy = kNobody;
     match.zavodarDeadline = kNever;

@@ -69,6 +69,7 @@ void Match::Move(PlayerId sender, Vec2 position, int32_t bits) {
     player->position = position;
     player->motionBits = bits & (StatusBit::kFaceRight | StatusBit::kMoving | (mayVent ? StatusBit::kInVent : 0));
     player->sampleDue = true;
+    Skills::Tread(state_, *player);
 }
 
 std::vector<PlayerId> Match::TakeMoved() {

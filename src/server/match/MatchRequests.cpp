@@ -64,7 +64,7 @@ constexpr RequestRule kRules[] = {
     {SyncChangeSkin, 2, kAlways, Lounge::ChangeSkin, All},
     {SyncChangePet, 2, kAlways, Lounge::ChangePet, All},
     {SyncWuKong, 2, kPlaying, Disguise, ExceptMe},
-    {SyncSkill, 2, kPlaying, Anyone, ExceptMe, Rariredo},
+    {SyncSkill, 2, kPlaying, Skills::Use, ExceptMe, Rariredo},
     {SyncDetectededPlayer, 4, kPlaying, Hider, ExceptMe},
     {SyncFinishTask, 4, kRunning, Tasks::Finish},
     {SyncElectric, 2, kPlaying, Sabotage::FlipSwitch},

@@ -42,6 +42,13 @@ struct Body {
     double since;
 };
 
+/// A mushroom or a trap on the floor.
+struct Pickup {
+    PlayerId caster;
+    Vec2 position;
+    MatchRules::Hindrance hindrance;
+};
+
 struct Emergency {
     MissionType type;
     double since;
@@ -98,6 +105,7 @@ struct MatchState {
 
     std::vector<Body> bodies;
     std::vector<Deed> deeds;
+    std::vector<Pickup> pickups;
     double zavodarDeadline = kNever;
 
     std::optional<Emergency> emergency;

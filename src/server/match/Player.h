@@ -11,6 +11,7 @@
 #include "protocol/VoteTally.h"
 #include "server/AccountId.h"
 #include "server/match/Role.h"
+#include "server/match/Arena.h"
 
 namespace server {
 
@@ -51,7 +52,12 @@ struct Player {
     std::vector<MissionType> tasksDone;
     std::optional<int> plateHeld;
     std::optional<int16_t> disguise;
+    ActorSkill skill = ActorSkill::None; ///< The one that is running.
+    float hinderedTo = 1;                ///< Its share of full speed, after stepping on a pickup.
+    double hinderedUntil = 0;
 
+    /// Its position is the middle of its figure, or the foot of its disguise.
+    engine::Vec2 Feet() const { return disguise ? position : position - Arena::kFigureCentre; }
     bool Is(ActorType side) const { return role.side == side; }
     bool Is(OccupationType occupation) const { return role.occupation == occupation; }
     bool Living() const { return present && alive; }

@@ -78,6 +78,15 @@ void End(MatchState& match, PlayerId repairer);
 void EverySecond(MatchState& match);
 } // namespace Sabotage
 
+namespace Skills {
+bool Use(Call& call);
+/// Sets off the pickup that the player stands on, if any.
+void Tread(MatchState& match, Player& player);
+float SpeedFactor(const MatchState& match, const Player& player);
+/// Inside somebody's scan, and not shielded from it.
+bool IsDetected(const MatchState& match, const Player& hider);
+} // namespace Skills
+
 namespace Referee {
 inline constexpr int kVultureMeals = 2;
 inline constexpr double kSeekingBegins = MatchRules::kRevealTime + MatchRules::kHideTime;

@@ -86,12 +86,12 @@ TEST_P(BotMatches, BotsWalkTheFloorAtThePlayersSpeedAndHoldBackAtFirst) {
                 const bool struck = bot.killReadyAt != before[bot.seat].killReadyAt;
                 if (!walks || struck || bot.alive != before[bot.seat].alive) continue;
 
-                const Vec2 feet = Puppet::FeetOf(bot);
+                const Vec2 feet = bot.Feet();
                 const auto underfoot = [&](const engine::Rect& area) { return area.Contains(feet); };
                 ASSERT_TRUE(std::ranges::any_of(arena.floors, underfoot)) << feet.x << ", " << feet.y;
                 ASSERT_TRUE(std::ranges::none_of(arena.walls, underfoot)) << feet.x << ", " << feet.y;
                 ASSERT_TRUE(std::ranges::none_of(arena.obstacles, underfoot)) << feet.x << ", " << feet.y;
-                ASSERT_LE(glm::distance(feet, Puppet::FeetOf(before[bot.seat])),
+                ASSERT_LE(glm::distance(feet, before[bot.seat].Feet()),
                           MatchRules::kMoveSpeed * Bots::kTick + 0.01);
             }
         }
@@ -121,6 +121,63 @@ TEST_P(BotMatches, APersonWhoSendsNoiseCannotBreakTheMatch) {
 INSTANTIATE_TEST_SUITE_P(, BotMatches,
                          testing::Combine(testing::Values(GameMode::Classic, GameMode::Rariredo),
                                           testing::Values(E_MapType::Spaceship, E_MapType::Planet)));
+
+/// One bot on a straight walk, and a person who plays skills on it.
+class SkillsOnBots : public testing::Test {
+protected:
+    SkillsOnBots() {
+        while (game.state.phase != Phase::Playing) game.Step();
+    }
+
+    void Use(ActorSkill skill, Vec2 position) {
+        game.match.Move(kFirstAccountId, position, 0);
+        game.match.Request(kFirstAccountId, Packet(BrocastType::SyncSkill).Write(static_cast<int16_t>(skill)));
+    }
+
+    /// The ticks that the bot takes from one spawn point to another while the person stands at the first.
+    int TicksUnder(ActorSkill skill, ActorSkill next) {
+        const Vec2 start = game.state.arena.Spawn(0);
+        puppet.Place(start + Vec2(0, 5));
+        Use(skill, start);
+        Use(next, start);
+        puppet.Place(start);
+        int ticks = 0;
+        for (; !puppet.Visit(Puppet::GroundUnder(game.state.arena.Spawn(5)), 0); ++ticks) {
+            game.match.AdvanceTo(game.state.now + Bots::kTick / 2);
+            puppet.Step(Bots::kTick / 2);
+        }
+        game.match.AdvanceTo(game.state.now + MatchRules::kAgaric.seconds);
+        return ticks;
+    }
+
+    BotKit kit{engine::AssetRoot() / "config"};
+    BotMatch game{kit, GameMode::Rariredo, E_MapType::Spaceship, 1, MatchRules::kSeats - 1, kFirstAccountId};
+    Puppet puppet{game.match, game.state.players.back().id, kit.Map(E_MapType::Spaceship)};
+};
+
+TEST_F(SkillsOnBots, CirclesAndPickupsChangeTheirPace) {
+    using enum ActorSkill;
+    const int plain = TicksUnder(None, None);
+    EXPECT_LT(TicksUnder(None, Accelerate), plain);
+    EXPECT_GT(TicksUnder(None, Decelerate), plain);
+    EXPECT_NEAR(TicksUnder(Agaric, None), 2 * plain, 2);
+    EXPECT_NEAR(TicksUnder(Trap, None), plain + 20, 2);
+    EXPECT_TRUE(game.state.pickups.empty());
+}
+
+TEST_F(SkillsOnBots, AScannedHiderGivesItselfAwayAndTheCaughtPlayTricks) {
+    const auto hider = std::ranges::find_if(game.state.players,
+                                            [](const Player& one) { return one.isBot && one.Is(ActorType::Disguiser); });
+    Use(ActorSkill::PowerExplore, hider->position);
+    std::set<BrocastType> sentByBots;
+    while (game.Step()) {
+        for (const Event& event : game.match.TakeEvents()) {
+            if (event.envelope != kFirstAccountId) sentByBots.insert(static_cast<BrocastType>(event.body[0]));
+        }
+    }
+    EXPECT_TRUE(sentByBots.contains(BrocastType::SyncDetectededPlayer));
+    EXPECT_TRUE(sentByBots.contains(BrocastType::SyncSkill));
+}
 
 TEST(Navigator, ReachesEveryStationOfBothMaps) {
     for (const E_MapType map : {E_MapType::Spaceship, E_MapType::Planet}) {

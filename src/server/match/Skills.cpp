@@ -1,0 +1,63 @@
+// Rariredo's skills. The clients apply them to themselves; the server follows them so that they work on bots too.
+
+#include <algorithm>
+
+#include "server/match/Rules.h"
+
+namespace server::Skills {
+namespace {
+
+/// More than a round's skills can lay.
+constexpr size_t kMostPickups = 100;
+constexpr float kFootRadius = 0.22f;
+
+bool Reaches(const Player& caster, const Player& other, float range) {
+    return caster.present && glm::distance(caster.position, other.position) < range;
+}
+
+} // namespace
+
+bool Use(Call& call) {
+    const auto skill = static_cast<ActorSkill>(call.fields.ReadShort());
+    if (skill < ActorSkill::None || skill > ActorSkill::Trap) return false;
+
+    const ActorSkill ended = std::exchange(call.sender.skill, skill);
+    if ((ended == ActorSkill::Agaric || ended == ActorSkill::Trap) && call.match.pickups.size() < kMostPickups) {
+        const auto hindrance = ended == ActorSkill::Trap ? MatchRules::kTrap : MatchRules::kAgaric;
+        call.match.pickups.push_back({call.sender.id, call.sender.Feet(), hindrance});
+    }
+    return true;
+}
+
+void Tread(MatchState& match, Player& player) {
+    if (!player.alive) return;
+    const auto pickup = std::ranges::find_if(match.pickups, [&](const Pickup& laid) {
+        const float distance = glm::distance(laid.position, player.Feet());
+        return laid.caster != player.id && distance < MatchRules::kPickupRadius + kFootRadius;
+    });
+    if (pickup == match.pickups.end()) return;
+    player.hinderedTo = pickup->hindrance.speedFactor;
+    player.hinderedUntil = match.now + pickup->hindrance.seconds;
+    match.pickups.erase(pickup);
+}
+
+float SpeedFactor(const MatchState& match, const Player& player) {
+    if (match.now < player.hinderedUntil) return player.hinderedTo;
+    float factor = 1;
+    for (const Player& caster : match.players) {
+        const int push = (caster.skill == ActorSkill::Accelerate) - (caster.skill == ActorSkill::Decelerate);
+        if (push != 0 && Reaches(caster, player, MatchRules::kWideSkillRange))
+            factor += MatchRules::kSpeedPerAura * static_cast<float>(push);
+    }
+    return std::max(factor, 0.0f);
+}
+
+bool IsDetected(const MatchState& match, const Player& hider) {
+    if (!hider.alive || hider.skill == ActorSkill::PowerHide) return false;
+    return std::ranges::any_of(match.players, [&](const Player& explorer) {
+        if (explorer.skill == ActorSkill::Explore) return Reaches(explorer, hider, MatchRules::kNarrowSkillRange);
+        return explorer.skill == ActorSkill::PowerExplore && Reaches(explorer, hider, MatchRules::kWideSkillRange);
+    });
+}
+
+} // namespace server::Skills
