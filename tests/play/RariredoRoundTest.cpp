@@ -115,7 +115,6 @@ TEST_P(RariredoRound, ASeekerFindsEverybodyJustInTime) {
     driver.Run(1);
     Look("seeker_blackout");
     EXPECT_TRUE(ServerState().emergency);
-    driver.Click("Map/Panel/Close");
 
     WaitForPhase(TimeLine::KillTime);
     Search();

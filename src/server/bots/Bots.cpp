@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "server/bots/ClassicMind.h"
+#include "server/bots/GhostMind.h"
 #include "server/bots/HiderMind.h"
 #include "server/bots/SeekerMind.h"
-#include "server/bots/GhostMind.h"
 
 namespace server {
 namespace {

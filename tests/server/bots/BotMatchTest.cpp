@@ -91,8 +91,7 @@ TEST_P(BotMatches, BotsWalkTheFloorAtThePlayersSpeedAndHoldBackAtFirst) {
                 ASSERT_TRUE(std::ranges::any_of(arena.floors, underfoot)) << feet.x << ", " << feet.y;
                 ASSERT_TRUE(std::ranges::none_of(arena.walls, underfoot)) << feet.x << ", " << feet.y;
                 ASSERT_TRUE(std::ranges::none_of(arena.obstacles, underfoot)) << feet.x << ", " << feet.y;
-                ASSERT_LE(glm::distance(feet, before[bot.seat].Feet()),
-                          MatchRules::kMoveSpeed * Bots::kTick + 0.01);
+                ASSERT_LE(glm::distance(feet, before[bot.seat].Feet()), MatchRules::kMoveSpeed * Bots::kTick + 0.01);
             }
         }
     }
@@ -166,8 +165,8 @@ TEST_F(SkillsOnBots, CirclesAndPickupsChangeTheirPace) {
 }
 
 TEST_F(SkillsOnBots, AScannedHiderGivesItselfAwayAndTheCaughtPlayTricks) {
-    const auto hider = std::ranges::find_if(game.state.players,
-                                            [](const Player& one) { return one.isBot && one.Is(ActorType::Disguiser); });
+    const auto hider = std::ranges::find_if(
+        game.state.players, [](const Player& one) { return one.isBot && one.Is(ActorType::Disguiser); });
     Use(ActorSkill::PowerExplore, hider->position);
     std::set<BrocastType> sentByBots;
     while (game.Step()) {
