@@ -10,8 +10,8 @@
 #include "protocol/MissionType.h"
 #include "protocol/VoteTally.h"
 #include "server/AccountId.h"
-#include "server/match/Role.h"
 #include "server/match/Arena.h"
+#include "server/match/Role.h"
 
 namespace server {
 
