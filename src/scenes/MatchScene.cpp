@@ -70,7 +70,7 @@ void BuildMatchScene() {
 
     const Node windows = ui.Group("BaseUI"); // Whatever the pop-up queue may open stands under this name.
     BuildShop(windows);
-    BuildActivityScreens(windows);
+    BuildActivityScreensAfterMatch(windows);
     BuildPetTrial(windows);
     BuildSkillPageAfterMatch(windows);
     BuildReceivePanel(windows);

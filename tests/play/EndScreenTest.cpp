@@ -157,8 +157,16 @@ TEST_F(EndScreenTest, TheCountdownWaitsForThePassAndForTheSuits) {
     Play({.deal = "NoOccupation"});
     Config().PassOpen = true;
     End(GameResult::CrewWon);
-    Snapshot("end-pass");
+    Snapshot("end-pass-folded");
+    EXPECT_FALSE(IsShown("GataPass/Panel")) << "it would hide the result";
+    driver.Click("BtnSuit");
+    driver.Run(0.4);
+    driver.Click("Suit/Panel/Close");
     ExpectCounting(false);
+
+    driver.Click("GataPass/Teaser/Unfold");
+    ExpectCounting(false);
+    Snapshot("end-pass");
     driver.Click("GataPass/Panel/Close");
     ExpectCounting(true);
 
@@ -169,6 +177,20 @@ TEST_F(EndScreenTest, TheCountdownWaitsForThePassAndForTheSuits) {
     driver.Click("BtnAgain");
     WaitForScene("GameLogin", 1);
     WaitUntil("the next room", [] { return Me() && Player().canMove; });
+}
+
+TEST_F(EndScreenTest, FoldedWindowsArePassedOverByTheirCrosses) {
+    Play({.deal = "NoOccupation"});
+    Config().PassOpen = true;
+    Config().EndUIList = "PetEvent";
+    Config().EndUIListProbability = "100";
+    End(GameResult::CrewWon);
+    for (const std::string window : {"PetEvent", "GataPass"}) {
+        ExpectCounting(false);
+        driver.Click(window + "/Teaser/Close");
+    }
+    ExpectCounting(true);
+    EXPECT_TRUE(UIManager::Instance->GetStack(UiType::Screen)->empty());
 }
 
 TEST_F(EndScreenTest, BrokenTablesAndAnUnknownWinnerDoNotStopIt) {

@@ -11,6 +11,8 @@
 #include "support/Lobby.h"
 #include "support/PlayTest.h"
 #include "ui/screens/UIManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
 
 using testing::HasSubstr;
 
@@ -122,6 +124,19 @@ TEST_F(LobbyPlay, TheSearchWaitsForAPetTrial) {
     EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Pet), "Frog");
     driver.Click("GetTrailPet/Close");
     EXPECT_TRUE(IsSearching());
+}
+
+TEST_F(LobbyPlay, TheStartsAreGreyAndSayWhyWhileTheNameIsEmpty) {
+    const auto canStart = [] { return Driver::FindShown("StartClassic")->Get<Button>()->IsInteractable(); };
+    const auto field = engine::Scenes::FindOfType<UIGameLogin>()->nameInput;
+    field->SetText("a");
+    driver.Click(field->Object());
+    for (const bool down : {true, false}) driver.SetKey(engine::Key::Backspace, down);
+    EXPECT_TRUE(IsShown("NameNeeded") && !canStart());
+    Snapshot("nameless");
+
+    Press("Player/BTN_RANDNAME");
+    EXPECT_TRUE(!IsShown("NameNeeded") && canStart());
 }
 
 TEST_F(LobbyPlay, FreeGoldIsPaidForWholeVideosUntilTheDaysLimit) {

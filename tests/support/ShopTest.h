@@ -7,6 +7,10 @@
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
 #include "ui/kit/Node.h"
+#include "app/config/ServerGameConfig.h"
+#include "app/startup/RunForever.h"
+#include "net/session/Init.h"
+#include "net/session/LoginHelper.h"
 
 /// A player in the lobby, on the first day of a month, about to use the shop or an activity.
 class ShopTest : public MatchTest {
@@ -15,12 +19,22 @@ protected:
 
     void SetUp() override { Relaunch(); }
 
-    /// Quits, if the game is running, and starts it again that much later. Only the first launch logs in.
+    /// Quits, if the game is running, and starts it again that much later.
     void Relaunch(int seconds = 0) {
-        client.reset();
+        Quit();
         *options.startTime += int64_t{1000} * seconds;
         EnterLobby();
         Lobby::Arrive(driver);
+        if (!ServerGameConfig::ins.mLogin) throw std::runtime_error("The game did not log in");
+    }
+
+    /// Also forgets what a real restart would: this process's statics say that it has logged in and seen the lobby.
+    void Quit() {
+        if (client) LoginHelper::ins.Dispose();
+        client.reset();
+        ServerGameConfig::ins = {};
+        Model::Init::m_init = false;
+        RunForever::IsFirstGameLogin = true;
     }
 
     void ReloadLobby() {

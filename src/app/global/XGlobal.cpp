@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "ui/language/LanguageConfig.h"
+#include "lobby/activity/PetTrial.h"
 
 using namespace engine;
 
@@ -38,10 +39,7 @@ void XGlobal::EndTrials() {
         LocalDB::UpdateSelectEquip(LocalDB::GetCurrentEquip(TrialSlot::kHat), EquipType::Hat);
         LocalDB::UpdateSelectEquip(LocalDB::GetCurrentEquip(TrialSlot::kSkin), EquipType::Skin);
     }
-    if (LocalDB::GetTrailPet() != kDefaultItem) {
-        LocalDB::UpdateSelectEquip(LocalDB::GetCurrentEquip(TrialSlot::kPet), EquipType::Pet);
-        LocalDB::SetTrialPet(kDefaultItem);
-    }
+    PetTrial::End();
     LocalDB::SetTrial(false);
     LocalDB::SetTrialSuit(-1);
 }

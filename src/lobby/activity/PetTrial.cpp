@@ -1,7 +1,5 @@
 #include "lobby/activity/PetTrial.h"
 
-#include "ads/AdMgrHelper.h"
-#include "ads/Reporter.h"
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
@@ -9,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/language/LanguageConfig.h"
+#include "lobby/shop/Rewards.h"
 
 std::shared_ptr<PetData> PetTrial::Offered() {
     for (const std::string& name : ListEntries(ConfigDyncmicClient::ins.PetRecommend)) {
@@ -36,14 +35,10 @@ void PetTrial::End() {
 void PetTrial::OnClickTry() {
     const auto pet = Offered();
     if (!pet) return;
-    const auto lend = Action::Unowned([name = pet->name, window = Ref(this)] {
+    Rewards::OfferVideo("PetTry", [name = pet->name, window = Ref(this)] {
         Begin(name);
         if (window) window->ShowLent(true);
-        Reporter::Event("PetTryComplete");
     });
-    Reporter::Event("PetTryRequest");
-    AdMgrHelper::ShowAD(
-        ADKind::Reward, lend, {}, [] { Reporter::Event("PetTryPlay"); }, [] { Reporter::Event("PetTryClose"); });
 }
 
 void PetTrial::OnEnable() {

@@ -11,9 +11,9 @@ using namespace engine;
 
 namespace {
 
-void Open(int count, int sort) {
+void Open(int count, int sort, Action onClosed = {}) {
     BaseActivity::Popup(count, sort);
-    UIManager::Instance->ShowUI(UiType::Popup, "ReceivePanel");
+    UIManager::Instance->ShowUI(UiType::Popup, "ReceivePanel", {}, {}, std::move(onClosed));
 }
 
 } // namespace
@@ -22,8 +22,8 @@ void ReceivePanel::ShowQueued() {
     Open(0, kQueuedRewards);
 }
 
-void ReceivePanel::ShowCoupons(int count) {
-    Open(count, kCouponReward);
+void ReceivePanel::ShowCoupons(int count, Action onClosed) {
+    Open(count, kCouponReward, std::move(onClosed));
 }
 
 void ReceivePanel::Show(const Payload& data, Action showAction, Action onHide) {

@@ -7,7 +7,7 @@ class ReceivePanel : public BaseActivity {
 public:
     /// Opens it on everything in `getRewardQueue`, one reward for each click.
     static void ShowQueued();
-    static void ShowCoupons(int count);
+    static void ShowCoupons(int count, Action onClosed = {});
 
     Ref<Label> number, explain, buttonTxt;
     Ref<Image> prize;

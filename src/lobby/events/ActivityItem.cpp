@@ -30,10 +30,10 @@ void ActivityItem::Refresh(int sign) {
 }
 
 void ActivityItem::OnClick() {
-    if (isLuckDrawing) return Rewards::Refuse("你正在抽奖，请稍等");
-    if (LocalDB::GetCouponNum() < PrizePool::kDrawPrice) return Rewards::Refuse("优惠卷不足");
+    if (isLuckDrawing) return Rewards::RefuseDraw("你正在抽奖，请稍等");
+    if (LocalDB::GetCouponNum() < PrizePool::kDrawPrice) return Rewards::RefuseDraw("优惠卷不足");
     const std::optional<int> slot = pool_->GetReward();
-    if (!slot) return Rewards::Refuse("这次没有可抽的奖品");
+    if (!slot) return Rewards::RefuseDraw("这次没有可抽的奖品");
 
     MsgFacade::SendMsg(MsgType::LuckyDrawStart);
     Rewards::AddCoupons(-PrizePool::kDrawPrice);

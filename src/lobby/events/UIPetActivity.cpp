@@ -11,6 +11,7 @@
 #include "lobby/shop/Wardrobe.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/widgets/Motions.h"
+#include "lobby/LobbyTexts.h"
 
 namespace {
 
@@ -93,14 +94,14 @@ void UIPetActivity::TipBack() {
 
 void UIPetActivity::TimeTextUpdate() {
     const DateTime end = DateTime::LocalFromUnixMillis(int64_t{1000} * ConfigDyncmicClient::ins.VorezEndTime);
-    const std::string date = FormatDate(end, LanguageManager::GetLanguageText(10040, "yyyy年MM月dd日"));
-    ActivityTimeText->SetText("  （" + date + LanguageManager::GetLanguageText(10041, "结束") + "）");
+    const std::string date = FormatDate(end, LobbyTexts::kDatePattern.Get());
+    ActivityTimeText->SetText("  （" + date + LobbyTexts::kEnds.Get() + "）");
 }
 
 void UIPetActivity::GameNumUpdate() {
     const int count = DataPersist::GetInt(kMatchesKey), goal = ConfigDyncmicClient::ins.VorezGames;
     GameNumText->SetText(
-        fmt::format("<color=#00FF00>{}</color>/{}{}", count, goal, LanguageManager::GetLanguageText(10084, "场")));
+        fmt::format("<color=#00FF00>{}</color>/{}{}", count, goal, LobbyTexts::kMatches.Get()));
     PetSlider->SetFill(goal > 0 ? static_cast<float>(count) / static_cast<float>(goal) : 1);
 }
 

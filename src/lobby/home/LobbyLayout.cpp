@@ -36,13 +36,29 @@ void BuildPlayer(Node screen, const Lobby& lobby) {
     lobby->nameInput =
         stand.Field("NameInput", {.at = {-14, -48}, .size = {236, 48}}, {.hint = "输入昵称", .maxLength = kNameLength});
     lobby->nameInput->editEnded.Add(lobby, &UIGameLogin::SavePlayerName);
+    lobby->nameInput->changed.Add(lobby, &UIGameLogin::OnNameChanged);
+    const Node note = stand.Image("NameNeeded", "kit/pill", {.at = {10, -2}, .size = {330, 38}}).Hidden();
+    note.Label("Text", Place::Filling({16, 0, 16, 0}), {.text = "先起个昵称才能开始", .size = 19, .color = Palette::Sun});
+    lobby->nameNeeded = note;
     stand.IconButton("BTN_RANDNAME", "icons/dice", {.at = {134, -48}, .size = kToolSize})
         .OnClick(lobby, &UIGameLogin::OnClickRandName);
 }
 
+void BuildFreeGold(Node bar, const Lobby& lobby) {
+    const Node offer = bar.Group("UI_ADGold", {.size = {172, 50}});
+    lobby->UI_ADGold = offer;
+    const auto watch = offer.Button("Button_get", {Anchor::Left, {}, {160, 50}}, {.tone = Tone::Amber, .icon = "icons/video"});
+    lobby->offeredGold = watch.OnClick(lobby, &UIGameLogin::OnClick).Part<Label>("Text");
+    lobby->offeredGold->Frame().SetOffsets({48, 5}, {-48, 0});
+    watch.Image("Coin", "icons/gold", {Anchor::Right, {-14, 2}, {32, 32}}).Add<Sway>(10, 1.6f);
+    offer.PictureButton("ButtonClose", "kit/close", {Anchor::TopRight, {-2, 9}, {26, 26}})
+        .OnClick(lobby, &UIGameLogin::OnClick);
+}
+
 void BuildTopBar(Node screen, const Lobby& lobby) {
-    const Node bar = screen.Row("TopBar", {Anchor::TopRight, {-kEdge, -12}, {600, kToolSize.y}},
+    const Node bar = screen.Row("TopBar", {Anchor::TopRight, {-kEdge, -12}, {720, kToolSize.y}},
                                 {.spacing = 10, .align = Anchor::Right});
+    BuildFreeGold(bar, lobby);
     lobby->goldText = bar.Counter("Gold", "icons/gold", {.size = {140, 40}});
     lobby->couponTxt = bar.Counter("Coupons", "icons/coupon", {.size = {120, 40}});
     const auto tool = [&](const char* name, const char* icon) {
@@ -52,17 +68,6 @@ void BuildTopBar(Node screen, const Lobby& lobby) {
     tool("BTN_FEEDBACK", "icons/mail").OnClick(lobby, &UIGameLogin::OnClickFeedback);
     lobby->optionBtn = tool("BtnOption", "icons/gear").OnClick(lobby, &UIGameLogin::OnClick);
     tool("BTN_QUIT", "icons/door").OnClick(lobby, &UIGameLogin::OnClickQuit);
-}
-
-void BuildFreeGold(Node screen, const Lobby& lobby) {
-    const Node offer = screen.Group("UI_ADGold", {Anchor::TopRight, {-kEdge - 6, -84}, {164, 54}});
-    lobby->UI_ADGold = offer;
-    const auto watch = offer.Button("Button_get", {.size = {164, 54}}, {.tone = Tone::Amber, .icon = "icons/video"});
-    lobby->offeredGold = watch.OnClick(lobby, &UIGameLogin::OnClick).Part<Label>("Text");
-    lobby->offeredGold->Frame().SetOffsets({48, 5}, {-48, 0});
-    watch.Image("Coin", "icons/gold", {Anchor::Right, {-14, 2}, {32, 32}}).Add<Sway>(10, 1.6f);
-    offer.PictureButton("ButtonClose", "kit/close", {Anchor::TopRight, {12, 12}, {28, 28}})
-        .OnClick(lobby, &UIGameLogin::OnClick);
 }
 
 /// The day's missions fold out beside their button.
@@ -85,6 +90,7 @@ void BuildEvents(Node screen, const Lobby& lobby) {
                                       {.spacing = 21, .align = Anchor::Top});
     lobby->taskUI = BuildGoals(screen, events);
     lobby->passBtn = BuildDoor(events, lobby, "BTN_PASS", "icons/pass", "通行证");
+    lobby->startButtons.push_back(lobby->passBtn->Get<Button>());
     BuildDoor(events, lobby, "BTN_WHEEL", "icons/wheel", "金币转盘");
     lobby->weekendBtn = BuildDoor(events, lobby, "BTN_WEEKEND", "icons/gift", "周末抽奖");
     lobby->petEventBtn = BuildDoor(events, lobby, "BTN_PET", "icons/paw", "宠物活动");
@@ -118,6 +124,7 @@ Node BuildStart(Node column, const Lobby& lobby, const char* name, const StartLo
     const auto button =
         column.Button(name, {.size = {kStartWidth, height}}, {.tone = look.tone, .textSize = height * 0.38f});
     button.OnClick(lobby, [lobby, mode = look.mode] { lobby->OnClickStartMatch(mode); });
+    lobby->startButtons.push_back(button);
     button.Image("Picture", look.picture, {.at = {-108, 4}, .size = Vec2(height * 0.78f)}, {.keepAspect = true});
     button.Label("Mode", {Anchor::TopEdge, {0, -height * 0.08f}, {0, height * 0.3f}, {104, 0, 18, 0}},
                  {.text = look.title, .size = 20});
@@ -166,14 +173,13 @@ Ref<UIGameLogin> BuildLobby(Node home, Node windows) {
 
     BuildPlayer(screen, lobby);
     BuildTopBar(screen, lobby);
-    BuildFreeGold(screen, lobby);
     BuildEvents(screen, lobby);
     const Node column =
         screen.Column("Starts", {Anchor::BottomRight, {-kEdge, kEdge}, {kStartWidth, 400}}, {.align = Anchor::Bottom});
     BuildDoors(column, lobby);
     BuildStarts(column, lobby);
     BuildSmallPrint(screen, lobby);
-    BuildPetActivity(screen, {Anchor::TopRight, {-kEdge, -148}, {264, 88}});
+    BuildPetActivity(screen, {Anchor::BottomLeft, {116, 76}, {280, 88}});
     BuildLobbyDialogs(windows, lobby);
     return lobby;
 }

@@ -24,6 +24,9 @@
 #include "ui/language/LanguageManager.h"
 #include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
+#include "lobby/shop/Rewards.h"
+#include "engine/widgets/Button.h"
+#include "lobby/LobbyTexts.h"
 
 using namespace engine;
 
@@ -31,7 +34,6 @@ namespace {
 
 constexpr int kCouponsForBadge = 60;
 constexpr int kLobbyOptions = 0;
-constexpr int kCancelFirstText = 10091;
 
 /// The values of `HideAndSeekOpen`.
 enum RariredoEntry { kNoEntry, kDirectEntry, kEntryThroughPage };
@@ -54,9 +56,8 @@ bool HasFreeGoldLeft() {
 /// False when the day's videos are used up.
 bool PayFreeGold() {
     if (!HasFreeGoldLeft()) return false;
-    LocalDB::SetGold(LocalDB::GetGold() + ConfigDyncmicClient::ins.ADGoldPrice);
     LocalDB::SetGoldAwardNum(LocalDB::GetGoldAwardNum() + 1);
-    MsgFacade::SendMsg(MsgType::GoldBuy);
+    Rewards::AddGold(ConfigDyncmicClient::ins.ADGoldPrice);
     return true;
 }
 
@@ -66,6 +67,7 @@ void UIGameLogin::Show(const Payload& data, Action showAction, Action onHide) {
     BaseActivity::Show(data, std::move(showAction), std::move(onHide));
     nameInput->SetText(ProgressKeys::kPlayerName.Get());
     if (nameInput->Text().empty()) OnClickRandName();
+    OnNameChanged();
     verTxt->SetText(fmt::format("Ver:{}", Model::DevConfig::Version));
     ShowSearch();
 
@@ -78,7 +80,7 @@ void UIGameLogin::Show(const Payload& data, Action showAction, Action onHide) {
 
 void UIGameLogin::OnClick(SceneObject& clicked) {
     if (isMatching)
-        return MsgFacade::SendMsg(MsgType::ShowTip, LanguageManager::GetLanguageText(kCancelFirstText, "请先取消匹配"));
+        return MsgFacade::SendMsg(MsgType::ShowTip, LobbyTexts::kCancelMatching.Get());
 
     const std::string& name = clicked.Name();
     if (kScreenOfButton.contains(name)) return OpenScreen(kScreenOfButton.at(name));
@@ -104,6 +106,13 @@ void UIGameLogin::OnClickRandName() {
 
 void UIGameLogin::SavePlayerName() {
     nameInput->SetText(SensitiveCfg::SensitiveCheck(nameInput->Text()));
+    OnNameChanged();
+}
+
+void UIGameLogin::OnNameChanged() {
+    const bool named = !nameInput->Text().empty();
+    for (const Ref<Button>& button : startButtons) button->SetInteractable(named);
+    nameNeeded->SetActive(!named);
 }
 
 void UIGameLogin::OnClickPrivacy() {
@@ -204,16 +213,11 @@ void UIGameLogin::OpenWeekendWheel() {
 }
 
 void UIGameLogin::AskForFreeGold() {
-    const auto pay = Action::Unowned([lobby = Ref(this)] {
+    const auto pay = [lobby = Ref(this)] {
         const bool paid = PayFreeGold();
         if (lobby) lobby->OnFreeGoldPaid(paid);
-        Reporter::Event("FreeGoldComplete");
-    });
-    const Action onShow = [] { Reporter::Event("FreeGoldPlay"); };
-    const Action onClose = [] { Reporter::Event("FreeGoldClose"); };
-    const Action onSkip = [] { Reporter::Event("FreeGoldSkip"); };
-    Reporter::Event("FreeGoldRequest");
-    AdMgrHelper::ShowAD(ADKind::Reward, pay, {}, onShow, onClose, onSkip);
+    };
+    Rewards::OfferVideo("FreeGold", pay, [] { Reporter::Event("FreeGoldSkip"); });
 }
 
 void UIGameLogin::OnFreeGoldPaid(bool paid) {

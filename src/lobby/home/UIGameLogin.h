@@ -11,6 +11,8 @@ class UIJoinRoom;
 class UIGameLogin : public BaseActivity {
 public:
     Ref<InputField> nameInput;
+    Ref<SceneObject> nameNeeded;
+    std::vector<Ref<Button>> startButtons;
     Ref<Label> verTxt, goldText, couponTxt;
 
     /// The labels of the start buttons, which count the seconds of a search.
@@ -39,6 +41,8 @@ public:
     void OnClickRandName();
     /// Masks listed words in the name field. The name that others see is the player card's.
     void SavePlayerName();
+    /// No search starts without a name, so the buttons that would start one are greyed out meanwhile.
+    void OnNameChanged();
     void OnClickPrivacy();
     void OnClickagreement();
     void OnClickQuit();

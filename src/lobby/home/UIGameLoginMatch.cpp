@@ -11,13 +11,11 @@
 #include "lobby/home/UIJoinRoom.h"
 #include "net/lobby/RpcRoom.h"
 #include "net/session/LoginHelper.h"
-#include "ui/language/LanguageManager.h"
 #include "ui/screens/UIManager.h"
+#include "lobby/LobbyTexts.h"
 
 namespace {
 
-constexpr int kPlayText = 10001;
-constexpr int kSearchingText = 10086;
 constexpr float kTickSeconds = 1;
 /// After this many seconds a search blames the network.
 constexpr int kPatience = 30;
@@ -126,8 +124,8 @@ void UIGameLogin::StartMatch() {
 
 void UIGameLogin::ShowSearch() {
     const auto captionOf = [this](GameMode mode) {
-        if (!isMatching || XGlobal::gameMode != mode) return LanguageManager::GetLanguageText(kPlayText, "开始游戏");
-        return fmt::format("{}({})", LanguageManager::GetLanguageText(kSearchingText, "匹配中"), time);
+        if (!isMatching || XGlobal::gameMode != mode) return LobbyTexts::kPlay.Get();
+        return LobbyTexts::Searching(time);
     };
     matchTxt->SetText(captionOf(GameMode::Classic));
     for (const auto& label : rariredoMatchTxts) label->SetText(captionOf(GameMode::Rariredo));

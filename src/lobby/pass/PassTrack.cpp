@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "lobby/activity/BaseActivity.h"
 #include "lobby/shop/Rewards.h"
-#include "ui/language/LanguageManager.h"
+#include "lobby/LobbyTexts.h"
 
 using namespace engine;
 
@@ -38,10 +38,10 @@ void LendSuit(const SuitData& suit) {
 
 void Give(const PassTrack::Prize& prize) {
     if (!prize.item && !prize.suit) return;
-    BaseActivity::getRewardQueue.emplace(prize.Icon(), LanguageManager::GetLanguageText(10092, "1天"));
+    BaseActivity::getRewardQueue.emplace(prize.Icon(), LobbyTexts::kOneDay.Get());
     if (prize.IsPet()) {
         const std::string chip =
-            LanguageManager::GetLanguageText(10090, "1个") + LanguageManager::GetLanguageText(10087, "碎片");
+            LobbyTexts::kOnePiece.Get() + LobbyTexts::kChip.Get();
         BaseActivity::getRewardQueue.emplace(prize.Icon(), chip);
     }
 

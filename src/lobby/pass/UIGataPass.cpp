@@ -9,7 +9,7 @@
 #include "lobby/activity/ReceivePanel.h"
 #include "lobby/shop/Rewards.h"
 #include "ui/kit/Node.h"
-#include "ui/language/LanguageManager.h"
+#include "lobby/LobbyTexts.h"
 #include "ui/screens/UIManager.h"
 
 using namespace engine;
@@ -20,17 +20,13 @@ namespace {
 constexpr int kPetSteps[] = {3, 9};
 constexpr int kLongestSearchSeconds = 32;
 
-std::string Text(int id, std::string_view normal) {
-    return LanguageManager::GetLanguageText(id, normal);
-}
-
 void ShowChips(const UIGataPass::ChipMeter& meter, const Wardrobe::Item& pet) {
     if (!pet) return;
     const bool owned = LocalDB::GetEquipUnlockState(pet->name, EquipType::Pet);
     const int chips = owned ? pet->price : LocalDB::GetPetChipCount(pet->name, EquipType::Pet);
     meter.pet->SetSprite(pet->LoadIcon());
     meter.fill->SetFill(pet->price > 0 ? static_cast<float>(chips) / static_cast<float>(pet->price) : 1);
-    meter.text->SetText(fmt::format("<color=#FFFF00>{}</color>/{}{}", chips, pet->price, Text(10087, "碎片")));
+    meter.text->SetText(fmt::format("<color=#FFFF00>{}</color>/{}{}", chips, pet->price, LobbyTexts::kChip.Get()));
 }
 
 } // namespace
@@ -80,10 +76,10 @@ void UIGataPass::ShowTrack() {
 void UIGataPass::ShowAdCounts() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
     const int closedToday = LocalDB::GetDayCloseAD();
-    closeAdTxt->SetText(fmt::format("{}{}/{}", Text(10088, "关闭本日广告:"), closedToday, config.CloseADPrice));
+    closeAdTxt->SetText(fmt::format("{}{}/{}", LobbyTexts::kCloseTodayAD.Get(), closedToday, config.CloseADPrice));
     closeAdBtn->SetInteractable(closedToday < config.CloseADPrice);
     removeAdTxt->SetText(
-        fmt::format(fmt::runtime(Text(10089, "Error")), LocalDB::GetRewardVideoCount(), config.CloseADNumber));
+        fmt::format(fmt::runtime(LobbyTexts::kRemoveAd.Get()), LocalDB::GetRewardVideoCount(), config.CloseADNumber));
 }
 
 void UIGataPass::OnClickMatch() {
@@ -103,8 +99,8 @@ void UIGataPass::UpdateCountDown() {
 }
 
 void UIGataPass::ShowMatchButton() {
-    matchBtn->SetInteractable(static_cast<bool>(action));
-    matchTxt->SetText(isMatch ? fmt::format("{}({})", Text(10086, "匹配中"), time) : Text(10085, "开始匹配"));
+    matchBtn->Object().SetActive(static_cast<bool>(action)); // After a match the end screen has its own.
+    matchTxt->SetText(isMatch ? LobbyTexts::Searching(time) : LobbyTexts::kStartMatch.Get());
 }
 
 void UIGataPass::OnClickOpen(const std::string& name) {
@@ -112,6 +108,6 @@ void UIGataPass::OnClickOpen(const std::string& name) {
 }
 
 void UIGataPass::CloseOnClick() {
-    if (isMatch) return MsgFacade::SendMsg(MsgType::ShowTip, Text(10091, "请先取消匹配"));
+    if (isMatch) return MsgFacade::SendMsg(MsgType::ShowTip, LobbyTexts::kCancelMatching.Get());
     BaseActivity::OnBack();
 }

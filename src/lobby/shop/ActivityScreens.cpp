@@ -6,6 +6,7 @@
 #include "lobby/wheels/GoldWheel.h"
 #include "lobby/wheels/UIWeekendActivity.h"
 #include "ui/kit/Node.h"
+#include "lobby/activity/WindowTeaser.h"
 
 void BuildActivityScreens(Node ui) {
     BuildGataPass(ui);
@@ -13,4 +14,10 @@ void BuildActivityScreens(Node ui) {
     BuildWeekendActivity(ui);
     BuildPetEvent(ui);
     BuildSuitScreen(ui);
+}
+
+void BuildActivityScreensAfterMatch(Node ui) {
+    BuildActivityScreens(ui);
+    AddTeaser(ui.Object().FindChild("GataPass"), "icons/pass", "每日通行证");
+    AddTeaser(ui.Object().FindChild("PetEvent"), "icons/paw", "宠物活动");
 }

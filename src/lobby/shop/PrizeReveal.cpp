@@ -59,7 +59,7 @@ Widget<PrizeReveal> BuildPrizeReveal(Node screen, std::string name, std::string 
         .Label("Text", Place::Filling({44, 4, 44, 20}), {.text = std::move(title), .size = 30, .outlined = true});
     reveal->picture = stage.Image("Prize", {}, {.at = kPrizePlace, .size = {220, 220}}, {.keepAspect = true});
     reveal->caption = stage.Label("Caption", {.at = {0, -118}, .size = {760, 52}}, {.size = 36, .outlined = true});
-    reveal->button = cover.Button("Gain", {.at = {0, -236}, .size = {230, 68}}, {.text = "收下"})
+    reveal->button = cover.Button("Gain", {.at = {0, -236}, .size = {230, 68}}, {.text = "领取"})
                          .OnClick(reveal, &PrizeReveal::Dismiss);
     return Widget(reveal);
 }

@@ -7,11 +7,11 @@
 #include "ads/Reporter.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
-#include "engine/audio/Audio.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/widgets/TipContent.h"
 
 namespace {
+
+constexpr Color kRust = Color::Bytes(181, 63, 8);
 
 int Sum(int balance, int amount) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, 0, std::numeric_limits<int>::max()));
@@ -28,7 +28,7 @@ void Rewards::AddCoupons(int amount) {
     LocalDB::SetCouponNum(Sum(LocalDB::GetCouponNum(), amount));
 }
 
-void Rewards::OfferVideo(const std::string& placement, std::function<void()> reward, Action skipped) {
+bool Rewards::OfferVideo(const std::string& placement, std::function<void()> reward, Action skipped, Action closed) {
     const auto report = [placement](const char* step) {
         if (!placement.empty()) Reporter::Event(placement + step);
     };
@@ -36,13 +36,15 @@ void Rewards::OfferVideo(const std::string& placement, std::function<void()> rew
         reward();
         report("Complete");
     };
+    const auto ended = [report, closed = std::move(closed)] {
+        report("Close");
+        closed();
+    };
     report("Request");
-    AdMgrHelper::ShowAD(ADKind::Reward, Action::Unowned(completed), {}, Action::Unowned([report] { report("Play"); }),
-                        Action::Unowned([report] { report("Close"); }), std::move(skipped));
+    return AdMgrHelper::ShowAD(ADKind::Reward, Action::Unowned(completed), {},
+                               Action::Unowned([report] { report("Play"); }), Action::Unowned(ended), std::move(skipped));
 }
 
-void Rewards::Refuse(std::string_view reason, Color color) {
-    engine::Audio::Play("ui/error");
-    MsgFacade::SendMsg(MsgType::ShowTipNew,
-                       TipContent::TipData{LanguageConfig::GetText(reason), color, FontStyle::Bold});
+void Rewards::RefuseDraw(std::string_view key) {
+    TipContent::Refuse(key, kRust);
 }

@@ -22,10 +22,10 @@ void AddCoupons(int amount);
 
 /// Plays a rewarded video, and reports its steps as `placement` + "Request", "Play", "Close" and "Complete" unless that
 /// is empty. `reward` runs even when the screen that asked has gone, so it captures only values and handles.
-void OfferVideo(const std::string& placement, std::function<void()> reward, Action skipped = {});
+/// False when no video is ready.
+bool OfferVideo(const std::string& placement, std::function<void()> reward, Action skipped = {}, Action closed = {});
 
-inline constexpr Color kDrawRefusalColor = Color::Bytes(181, 63, 8);
-/// A bold floating tip; `reason` is translated.
-void Refuse(std::string_view reason, Color color = kDrawRefusalColor);
+/// Tells why a wheel or a pool does not draw. `key` is translated.
+void RefuseDraw(std::string_view key);
 
 } // namespace Rewards

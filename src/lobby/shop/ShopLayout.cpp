@@ -14,11 +14,11 @@ void BuildOffer(Node stage, Ref<UIShop> shop) {
     const Node panel = stage.Group("ItemPanel");
     shop->itemPanel = panel;
 
-    const Node bonus = panel.Image("Bonus", "kit/inset_dark", {Anchor::Bottom, {0, -4}, {250, 44}});
+    const Node bonus = panel.Image("Bonus", "kit/inset", {Anchor::Bottom, {0, -4}, {250, 44}});
     shop->clothBonusObj = bonus;
-    bonus.Label("Name", Place::Filling({16, 0, 88, 0}), {.text = "服装加成", .size = 19, .color = Palette::Cream});
+    bonus.Label("Name", Place::Filling({16, 0, 88, 0}), {.text = "每局金币加成", .size = 19});
     bonus.Image("Icon", "icons/gold", {Anchor::Right, {-56, 0}, {28, 28}});
-    shop->clothBonus = bonus.Label("Text", {Anchor::Right, {-12, 0}, {44, 34}}, {.size = 24});
+    shop->clothBonus = bonus.Label("Text", {Anchor::Right, {-12, 0}, {44, 34}}, {.size = 24, .outlined = true});
 
     const auto countdown = panel.Counter("LimitTime", "icons/clock", {Anchor::Top, {0, -40}, {190, 40}});
     shop->limitTime = countdown;
@@ -42,7 +42,7 @@ void BuildOffer(Node stage, Ref<UIShop> shop) {
     chips.Image("Icon", "icons/paw", {Anchor::Left, {10, 0}, {40, 40}});
     shop->petChipText = chips.Label("Text", Place::Filling({52, 4, 8, 28}), {.size = 24, .color = Color::White});
     chips.Label("Hint", Place::Filling({52, 36, 8, 6}),
-                {.text = "碎片来自通行证", .size = 15, .color = Palette::Steel});
+                {.text = "来自通行证和活动", .size = 15, .color = Palette::Steel});
 }
 
 void BuildStage(Node screen, Ref<UIShop> shop) {

@@ -14,8 +14,9 @@
 #include "lobby/shop/ShopEquipItem.h"
 #include "lobby/shop/UIShop.h"
 #include "match/figure/ActorAvatarView.h"
-#include "ui/language/LanguageManager.h"
 #include "ui/screens/UIManager.h"
+#include "ui/widgets/TipContent.h"
+#include "lobby/LobbyTexts.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ void KeepAndWear(const BaseEquipmentData& item, EquipType type) {
 std::string UIShop::FormatTime(float seconds) {
     const int64_t whole = std::llrint(seconds), days = whole / 86400;
     const std::string clock = fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
-    return days > 0 ? fmt::format("{:02}{}{}", days, LanguageManager::GetLanguageText(10052, "天"), clock) : clock;
+    return days > 0 ? fmt::format("{:02}{}{}", days, LobbyTexts::kDays.Get(), clock) : clock;
 }
 
 void UIShop::GoldBuy() {
     if (!curSelectItem) return;
     const BaseEquipmentData& item = *curSelectItem->data;
-    if (LocalDB::GetGold() < item.price) return Rewards::Refuse("金币不足", Color::Red);
+    if (LocalDB::GetGold() < item.price) return TipContent::Refuse("金币不足");
 
     Wardrobe::Unlock(item, curSelectType);
     KeepAndWear(item, curSelectType);

@@ -3,18 +3,16 @@
 #include <fmt/format.h>
 
 #include "app/config/CommaList.h"
-#include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
-#include "app/progress/LocalDB.h"
 #include "engine/base/Checked.h"
 #include "ui/kit/Node.h"
+#include "lobby/activity/DailyMissions.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kMissionNames[] = {"每日登录游戏", "参加对局", "在对局中做任务", "赢得对局", "做更多的任务"};
-constexpr int kMissionsDoneCounter = 10;
+constexpr const char* kMissionNames[DailyMissions::kCount] = {"每日登录游戏", "参加对局", "在对局中做任务", "赢得对局", "做更多的任务"};
 constexpr Color kOpenSign{1, 0.6f, 0};
 
 void ShowMission(const UITask::MissionRow& row, int count, int need) {
@@ -45,12 +43,12 @@ Widget<Label> BuildMilestone(Node bar, std::string name, int missions) {
 } // namespace
 
 void UITask::Start() {
-    const std::vector<int> taskNeedNum = ListIntegers(ConfigDyncmicClient::ins.DailyMissionNumber);
+    const std::vector<int> taskNeedNum = DailyMissions::Goals();
     for (int i = 0; i < Count(missions); ++i) {
         missions[i].num->Object().Parent()->SetActive(HasIndex(taskNeedNum, i));
-        if (HasIndex(taskNeedNum, i)) ShowMission(missions[i], LocalDB::getTaskNum(i), taskNeedNum[i]);
+        if (HasIndex(taskNeedNum, i)) ShowMission(missions[i], DailyMissions::Progress(i), taskNeedNum[i]);
     }
-    const auto done = static_cast<float>(LocalDB::getTaskNum(kMissionsDoneCounter));
+    const auto done = static_cast<float>(DailyMissions::DoneCount());
     slider->SetFill(taskNeedNum.empty() ? 0 : done / static_cast<float>(taskNeedNum.size()));
     ShowCoupons();
 }
@@ -75,7 +73,7 @@ Ref<UITask> BuildDailyMissions(Node parent, const Place& place) {
 
     task->slider = card.Bar("Progress", {Anchor::Bottom, {-6, 30}, {place.size.x - 62, 22}});
     const Node bar = task->slider->Object().Parent();
-    task->lowTxt = BuildMilestone(bar, "Low", 3);
-    task->hightTxt = BuildMilestone(bar, "High", 5);
+    task->lowTxt = BuildMilestone(bar, "Low", DailyMissions::kCouponSteps[0]);
+    task->hightTxt = BuildMilestone(bar, "High", DailyMissions::kCouponSteps[1]);
     return task;
 }

@@ -49,13 +49,13 @@ void UIWeekendActivity::OnDisable() {
 
 bool UIWeekendActivity::AcceptsDraw() const {
     if (draw_ && state_ == State::None) return true;
-    Rewards::Refuse(draw_ ? "正在抽奖" : "这个活动暂未开启");
+    Rewards::RefuseDraw(draw_ ? "正在抽奖" : "这个活动暂未开启");
     return false;
 }
 
 void UIWeekendActivity::OnClick() {
     if (!AcceptsDraw()) return;
-    if (LocalDB::GetCouponNum() < draw_->needCouponNum) return Rewards::Refuse("奖券不足");
+    if (LocalDB::GetCouponNum() < draw_->needCouponNum) return Rewards::RefuseDraw("奖券不足");
 
     StartSpinning(false);
     Reporter::Event("DrawOne");

@@ -15,5 +15,5 @@ void UIReport::Init() {
 void UIReport::OnClick(SceneObject& go) {
     const bool submits = go.Name() == "Submit";
     if (submits || go.Name() == "CloseButton") OnBack();
-    if (submits) TipContent::Refuse("举报已经提交，我们会尽快处理！");
+    if (submits) TipContent::Stress("举报已经提交，我们会尽快处理！");
 }

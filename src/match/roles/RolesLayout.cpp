@@ -149,7 +149,7 @@ Ref<UIPrompt> BuildPrompt(Node parent) {
     const auto prompt = root.Add<UIPrompt>();
     const Node card =
         root.Image("SideHint", "kit/panel", {Anchor::TopRight, {-244, -196}, {444, 176}, {}, Vec2{0.5f}}).Hidden();
-    card.Add<PopIn>();
+    Motion::PopsIn(card, UIPrompt::kDelay);
     prompt->background = card;
     prompt->seamanPrompt = BuildHint(card, "GooseHint",
                                      {{{"reveal/hints/task", "跟着箭头去完成任务"},

@@ -23,7 +23,7 @@ void UIPrompt::Start() {
     seamanPrompt->SetActive(!isDuck);
     killerPrompt->SetActive(isDuck);
     LocalDB::SetIsNewPlayerTipNum(role, shown + 1);
-    After(kReadingTime, &UIPrompt::Dismiss);
+    After(kDelay + kReadingTime, &UIPrompt::Dismiss);
 }
 
 void UIPrompt::Dismiss() {

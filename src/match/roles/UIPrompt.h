@@ -6,6 +6,9 @@
 /// and play goes on behind it.
 class UIPrompt : public BasePopUp {
 public:
+    /// The card lets the coach speak first.
+    static constexpr float kDelay = 7;
+
     Ref<SceneObject> background, seamanPrompt, killerPrompt;
 
 private:

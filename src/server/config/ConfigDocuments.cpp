@@ -46,7 +46,12 @@ public:
 
 private:
     void Fill(Json& value) const {
-        if (value.is_string()) Fill(value.get_ref<std::string&>());
+        if (value.is_string()) {
+            std::string& text = value.get_ref<std::string&>();
+            const bool isTimestamp = text.rfind("${") == 0 && text.ends_with(":%s}");
+            Fill(text);
+            if (isTimestamp) value = engine::Parse<int64_t>(text);
+        }
         if (!value.is_structured()) return;
         for (Json& child : value) Fill(child);
     }
@@ -70,18 +75,31 @@ private:
         if (name == "setting") return documents_.settings_.Get(argument);
 
         const auto [offset, format] = SplitAtColon(argument);
-        const std::optional<int> days = engine::TryParse<int>(offset);
-        if (name == "date" && days) return Date(*days, format.empty() ? "%F" : std::string(format));
+        const std::optional<int> count = engine::TryParse<int>(offset);
+        if (name == "date" && count) return Format(Day(*count), format);
+        if (name == "month" && count) return Format(StartOfMonth(*count), format);
         throw std::runtime_error(fmt::format("unknown placeholder ${{{}}}", placeholder));
     }
 
-    std::string Date(int daysFromNow, const std::string& format) const {
+    std::tm Day(int daysFromNow) const {
         constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
         const std::time_t time = documents_.clock_.UnixMillis() / 1000 + daysFromNow * kSecondsPerDay;
         std::tm local{};
         localtime_r(&time, &local);
+        return local;
+    }
+
+    std::tm StartOfMonth(int monthsFromNow) const {
+        const std::tm today = Day(0);
+        std::tm start{.tm_mday = 1, .tm_mon = today.tm_mon + monthsFromNow, .tm_year = today.tm_year, .tm_isdst = -1};
+        std::mktime(&start); // Carries the months into the year.
+        return start;
+    }
+
+    static std::string Format(const std::tm& time, std::string_view format) {
+        const std::string pattern(format.empty() ? "%F" : format);
         std::array<char, 128> text;
-        return {text.data(), std::strftime(text.data(), text.size(), format.c_str(), &local)};
+        return {text.data(), std::strftime(text.data(), text.size(), pattern.c_str(), &time)};
     }
 
     const ConfigDocuments& documents_;

@@ -22,7 +22,9 @@ namespace server {
 ///   ${voice}                the voice relay's host:port
 ///   ${date:-3}              the local date that many days from now, as 2026-01-31
 ///   ${date:+7:%Y/%m/%d %T}  the same in a `strftime` format
+///   ${month:+1}             the first moment of the month that many from now; it takes a format too
 ///   ${setting:KEY}          a value from the settings
+/// A string that is nothing but one placeholder in the format %s becomes a number.
 class ConfigDocuments {
 public:
     /// The server as one client sees it.

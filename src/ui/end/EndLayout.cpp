@@ -79,6 +79,7 @@ void BuildGoldPanel(Node screen, EndUI& end) {
     };
     end.basic = line("Basic", "icons/gold");
     end.resultTxt = line("Result", "icons/rank");
+    end.consolationTxt = line("Consolation", "icons/smile");
     end.mission = line("Mission", "hud/actions/tasks");
     end.voteGhost = line("VoteGhost", "roles/Duck");
     end.kill = line("Kill", "hud/actions/kill");
@@ -121,7 +122,7 @@ void BuildAdGold(Node screen, const Ref<EndUI>& end) {
     const Node dialog = popup.Dialog({.size = {420, 400}, .title = "获得金币"});
     BuildPrizeShowcase(dialog, "hud/stage/coins", {.at = {0, 46}, .size = {220, 220}});
     end->ADGetGoldNum = dialog.Label("Sum", {.at = {0, -58}}, {.size = 44, .color = Palette::Sun, .outlined = true});
-    dialog.Button("BtnCollect", {Anchor::Bottom, {0, 36}}, {.text = "收下"}).OnClick(end, &EndUI::OnClickADDouble);
+    dialog.Button("BtnCollect", {Anchor::Bottom, {0, 36}}, {.text = "领取"}).OnClick(end, &EndUI::OnClickADDouble);
 }
 
 } // namespace

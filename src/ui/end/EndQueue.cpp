@@ -12,12 +12,9 @@
 #include "ui/end/EndUI.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
-
-namespace {
-
-constexpr int kPassSteps = 10;
-
-} // namespace
+#include "lobby/pass/PassTrack.h"
+#include "lobby/shop/Rewards.h"
+#include "lobby/activity/ReceivePanel.h"
 
 void EndUI::ButtonDisplay() {
     ShowTime();
@@ -37,15 +34,19 @@ void EndUI::OfferEndGameVideo() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
     const bool due =
         LocalDB::GetDayCloseAD() < config.CloseADPrice && LocalDB::GetRewardVideoCount() < config.CloseADNumber;
-    const auto pay = [this] { ShowAdGold(ConfigDyncmicClient::ins.EndGameADGold); };
+    const auto pay = [end = Ref(this), gold = config.EndGameADGold] {
+        Rewards::AddGold(gold);
+        if (end) end->ShowAdGold(gold);
+    };
     // After a completed video it is closing the reward that leads on.
     const auto closed = [this] {
         if (!UI_ADGold->IsActive()) Popout();
     };
-    if (!due || !AdMgrHelper::ShowAD(ADKind::Reward, {this, pay}, {}, {}, {this, closed})) Popout();
+    if (!due || !Rewards::OfferVideo({}, pay, {}, {this, closed})) Popout();
 }
 
 void EndUI::Popout() {
+    queueRuns_ = true;
     if (!ActivityPopups::Roll(ActivityPopups::Occasion::AfterMatch, *this)) return PopNewPage();
     AddFinishCallback({this, &EndUI::PopNewPage});
     uIItmes.Show();
@@ -55,7 +56,7 @@ void EndUI::PopNewPage() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
     const bool classic = XGlobal::gameMode == GameMode::Classic;
     const bool passDone =
-        LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= kPassSteps;
+        LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= PassTrack::kSteps;
     uIItmes.Enqueue("GataPass", !classic || !config.PassOpen || passDone);
     uIItmes.Enqueue("RariredoPage", classic || !config.ItemOpen);
     AddFinishCallback({this, &EndUI::PopGetPage});
@@ -63,14 +64,14 @@ void EndUI::PopNewPage() {
 }
 
 void EndUI::PopGetPage() {
+    queueRuns_ = false;
     if (taskGetCouponNum <= 0) return StartCountDown();
-    Popup(std::exchange(taskGetCouponNum, 0), kCouponReward);
-    UIManager::Instance->ShowUI(UiType::Popup, "ReceivePanel", {}, {}, {this, &EndUI::StartCountDown});
+    ReceivePanel::ShowCoupons(std::exchange(taskGetCouponNum, 0), {this, &EndUI::StartCountDown});
 }
 
 void EndUI::StartCountDown() {
     StopRoutines();
-    routine = StartRoutine(TheLast());
+    if (!queueRuns_) routine = StartRoutine(TheLast());
 }
 
 Routine EndUI::TheLast() {
@@ -85,7 +86,7 @@ Routine EndUI::TheLast() {
 
 void EndUI::ShowTime() {
     const std::string again = LanguageConfig::GetText("再来一局");
-    TimeTxt->SetText(Time > 0 ? fmt::format("{}：{}", again, Time) : again);
+    TimeTxt->SetText(Time > 0 ? LanguageConfig::Format("{0}：{1}", again, Time) : again);
 }
 
 void EndUI::OnClickSuit() {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "ads/AdMgrHelper.h"
 #include "ads/Reporter.h"
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
@@ -17,33 +16,21 @@
 #include "match/map/MapManager.h"
 #include "ui/end/EndUI.h"
 #include "ui/language/LanguageConfig.h"
+#include "lobby/activity/DailyMissions.h"
+#include "lobby/shop/Rewards.h"
 
 namespace {
-
-/// The day's counters in the progress store. Daily task k is judged by counter k.
-namespace Daily {
-constexpr int kMatches = 1, kTasks = 2, kWins = 3, kMoreTasks = 4;
-constexpr int kTaskCount = 5;
-constexpr int kFirstClaimed = 5; ///< Task k's flag is this plus k.
-constexpr int kRewarded = 10;
-constexpr int kLast = 20;
-/// How many rewarded tasks earn each of the weekend row's coupon amounts.
-constexpr std::array kCouponSteps{3, 5};
-
-void Add(int counter, int count) {
-    LocalDB::SetTaskNum(counter, LocalDB::getTaskNum(counter) + count);
-}
-} // namespace Daily
 
 XGlobal::GoldBonus GoldTable() {
     const auto& rows = XGlobal::Instance->goldBonus;
     return rows.empty() ? XGlobal::GoldBonus{} : *rows.front();
 }
 
-/// 0 where the list is too short.
-int Entry(std::string_view list, size_t index, std::string_view separator) {
-    const std::vector<int> numbers = ListIntegers(list, separator);
-    return index < numbers.size() ? numbers[index] : 0;
+/// One of two amounts joined by "_"; 0 where it is missing.
+int OfPair(std::string_view pair, bool first) {
+    std::vector<int> amounts = ListIntegers(pair, "_");
+    amounts.resize(2);
+    return amounts[first ? 0 : 1];
 }
 
 int OutfitBonus() {
@@ -83,8 +70,8 @@ void EndUI::PayMatchGold(bool won) {
         neutralTxt->Object().Parent()->SetActive(true);
     } else {
         const auto table = GoldTable();
-        const int result =
-            Entry(XGlobal::gameMode == GameMode::Classic ? table.Result : table.DmmResult, won ? 0 : 1, "_");
+        const int result = OfPair(XGlobal::gameMode == GameMode::Classic ? table.Result : table.DmmResult, won);
+        ShowLine(*consolationTxt, "参与奖:", result, !won && result != 0);
         GoldCount(ShowLine(*resultTxt, "胜利:", result, won));
     }
     sum->SetText(std::to_string(goldSum));
@@ -96,7 +83,7 @@ void EndUI::GoldCount(int result) {
     const bool classic = XGlobal::gameMode == GameMode::Classic;
     const ActorType side = Actor::Local()->type;
     const bool hunter = side == ActorType::Killer || side == ActorType::Searcher;
-    const int base = Entry(classic ? table.Basic : table.DmmBasic, hunter ? 0 : 1, "_");
+    const int base = OfPair(classic ? table.Basic : table.DmmBasic, hunter);
     const int voteGold = table.VoteGhost * DucksVotedOut();
     const int outfit = OutfitBonus();
 
@@ -111,65 +98,46 @@ void EndUI::GoldCount(int result) {
     } else {
         goldSum += ShowLine(*mission, "完成任务:", table.Mission * counted.Mission, counted.Mission != 0);
     }
-    LocalDB::SetGold(LocalDB::GetGold() + goldSum);
+    Rewards::AddGold(goldSum);
 }
 
 void EndUI::CountMatch(bool won) {
     XGlobal::EndTrials();
-    const int tasksDone = GameController::Instance->goldBonusItems.Mission;
-    Daily::Add(Daily::kMatches, 1);
-    Daily::Add(Daily::kWins, won ? 1 : 0);
-    Daily::Add(Daily::kTasks, tasksDone);
-    Daily::Add(Daily::kMoreTasks, tasksDone);
+    DailyMissions::CountMatch(won, GameController::Instance->goldBonusItems.Mission);
     DisposeTask();
 }
 
 void EndUI::DisposeTask() {
-    if (!ConfigDyncmicClient::ins.DailyMissionOpen) {
-        for (int counter = 0; counter <= Daily::kLast; ++counter) LocalDB::SetTaskNum(counter, 0);
-        return;
-    }
+    if (!ConfigDyncmicClient::ins.DailyMissionOpen) return DailyMissions::Clear();
+
     const auto& weekends = XGlobal::Instance->weekendDataBases;
     const size_t weekend = activityData.activityPond;
-    const std::string coupons = weekend < weekends.size() ? weekends[weekend]->Coupon : "";
-    const std::vector<int> goals = ListIntegers(ConfigDyncmicClient::ins.DailyMissionNumber);
-
-    // Task 0 is the lobby's.
-    for (int task = 1; task < std::min<int>(std::ssize(goals), Daily::kTaskCount); ++task) {
-        if (LocalDB::getTaskNum(task) < goals[task] || LocalDB::getTaskNum(Daily::kFirstClaimed + task) != 0) continue;
-        LocalDB::SetTaskNum(Daily::kFirstClaimed + task, 1);
-        Reporter::Event(fmt::format("Task_{}Complete", task));
-        Daily::Add(Daily::kRewarded, 1);
-        const auto step = std::ranges::find(Daily::kCouponSteps, LocalDB::getTaskNum(Daily::kRewarded));
-        if (step != Daily::kCouponSteps.end())
-            taskGetCouponNum += Entry(coupons, step - Daily::kCouponSteps.begin(), ",");
-    }
-    if (taskGetCouponNum > 0) LocalDB::SetCouponNum(LocalDB::GetCouponNum() + taskGetCouponNum);
+    taskGetCouponNum = DailyMissions::Settle(weekend < weekends.size() ? weekends[weekend]->Coupon : "");
+    Rewards::AddCoupons(taskGetCouponNum);
 }
 
 void EndUI::GoldDouble() {
-    Reporter::Event("DoubleGoldRequest");
     active = true;
     routine.Stop();
 
-    const auto pay = [this] {
-        doubleButton->SetActive(false);
-        sum->SetText(fmt::format("{}<color=#FF0000><b>×2</b></color>", goldSum));
-        ShowAdGold(goldSum);
-        Reporter::Event("DoubleGoldComplete");
+    const auto pay = [end = Ref(this), gold = goldSum] {
+        Rewards::AddGold(gold);
+        if (end) end->ShowDoubled();
     };
     const auto closed = [this] {
-        Reporter::Event("DoubleGoldClose");
         if (!UI_ADGold->IsActive()) StartCountDown();
     };
-    const bool playing = AdMgrHelper::ShowAD(
-        ADKind::Reward, {this, pay}, {}, [] { Reporter::Event("DoubleGoldPlay"); }, {this, closed},
-        [] { Reporter::Event("DoubleGoldSkip"); });
-    if (!playing) StartCountDown();
+    if (!Rewards::OfferVideo("DoubleGold", pay, [] { Reporter::Event("DoubleGoldSkip"); }, {this, closed}))
+        StartCountDown();
+}
+
+void EndUI::ShowDoubled() {
+    doubleButton->SetActive(false);
+    sum->SetText(fmt::format("{}<color=#FF0000><b>×2</b></color>", goldSum));
+    ShowAdGold(goldSum);
 }
 
 void EndUI::ShowAdGold(int gold) {
-    LocalDB::SetGold(LocalDB::GetGold() + gold);
     ADGetGoldNum->SetText(std::to_string(gold));
     UI_ADGold->SetActive(true);
     engine::Audio::Play("ui/reward");

@@ -40,7 +40,7 @@ public:
 
     Ref<SceneObject> Gold;
     /// The lines of the gold panel; each is shown and hidden with its parent.
-    Ref<Label> resultTxt, basic, kill, urgentTaskTxt, voteGhost, mission, clothTxt, neutralTxt;
+    Ref<Label> resultTxt, basic, kill, urgentTaskTxt, voteGhost, mission, clothTxt, neutralTxt, consolationTxt;
     Ref<Label> sum;
 
     Ref<SceneObject> button, doubleButton, SuitButton;
@@ -65,6 +65,7 @@ private:
     void GoldCount(int result);
     void CountMatch(bool won);
     void DisposeTask();
+    void ShowDoubled();
     void ShowAdGold(int gold);
 
     void ButtonDisplay();
@@ -78,6 +79,7 @@ private:
     void GameOver();
 
     bool shown_ = false;
+    bool queueRuns_ = false; ///< The countdown waits for it, though the buttons may be used meanwhile.
     int goldSum = 0;
     int taskGetCouponNum = 0;
     int Time = 0; ///< Seconds until the next match; 0 waits for a button.

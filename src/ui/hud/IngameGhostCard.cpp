@@ -10,9 +10,9 @@
 #include "net/battle/BattleServer.h"
 #include "ui/hud/IngameContent.h"
 #include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
+#include "lobby/shop/Rewards.h"
 
 namespace {
 
@@ -72,11 +72,9 @@ void IngameContent::GetWerewolf(const std::vector<int64_t>& buyers) {
 
 void IngameContent::PayForGhostCard() {
     isBuy = false;
-    LocalDB::SetGold(LocalDB::GetGold() - ghostCardPrice);
     LocalDB::SetNumberOfGrowingPrice(std::min(LocalDB::GetNumberOfGrowingPrice() + 1, kPriceRises));
-    MsgFacade::SendMsg(MsgType::GoldBuy);
-    MsgFacade::SendMsg(MsgType::ShowTipNew,
-                       TipContent::TipData{LanguageConfig::GetText("天命之人！"), kPink, FontStyle::Bold});
+    Rewards::AddGold(-ghostCardPrice);
+    TipContent::Stress("天命之人！", kPink);
     engine::Audio::Play("figure/quack");
     Reporter::Event("BuyGhostCard");
 }

@@ -4,6 +4,7 @@
 #include "ui/tutorial/OpenTeach.h"
 #include "ui/tutorial/TeachController.h"
 #include "ui/tutorial/TutorialPages.h"
+#include "ui/widgets/Motions.h"
 
 using namespace engine;
 
@@ -15,14 +16,23 @@ void BuildHand(Node parent, Vec2 from, Vec2 to, float seconds) {
     Tween::MoveLocal(hand, to, seconds).Ease(Ease::InOutSine).PingPong();
 }
 
+/// All that the coach says takes turns in one place, between the room's name and the buttons.
+Node BuildPlate(Node parent, std::string name, float height) {
+    const Place place{Anchor::Bottom, {0, 64}, {430, height}, {}, Vec2{0.5f}};
+    const Node plate = parent.Image(std::move(name), "kit/rounded", place, {.color = Palette::Ink.WithAlpha(0.88f)});
+    plate.Add<PopIn>();
+    return plate.Hidden();
+}
+
 Node BuildWalkHint(Node parent) {
-    const Node hint = parent.Image("WalkHint", "kit/rounded", {Anchor::Bottom, {0, 18}, {400, 170}},
-                                   {.color = Palette::Ink.WithAlpha(0.72f)});
-    BuildWalkKeys(hint, {Anchor::TopLeft, {30, -14}});
-    const Node stick = hint.Image("Stick", "kit/joystick_base", {.at = {100, 20}, .size = {104, 104}});
+    const Node hint = BuildPlate(parent, "WalkHint", 96);
+    BuildWalkKeys(hint, {Anchor::Left, {14, 0}}).Object().SetLocalScale(0.72f);
+    const Node stick = hint.Group("Stick", {Anchor::Right, {-52, 4}, {0, 0}});
+    stick.Image("Base", "kit/joystick_base", {.size = {104, 104}});
     BuildHand(stick, {-30, 14}, {30, 14}, 0.7f);
-    hint.Label("Text", {Anchor::Bottom, {0, 10}, {376, 34}},
-               {.text = "按 WASD、方向键或拖动鼠标来走动", .size = 20, .color = Color::White});
+    stick.Object().SetLocalScale(0.66f);
+    hint.Label("Text", Place::Filling({132, 8, 100, 8}),
+               {.text = "按 WASD、方向键或拖动鼠标来走动", .size = 20, .color = Color::White, .wrap = true});
     return hint;
 }
 
@@ -32,8 +42,8 @@ Ref<TeachController> BuildCoach(Node parent, Ref<InputContent> actions) {
     const Node root = parent.Group("Coach");
     const auto coach = root.Add<TeachController>();
     coach->inputContent = std::move(actions);
-    coach->_text = root.Label("Hint", {.at = {0, -100}, .size = {620, 52}}, {.size = 34, .outlined = true});
-    coach->huadong = BuildWalkHint(root).Hidden();
+    coach->_text = BuildPlate(root, "Line", 64).Label("Hint", Place::Filling({16, 0, 16, 0}), {.size = 28});
+    coach->huadong = BuildWalkHint(root);
 
     coach->point_1 = root.Group("AtKill", HudPlaces::ActionButton(HudPlaces::kKill));
     coach->point_2 = root.Group("AtSabotage", HudPlaces::ActionButton(HudPlaces::kUse));

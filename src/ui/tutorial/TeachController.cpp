@@ -44,15 +44,20 @@ void TeachController::HandMsg(MsgType msg, const Payload&) {
 
 void TeachController::ShowText(const std::string& s1, const std::string& s2) {
     const bool friendly = player->type == ActorType::Astronaut || player->type == ActorType::Neutral;
-    _text->SetText(friendly ? s1 : s2);
+    Say(friendly ? s1 : s2);
     _text->SetColor(friendly ? Palette::Sun : Palette::Coral);
+}
+
+void TeachController::Say(const std::string& line) {
+    _text->SetText(line);
+    _text->Object().Parent()->SetActive(!line.empty());
 }
 
 Routine TeachController::CoachTheLiving() {
     co_await Seconds(kAfterReveal);
     ShowGoal();
     co_await Seconds(kReadingTime);
-    _text->SetText({});
+    Say({});
 
     huadong->SetActive(true);
     co_await engine::Until([this] { return IsMoving(); });
@@ -62,7 +67,7 @@ Routine TeachController::CoachTheLiving() {
 
     ShowText(LanguageConfig::GetText("跟着箭头完成任务"), LanguageConfig::GetText("尾随并接近船员"));
     co_await Seconds(kReadingTime);
-    _text->SetText({});
+    Say({});
     is_step_Four = !isDead;
 }
 
@@ -71,6 +76,7 @@ Routine TeachController::CoachTheGhost() {
     is_step_Four = false;
     dianji->SetActive(false);
     co_await Seconds(kAfterDeath);
+    huadong->SetActive(false);
     ShowText(LanguageConfig::GetText("请继续完成任务"), LanguageConfig::GetText("破坏飞船"));
     is_step_Five = true;
 }
@@ -85,7 +91,7 @@ void TeachController::Update() {
     if (!player) return;
     if (is_step_Four) Point(inputContent->isKillBtn, *point_1);
     if (is_step_Five) {
-        if (IsMoving()) _text->SetText({});
+        if (IsMoving()) Say({});
         Point(inputContent->isDestoryBtn, *point_2);
     }
     if (!isDead && player->curliveState == ActorLiveState::Dead) {

@@ -8,13 +8,13 @@
 #include "match/actor/Actor.h"
 #include "ui/kit/Palette.h"
 #include "ui/language/LanguageConfig.h"
+#include "engine/audio/Audio.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kRed{1, 0, 0, 1};
 constexpr Vec2 kRise{0, 50};
 constexpr float kRiseSeconds = 1;
 constexpr Color kDarkPlate = Color::Hex(0x0d0a1c, 0.88f);
@@ -33,12 +33,17 @@ void TipContent::Notice(std::string_view key) {
     MsgFacade::SendMsg(MsgType::ShowTip, LanguageConfig::GetText(key));
 }
 
-void TipContent::Refuse(std::string_view key) {
-    MsgFacade::SendMsg(MsgType::ShowTipNew, TipData{LanguageConfig::GetText(key), kRed, FontStyle::Bold});
+void TipContent::Stress(std::string_view key, Color color) {
+    MsgFacade::SendMsg(MsgType::ShowTipNew, TipData{LanguageConfig::GetText(key), color, FontStyle::Bold});
+}
+
+void TipContent::Refuse(std::string_view key, Color color) {
+    Audio::Play("ui/error");
+    Stress(key, color);
 }
 
 void TipContent::ShowTip(std::string text) {
-    ShowTipNew({std::move(text), IsDuckInMatch() ? kRed : kGreen});
+    ShowTipNew({std::move(text), IsDuckInMatch() ? Color::Red : kGreen});
 }
 
 void TipContent::ShowTipNew(const TipData& data) {

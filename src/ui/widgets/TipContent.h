@@ -20,9 +20,10 @@ public:
         }
     };
 
-    // These two translate `key` and send it on the bus: as a plain notice, and as a refusal in bold red.
+    // These translate `key` and send it on the bus: as a plain notice, in bold, and in bold with a buzz.
     static void Notice(std::string_view key);
-    static void Refuse(std::string_view key);
+    static void Stress(std::string_view key, Color color = Color::Red);
+    static void Refuse(std::string_view key, Color color = Color::Red);
 
     Ref<Label> txt;
     /// The plate behind the text, which is what moves.

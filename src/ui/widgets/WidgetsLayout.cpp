@@ -9,7 +9,6 @@
 #include "ui/widgets/NickNameUI.h"
 #include "ui/widgets/TipAnimations.h"
 #include "ui/widgets/TipContent.h"
-#include "ui/widgets/UIButton.h"
 
 namespace {
 
@@ -29,16 +28,6 @@ Node BuildSplashBand(Node screen, std::string name, Color color, std::string hea
 }
 
 } // namespace
-
-Widget<UIButton> BuildCoolDownButton(Node parent, std::string name, std::string_view sprite, const Place& place) {
-    const auto button = parent.PictureButton(std::move(name), sprite, place);
-    const auto counting = button.Add<UIButton>();
-    counting->btn = button;
-    counting->coolDownTxt =
-        button.Label("CoolDown", Place::Filling(), {.size = button.Frame()->Size().y * 0.45f, .outlined = true})
-            .Hidden();
-    return Widget(counting);
-}
 
 Ref<NickNameUI> BuildNickName(Node parent) {
     const auto label = parent.Label("NickName", {.size = {220, 28}}, {.size = 19, .outlined = true}).Hidden();

@@ -7,10 +7,7 @@ class ComponentEnd;
 class NickNameUI;
 class TipAnimations;
 class TipContent;
-class UIButton;
 
-/// A picture as a button, with a hidden count ("CoolDown") over it. Its clicks are `->btn->clicked`.
-Widget<UIButton> BuildCoolDownButton(Node parent, std::string name, std::string_view sprite, const Place& place);
 /// Hidden until its `Init`.
 Ref<NickNameUI> BuildNickName(Node parent);
 /// A figure over a name; 170×220 unless `place` has a size.

@@ -39,6 +39,13 @@ TEST_F(ConfigServerTest, MergesTheRemoteFilesInOrderAndFillsThemIn) {
               R"({"z":"2025-12-31 at 127.0.0.1","n":{"y":1,"x":2},"a":["2026/02/01 12:00","${host}"]})");
 }
 
+TEST_F(ConfigServerTest, MonthsCarryIntoYearsAndALoneTimestampIsANumber) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    Serve({{"1.json", R"({"a": ["${month:-1}", "${month:+13}", "${month:0:%s}", "${month:0:%s},${month:0:%s}"]})"}});
+    EXPECT_EQ(Get(kRemote).body, R"({"a":["2025-12-01","2027-02-01",1767225600,"1767225600,1767225600"]})");
+}
+
 TEST_F(ConfigServerTest, ABrokenFileIsAnErrorRatherThanHalfADocument) {
     for (const char* broken : {"{", "[]", R"({"a": "${date:soon}"})"}) {
         Serve({{"1.json", "{}"}, {"2.json", broken}});

@@ -16,7 +16,11 @@ using HudWidgets = UiTest;
 
 TEST_F(HudWidgets, ACoolDownEndsInTheStateLastAskedFor) {
     Ref<UIButton> button;
-    BuildUi([&](Node ui) { button = BuildCoolDownButton(ui, "Kill", "kit/button_round", {}); });
+    BuildUi([&](Node ui) {
+        button = ui.Add<UIButton>();
+        button->btn = ui.Button("Kill", {}, {});
+        button->coolDownTxt = ui.Label("CoolDown", {}).Hidden();
+    });
     for (const bool asked : {true, false}) {
         button->StartTimer(2.9f);
         button->SetInteractable(asked);
