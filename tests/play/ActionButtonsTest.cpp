@@ -4,6 +4,7 @@
 #include "ui/hud/InputContent.h"
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageConfig.h"
+#include "ui/screens/UIManager.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(ActionButtonsTest, AGooseIsCoachedToATaskAndReportsABody) {
     EXPECT_FALSE(IsShown("Coach/Tap"));
 
     BotKills(1, *Bot(3));
-    MsgFacade::SendMsg(MsgType::OnBack);
+    UIManager::Instance->HideUI(UiType::Screen, "Mission");
     PlaceMe(Bot(3)->Feet());
     driver.Run(1);
     driver.Click("BtnReport");

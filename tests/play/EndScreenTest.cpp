@@ -48,7 +48,7 @@ TEST_F(EndScreenTest, AWinIsPaidOnceAndTheCountdownStartsTheNextMatch) {
     Game().voteOustGhostActor = {{0, static_cast<int>(Me()->AccountId())}, {1, 12345}};
     for (const int duck : {1, 2}) {
         BringBot(duck);
-        WaitUntil("the kill button", [] { return Driver::FindShown("BtnKIll")->Get<Button>()->IsInteractable(); });
+        WaitUntil("the kill button", [] { return CanPress("BtnKIll"); });
         driver.Click("BtnKIll");
         driver.Run(1);
     }

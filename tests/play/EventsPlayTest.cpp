@@ -64,7 +64,7 @@ TEST_F(CouponEventPlay, SevenDrawsWinEveryPrizeOnceAndThePetLast) {
     Press("Draw");
     Press("PetEvent/Panel/Close");
     Press("BTN_PET");
-    EXPECT_TRUE(IsShown("Slot6/shadow") && !TakesClicks("Draw") && TakesClicks("ADBtn"));
+    EXPECT_TRUE(IsShown("Slot6/shadow") && !CanPress("Draw") && CanPress("ADBtn"));
     EXPECT_TRUE(Owns("Hedgehog", Pet) && Owns("StrawHat", Hat));
     EXPECT_EQ(LocalDB::GetGold(), 50 + 100 + 200 + 300 + 30);
     EXPECT_EQ(LocalDB::GetCouponNum(), 60);
@@ -75,7 +75,7 @@ TEST_F(CouponEventPlay, APageOpensEachWeekAndArrowsAndDragsTurnThem) {
     LocalDB::SetCouponNum(60);
     Press("BTN_PET");
     EXPECT_EQ(PageInView(), 2);
-    EXPECT_FALSE(TakesClicks("Later"));
+    EXPECT_FALSE(CanPress("Later"));
     Press("Earlier");
     EXPECT_EQ(PageInView(), 1);
 
@@ -88,9 +88,9 @@ TEST_F(CouponEventPlay, APageOpensEachWeekAndArrowsAndDragsTurnThem) {
     EXPECT_EQ(PageInView(), 0);
 
     Press("Pool0/Draw");
-    EXPECT_FALSE(TakesClicks("Later"));
+    EXPECT_FALSE(CanPress("Later"));
     TakePrize();
-    EXPECT_TRUE(TakesClicks("Later") && !TakesClicks("Earlier"));
+    EXPECT_TRUE(CanPress("Later") && !CanPress("Earlier"));
 
     Relaunch(10 * kDay);
     Press("BTN_PET");
@@ -104,7 +104,7 @@ TEST_F(CouponEventPlay, AnUnusableScheduleBuildsNoPages) {
                                             [] { Tables().drawDataBases.resize(6); }};
     for (const auto& fault : faults) {
         Config() = served;
-        ReloadLobby();
+        Lobby::Reload(driver);
         fault();
         Press("BTN_PET");
         EXPECT_TRUE(IsShown("Pages/Empty") && !IsShown("Pool0"));
@@ -119,15 +119,15 @@ TEST_F(PetActivityPlay, TheLastMatchBringsThePetAndOneTip) {
 
     Driver::FindShown("PetActivity")->DestroyNow();
     UIPetActivity::PetUnlock();
-    ReloadLobby();
+    Lobby::Reload(driver);
     EXPECT_TRUE(Owns("RedDinosaur", Pet));
     TakePrize("planet_pet");
-    ReloadLobby();
+    Lobby::Reload(driver);
     EXPECT_FALSE(IsShown("PetActivity"));
 }
 
 TEST_F(PetActivityPlay, TheCardHidesOutsideItsWindow) {
     Config().VorezEndTime = Config().VorezStartTime + 1;
-    ReloadLobby();
+    Lobby::Reload(driver);
     EXPECT_FALSE(IsShown("PetActivity"));
 }

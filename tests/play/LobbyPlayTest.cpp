@@ -2,6 +2,7 @@
 #include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "engine/widgets/InputField.h"
 #include "lobby/home/UIGameLogin.h"
 #include "net/session/LoginHelper.h"
 #include "net/session/MsgListener.h"
@@ -11,8 +12,6 @@
 #include "support/Lobby.h"
 #include "support/PlayTest.h"
 #include "ui/screens/UIManager.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/InputField.h"
 
 using testing::HasSubstr;
 
@@ -21,18 +20,6 @@ namespace {
 struct LobbyPlay : PlayTest {
     void SetUp() override {
         EnterLobby();
-        Lobby::Arrive(driver);
-    }
-
-    /// Clicks, and lets what it opens pop in.
-    void Press(std::string_view name) {
-        driver.Click(name);
-        driver.Run(0.4);
-    }
-
-    void ReloadLobby() {
-        engine::Scenes::Load("GameLogin");
-        driver.Run(0.1);
         Lobby::Arrive(driver);
     }
 
@@ -82,7 +69,7 @@ TEST_F(LobbyPlay, ACancelledSearchFindsNothingAndTheNextOneEntersAMatch) {
 
 TEST_F(LobbyPlay, ASearchWithoutAGateBlamesTheNetworkAndCanStillBeCancelled) {
     config.HideAndSeekOpen = 1;
-    ReloadLobby();
+    Lobby::Reload(driver);
     LoginHelper::ins.Dispose();
     ServerGameConfig::ins.mStopServer = true;
     const std::string idle = Driver::TextOf("StartRariredoAtOnce");
@@ -127,16 +114,15 @@ TEST_F(LobbyPlay, TheSearchWaitsForAPetTrial) {
 }
 
 TEST_F(LobbyPlay, TheStartsAreGreyAndSayWhyWhileTheNameIsEmpty) {
-    const auto canStart = [] { return Driver::FindShown("StartClassic")->Get<Button>()->IsInteractable(); };
     const auto field = engine::Scenes::FindOfType<UIGameLogin>()->nameInput;
     field->SetText("a");
     driver.Click(field->Object());
     for (const bool down : {true, false}) driver.SetKey(engine::Key::Backspace, down);
-    EXPECT_TRUE(IsShown("NameNeeded") && !canStart());
+    EXPECT_TRUE(IsShown("NameNeeded") && !CanPress("StartClassic"));
     Snapshot("nameless");
 
     Press("Player/BTN_RANDNAME");
-    EXPECT_TRUE(!IsShown("NameNeeded") && canStart());
+    EXPECT_TRUE(!IsShown("NameNeeded") && CanPress("StartClassic"));
 }
 
 TEST_F(LobbyPlay, FreeGoldIsPaidForWholeVideosUntilTheDaysLimit) {
@@ -189,7 +175,7 @@ TEST_F(LobbyPlay, FeedbackNeedsBothFields) {
 TEST_F(LobbyPlay, TheConfigurationSwitchesItsButtons) {
     config.ADGold = config.WeekendDrawOpen = config.CouponOpen = config.PassOpen = false;
     config.ProbabilityDay = 0;
-    ReloadLobby();
+    Lobby::Reload(driver);
     for (const char* name : {"UI_ADGold", "BTN_WEEKEND", "BTN_PET", "BTN_PASS", "BTN_SUIT", "StartRariredoAtOnce"})
         EXPECT_FALSE(IsShown(name)) << name;
 

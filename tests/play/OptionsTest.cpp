@@ -9,11 +9,6 @@ namespace {
 
 class OptionsTest : public MatchTest {
 protected:
-    void Press(std::string_view button) {
-        driver.Click(button);
-        driver.Run(0.4);
-    }
-    static bool CanPress(std::string_view button) { return Driver::FindShown(button)->Get<Button>()->IsInteractable(); }
 };
 
 TEST_F(OptionsTest, ThePictureBookHasEightPagesAndReopensAtTheFirst) {

@@ -69,7 +69,7 @@ TEST_F(PassPlay, TheVideoThatClosesAdvertsIsAlsoAStep) {
     Press("BTN_PASS");
     EXPECT_THAT(Collect(), ElementsAre("x20"));
     EXPECT_THAT(Driver::TextOf("CloseAdBtn"), HasSubstr("1/1"));
-    EXPECT_FALSE(TakesClicks("CloseAdBtn"));
+    EXPECT_FALSE(CanPress("CloseAdBtn"));
 }
 
 TEST_F(PassPlay, ItsSearchHoldsTheScreenOpenAndGivesUpByItself) {

@@ -79,6 +79,8 @@ TEST_P(RariredoRound, AHiderOutlastsTheClock) {
     driver.Wait("RariredoPage");
     driver.Run(0.5);
     Look("page_after");
+    driver.Click("RariredoPage/Teaser/Unfold");
+    driver.Run(0.5);
     driver.Click("RariredoPage/Panel/Answer/Close");
     WaitForScene("GameLogin");
 }

@@ -28,7 +28,8 @@ std::string Play(const TempFolder& folder, const std::vector<std::string>& scrip
 
 TEST(Restart, ASecondProcessLogsInToTheSameAccountWithItsGoldAndNeitherPrintsAnything) {
     const TempFolder folder;
-    const std::string first = Play(folder, {"click Button_get", "run 6", "click AdvertDone", "run 1", "tree PlayerInfo"});
+    const std::string first =
+        Play(folder, {"click Button_get", "run 6", "click AdvertDone", "run 1", "tree PlayerInfo"});
     EXPECT_THAT(first, HasSubstr("10001"));
     EXPECT_EQ(Play(folder, {"tree PlayerInfo"}), first);
     EXPECT_THAT(Play(folder, {"tree TopBar/Gold"}), HasSubstr(R"("text":"100")"));

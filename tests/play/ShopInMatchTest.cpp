@@ -89,6 +89,7 @@ TEST_F(ShopInMatch, ThePlanetCountsForThePetAndTheEndScreenOpensTheActivities) {
     for (const std::string& window : ListEntries(Config().EndUIList)) {
         driver.Wait(window, 5);
         driver.Run(0.4);
+        if (IsShown("Teaser")) Press("Teaser/Unfold");
         Snapshot("end_" + window);
         Press(window + "/Panel/Close");
     }

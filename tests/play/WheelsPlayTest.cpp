@@ -35,7 +35,7 @@ TEST_F(WheelPlay, TheGoldWheelPaysTheZoneItStopsOn) {
                                              {"0,0,0,2", "Zone3", 500},
                                              {"0,0,0,0,0", "Zone4", 100}}) {
         SCOPED_TRACE(chances);
-        ReloadLobby();
+        Lobby::Reload(driver);
         LocalDB::SetGold(0);
         Config().GoldWheelProbability = chances;
         SpinForGold();
@@ -51,7 +51,7 @@ TEST_F(WheelPlay, TheGoldWheelSpinsOnceAndPaysNothingForHalfAVideo) {
     SpinForGold();
     Adverts::CloseEarly(driver);
     EXPECT_EQ(LocalDB::GetGold(), 0);
-    EXPECT_FALSE(TakesClicks("Side/Start"));
+    EXPECT_FALSE(CanPress("Side/Start"));
 }
 
 TEST_F(WheelPlay, ASingleDrawRestsOnItsPrizeAndRefusesAnotherUntilThatIsPaid) {

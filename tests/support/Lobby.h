@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/player/PlayerDataManager.h"
+#include "engine/scene/Scenes.h"
 #include "programs/client/Driver.h"
 
 /// A player's way through the lobby, for a `PlayTest`.
@@ -11,6 +12,13 @@ inline void Arrive(Driver& driver) {
     driver.Wait("gamelogin");
     driver.RunUntil([] { return PlayerDataManager::ins->mInit; });
     driver.Run(0.5);
+}
+
+/// As after a match.
+inline void Reload(Driver& driver) {
+    engine::Scenes::Load("GameLogin");
+    driver.Run(0.1);
+    Arrive(driver);
 }
 
 /// Presses the Classic start, and goes on through the daily pass. During a search this cancels it.

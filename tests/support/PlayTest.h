@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ErrorBoundary.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
 #include "programs/client/Client.h"
 #include "programs/client/Driver.h"
 #include "support/TempFolder.h"
@@ -32,6 +33,15 @@ protected:
         throw std::runtime_error(std::string(name) + " did not load");
     }
 
+    /// Clicks, and lets what it opens pop in.
+    void Press(std::string_view name) {
+        driver.Click(name);
+        driver.Run(0.4);
+    }
+
+    static bool CanPress(std::string_view name) {
+        return Driver::FindShown(name)->Get<engine::Button>()->IsInteractable();
+    }
     static bool IsShown(std::string_view name) { return static_cast<bool>(Driver::FindShown(name)); }
 
     /// For looking at what a test sees: writes `name`.png into the folder that QUILLMOOR_SHOTS names, if it is set.

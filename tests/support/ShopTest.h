@@ -1,16 +1,16 @@
 #pragma once
 
 #include "app/config/ConfigDyncmicClient.h"
+#include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "app/startup/RunForever.h"
+#include "net/session/Init.h"
+#include "net/session/LoginHelper.h"
 #include "support/Adverts.h"
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
 #include "ui/kit/Node.h"
-#include "app/config/ServerGameConfig.h"
-#include "app/startup/RunForever.h"
-#include "net/session/Init.h"
-#include "net/session/LoginHelper.h"
 
 /// A player in the lobby, on the first day of a month, about to use the shop or an activity.
 class ShopTest : public MatchTest {
@@ -37,18 +37,6 @@ protected:
         RunForever::IsFirstGameLogin = true;
     }
 
-    void ReloadLobby() {
-        engine::Scenes::Load("GameLogin");
-        driver.Run(0.1);
-        Lobby::Arrive(driver);
-    }
-
-    /// Clicks, and lets what it opens pop in.
-    void Press(std::string_view name) {
-        driver.Click(name);
-        driver.Run(0.4);
-    }
-
     /// Presses a button that plays a video, watches that to its end, and leaves the next one time to load.
     void Watch(std::string_view button) {
         driver.Click(button);
@@ -60,7 +48,7 @@ protected:
     void WatchAcrossScenes(std::string_view button) {
         driver.Click(button);
         driver.Run(1);
-        ReloadLobby();
+        Lobby::Reload(driver);
         Adverts::WatchToTheEnd(driver);
         driver.Run(2);
     }
@@ -77,7 +65,6 @@ protected:
 
     static bool Owns(const std::string& name, EquipType type) { return LocalDB::GetEquipUnlockState(name, type); }
     static std::string Worn(EquipType type) { return LocalDB::GetSelectEquip(type); }
-    static bool TakesClicks(std::string_view name) { return Driver::FindShown(name)->Get<Button>()->IsInteractable(); }
     static std::string Tip() { return Driver::TextOf("Tip"); }
     static ConfigDyncmicClient& Config() { return ConfigDyncmicClient::ins; }
     static XGlobal& Tables() { return *XGlobal::Instance; }

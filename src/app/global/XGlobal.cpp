@@ -9,8 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
-#include "ui/language/LanguageConfig.h"
 #include "lobby/activity/PetTrial.h"
+#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include "app/progress/LocalDB.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/LanguageConfig.h"
 #include "lobby/shop/Rewards.h"
+#include "ui/language/LanguageConfig.h"
 
 std::shared_ptr<PetData> PetTrial::Offered() {
     for (const std::string& name : ListEntries(ConfigDyncmicClient::ins.PetRecommend)) {

@@ -21,7 +21,8 @@ void AddTeaser(Node window, std::string_view icon, std::string title) {
 
     const auto open = card.PictureButton("Unfold", "kit/cell_selected", Place::Filling());
     open.OnClick(teaser, [teaser] { teaser->SetFolded(false); });
-    open.Image("Icon", icon, {Anchor::Top, {0, -46}, {66, 66}, {}, Vec2{0.5f}}, {.keepAspect = true}).Add<Sway>(8, 1.6f);
+    open.Image("Icon", icon, {Anchor::Top, {0, -46}, {66, 66}, {}, Vec2{0.5f}}, {.keepAspect = true})
+        .Add<Sway>(8, 1.6f);
     open.Label("Text", {Anchor::Bottom, {0, 12}, {112, 28}}, {.text = std::move(title), .size = 19});
 
     const auto close = card.PictureButton("Close", "kit/close", {Anchor::TopRight, {12, 10}, {38, 38}});

@@ -7,11 +7,11 @@
 #include "app/progress/DataPersist.h"
 #include "app/progress/LocalDB.h"
 #include "core/time/LogicTime.h"
+#include "lobby/LobbyTexts.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/shop/Wardrobe.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/widgets/Motions.h"
-#include "lobby/LobbyTexts.h"
 
 namespace {
 
@@ -100,8 +100,7 @@ void UIPetActivity::TimeTextUpdate() {
 
 void UIPetActivity::GameNumUpdate() {
     const int count = DataPersist::GetInt(kMatchesKey), goal = ConfigDyncmicClient::ins.VorezGames;
-    GameNumText->SetText(
-        fmt::format("<color=#00FF00>{}</color>/{}{}", count, goal, LobbyTexts::kMatches.Get()));
+    GameNumText->SetText(fmt::format("<color=#00FF00>{}</color>/{}{}", count, goal, LobbyTexts::kMatches.Get()));
     PetSlider->SetFill(goal > 0 ? static_cast<float>(count) / static_cast<float>(goal) : 1);
 }
 

@@ -4,8 +4,8 @@
 #include "app/progress/LocalDB.h"
 #include "core/time/DateTime.h"
 #include "lobby/activity/BaseActivity.h"
-#include "lobby/activity/PetTrial.h"
 #include "lobby/activity/DailyMissions.h"
+#include "lobby/activity/PetTrial.h"
 #include "lobby/pass/PassTrack.h"
 
 namespace DailyReset {

@@ -38,7 +38,8 @@ void BuildPlayer(Node screen, const Lobby& lobby) {
     lobby->nameInput->editEnded.Add(lobby, &UIGameLogin::SavePlayerName);
     lobby->nameInput->changed.Add(lobby, &UIGameLogin::OnNameChanged);
     const Node note = stand.Image("NameNeeded", "kit/pill", {.at = {10, -2}, .size = {330, 38}}).Hidden();
-    note.Label("Text", Place::Filling({16, 0, 16, 0}), {.text = "先起个昵称才能开始", .size = 19, .color = Palette::Sun});
+    note.Label("Text", Place::Filling({16, 0, 16, 0}),
+               {.text = "先起个昵称才能开始", .size = 19, .color = Palette::Sun});
     lobby->nameNeeded = note;
     stand.IconButton("BTN_RANDNAME", "icons/dice", {.at = {134, -48}, .size = kToolSize})
         .OnClick(lobby, &UIGameLogin::OnClickRandName);
@@ -47,7 +48,8 @@ void BuildPlayer(Node screen, const Lobby& lobby) {
 void BuildFreeGold(Node bar, const Lobby& lobby) {
     const Node offer = bar.Group("UI_ADGold", {.size = {172, 50}});
     lobby->UI_ADGold = offer;
-    const auto watch = offer.Button("Button_get", {Anchor::Left, {}, {160, 50}}, {.tone = Tone::Amber, .icon = "icons/video"});
+    const auto watch =
+        offer.Button("Button_get", {Anchor::Left, {}, {160, 50}}, {.tone = Tone::Amber, .icon = "icons/video"});
     lobby->offeredGold = watch.OnClick(lobby, &UIGameLogin::OnClick).Part<Label>("Text");
     lobby->offeredGold->Frame().SetOffsets({48, 5}, {-48, 0});
     watch.Image("Coin", "icons/gold", {Anchor::Right, {-14, 2}, {32, 32}}).Add<Sway>(10, 1.6f);

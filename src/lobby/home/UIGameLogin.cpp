@@ -11,22 +11,22 @@
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Device.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "lobby/LobbyTexts.h"
 #include "lobby/activity/ActivityPopups.h"
 #include "lobby/home/DailyReset.h"
 #include "lobby/home/Feedback.h"
 #include "lobby/home/UIJoinRoom.h"
+#include "lobby/shop/Rewards.h"
 #include "lobby/shop/Wardrobe.h"
 #include "net/session/GlobalDefine.h"
 #include "social/filter/SensitiveCfg.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
-#include "lobby/shop/Rewards.h"
-#include "engine/widgets/Button.h"
-#include "lobby/LobbyTexts.h"
 
 using namespace engine;
 
@@ -79,8 +79,7 @@ void UIGameLogin::Show(const Payload& data, Action showAction, Action onHide) {
 }
 
 void UIGameLogin::OnClick(SceneObject& clicked) {
-    if (isMatching)
-        return MsgFacade::SendMsg(MsgType::ShowTip, LobbyTexts::kCancelMatching.Get());
+    if (isMatching) return MsgFacade::SendMsg(MsgType::ShowTip, LobbyTexts::kCancelMatching.Get());
 
     const std::string& name = clicked.Name();
     if (kScreenOfButton.contains(name)) return OpenScreen(kScreenOfButton.at(name));

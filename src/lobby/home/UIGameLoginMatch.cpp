@@ -5,6 +5,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
+#include "lobby/LobbyTexts.h"
 #include "lobby/activity/ActivityPopups.h"
 #include "lobby/home/Feedback.h"
 #include "lobby/home/UIGameLogin.h"
@@ -12,7 +13,6 @@
 #include "net/lobby/RpcRoom.h"
 #include "net/session/LoginHelper.h"
 #include "ui/screens/UIManager.h"
-#include "lobby/LobbyTexts.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "app/progress/LocalDB.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
+#include "lobby/LobbyTexts.h"
 #include "lobby/activity/BaseActivity.h"
 #include "lobby/shop/Rewards.h"
-#include "lobby/LobbyTexts.h"
 
 using namespace engine;
 
@@ -40,8 +40,7 @@ void Give(const PassTrack::Prize& prize) {
     if (!prize.item && !prize.suit) return;
     BaseActivity::getRewardQueue.emplace(prize.Icon(), LobbyTexts::kOneDay.Get());
     if (prize.IsPet()) {
-        const std::string chip =
-            LobbyTexts::kOnePiece.Get() + LobbyTexts::kChip.Get();
+        const std::string chip = LobbyTexts::kOnePiece.Get() + LobbyTexts::kChip.Get();
         BaseActivity::getRewardQueue.emplace(prize.Icon(), chip);
     }
 

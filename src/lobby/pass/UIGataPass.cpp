@@ -6,10 +6,10 @@
 #include "app/progress/LocalDB.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "lobby/LobbyTexts.h"
 #include "lobby/activity/ReceivePanel.h"
 #include "lobby/shop/Rewards.h"
 #include "ui/kit/Node.h"
-#include "lobby/LobbyTexts.h"
 #include "ui/screens/UIManager.h"
 
 using namespace engine;

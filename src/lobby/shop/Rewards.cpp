@@ -42,7 +42,8 @@ bool Rewards::OfferVideo(const std::string& placement, std::function<void()> rew
     };
     report("Request");
     return AdMgrHelper::ShowAD(ADKind::Reward, Action::Unowned(completed), {},
-                               Action::Unowned([report] { report("Play"); }), Action::Unowned(ended), std::move(skipped));
+                               Action::Unowned([report] { report("Play"); }), Action::Unowned(ended),
+                               std::move(skipped));
 }
 
 void Rewards::RefuseDraw(std::string_view key) {

@@ -9,6 +9,7 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "core/time/LogicTime.h"
+#include "lobby/LobbyTexts.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/shop/Rewards.h"
 #include "lobby/shop/ShopEquipItem.h"
@@ -16,7 +17,6 @@
 #include "match/figure/ActorAvatarView.h"
 #include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
-#include "lobby/LobbyTexts.h"
 
 namespace {
 

@@ -5,14 +5,15 @@
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
 #include "engine/base/Checked.h"
-#include "ui/kit/Node.h"
 #include "lobby/activity/DailyMissions.h"
+#include "ui/kit/Node.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kMissionNames[DailyMissions::kCount] = {"每日登录游戏", "参加对局", "在对局中做任务", "赢得对局", "做更多的任务"};
+constexpr const char* kMissionNames[DailyMissions::kCount] = {"每日登录游戏", "参加对局", "在对局中做任务", "赢得对局",
+                                                              "做更多的任务"};
 constexpr Color kOpenSign{1, 0.6f, 0};
 
 void ShowMission(const UITask::MissionRow& row, int count, int need) {

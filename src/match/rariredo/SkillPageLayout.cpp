@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "lobby/activity/WindowTeaser.h"
 #include "match/rariredo/RariredoSkillGet.h"
 #include "match/rariredo/RariredoSkillManage.h"
 #include "match/rariredo/SkillTable.h"
@@ -116,4 +117,5 @@ void BuildSkillPageAfterMatch(Node parent) {
     const Node dialog = BuildSkillPage(parent);
     Node(dialog.Object().FindChild("Answer")).Button("Close", Place::Filling(), {.text = "确定", .textSize = 30});
     dialog.CloseButton();
+    AddTeaser(dialog.Object().Parent(), "lobby/modes/rariredo", "领取技能");
 }

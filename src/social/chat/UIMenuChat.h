@@ -11,7 +11,7 @@
 #include "social/chat/ChatRows.h"
 #include "social/chat/WorldSendLimit.h"
 #include "social/menus/UIMenuBase.h"
-#include "social/widgets/UISelectButton.h"
+#include "ui/widgets/UISelectButton.h"
 
 /// The lobby's chat: a bar that shows one channel a line at a time, and the panel that it opens. The lines and the
 /// unread counts are `PlayerDataManager`'s. A channel's number is its `ChatType` and its tab's index.
@@ -49,7 +49,7 @@ public:
     void UIResponse_Select(int index);
     void SetFriendSelect(Ref<UIChatFriendListItem> row);
 
-    std::vector<Ref<ZORP::UISelectButton>> BtnsSelect;
+    std::vector<Ref<UISelectButton>> BtnsSelect;
     Ref<ScrollView> scrollRect, friendScrollRect;
     Ref<Label> friendsOnline, roomTip;
     Ref<SceneObject> attentionTip;

@@ -11,9 +11,9 @@
 #include "social/cards/UIMenuOtherPlayerCard.h"
 #include "social/menus/UIManager.h"
 #include "social/widgets/PresenceText.h"
-#include "social/widgets/UISelectButton.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/widgets/UISelectButton.h"
 
 namespace ZORP {
 namespace {

@@ -8,9 +8,9 @@
 
 class PresenceText;
 
-namespace ZORP {
-
 class UISelectButton;
+
+namespace ZORP {
 
 /// The friends menu's tabs, in the order of their buttons.
 enum class FriendTab { Idols, Fans, Nearby, Search };

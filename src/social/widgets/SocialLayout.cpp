@@ -19,8 +19,8 @@ Ref<PresenceText> BuildPresence(Node parent, const Place& place, Align align) {
     return presence;
 }
 
-Ref<ZORP::UISelectButton> AddStates(Node button, std::initializer_list<std::string_view> backgrounds) {
-    const auto states = button.Add<ZORP::UISelectButton>();
+Ref<UISelectButton> AddStates(Node button, std::initializer_list<std::string_view> backgrounds) {
+    const auto states = button.Add<UISelectButton>();
     states->bg = button.Object().Get<Image>();
     states->text = button.Part<Label>("Text");
     states->images = {states->bg};

@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "social/widgets/PresenceText.h"
-#include "social/widgets/UISelectButton.h"
 #include "ui/kit/Node.h"
+#include "ui/widgets/UISelectButton.h"
 
 // The parts that the social menus share.
 
@@ -12,7 +12,7 @@
 Widget<Button> BuildHeadButton(Node parent, const Place& place);
 Ref<PresenceText> BuildPresence(Node parent, const Place& place, Align align);
 /// Has `button` show one of `backgrounds` in each state. Its label is its "Text".
-Ref<ZORP::UISelectButton> AddStates(Node button, std::initializer_list<std::string_view> backgrounds);
+Ref<UISelectButton> AddStates(Node button, std::initializer_list<std::string_view> backgrounds);
 /// A hidden button whose "Text" is written by `ShowRecruitTime`.
 Node BuildRecruitButton(Node parent, const Place& place);
 void ShowRecruitTime(SceneObject& recruitButton);

@@ -8,13 +8,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "lobby/activity/ActivityPopups.h"
+#include "lobby/activity/ReceivePanel.h"
+#include "lobby/pass/PassTrack.h"
+#include "lobby/shop/Rewards.h"
 #include "net/lobby/RpcRoom.h"
 #include "ui/end/EndUI.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
-#include "lobby/pass/PassTrack.h"
-#include "lobby/shop/Rewards.h"
-#include "lobby/activity/ReceivePanel.h"
 
 void EndUI::ButtonDisplay() {
     ShowTime();

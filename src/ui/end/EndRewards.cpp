@@ -9,15 +9,15 @@
 #include "app/progress/LocalDB.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Label.h"
+#include "lobby/activity/DailyMissions.h"
 #include "lobby/events/UIPetActivity.h"
+#include "lobby/shop/Rewards.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/map/Map.h"
 #include "match/map/MapManager.h"
 #include "ui/end/EndUI.h"
 #include "ui/language/LanguageConfig.h"
-#include "lobby/activity/DailyMissions.h"
-#include "lobby/shop/Rewards.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/progress/LocalDB.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "lobby/shop/Rewards.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "net/battle/BattleServer.h"
@@ -12,7 +13,6 @@
 #include "ui/kit/Node.h"
 #include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
-#include "lobby/shop/Rewards.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ public:
     /// Geese and neutrals read `s1`, ducks `s2`.
     void ShowText(const std::string& s1, const std::string& s2);
 
-    Ref<Label> _text; ///< Its parent is hidden while it is empty.
+    Ref<Label> _text;                  ///< Its parent is hidden while it is empty.
     Ref<SceneObject> huadong;          ///< How to walk.
     Ref<SceneObject> dianji;           ///< The tapping hand, built over the use button.
     Ref<SceneObject> point_1, point_2; ///< Its places over the kill and sabotage buttons.

@@ -1,6 +1,7 @@
 #include "ui/widgets/TipContent.h"
 
 #include "app/global/XGlobal.h"
+#include "engine/audio/Audio.h"
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
@@ -8,7 +9,6 @@
 #include "match/actor/Actor.h"
 #include "ui/kit/Palette.h"
 #include "ui/language/LanguageConfig.h"
-#include "engine/audio/Audio.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "core/Prelude.h"
 #include "engine/resources/Sprite.h"
 
-/// The skin of a button that has several numbered states.
+/// The skin of a button that has several numbered states. A tab is in state 1 while it is selected.
 class UISelectButton : public Component {
 public:
     Ref<Image> bg;

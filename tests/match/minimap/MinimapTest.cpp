@@ -24,8 +24,6 @@ protected:
         const auto markers = Scenes::FindAllOfType<Marker>();
         return std::ranges::count_if(markers, [](const auto& marker) { return marker->img->IsRunning(); });
     }
-
-    static bool CanPress(std::string_view name) { return Driver::FindShown(name)->Get<Button>()->IsInteractable(); }
 };
 
 TEST_F(Minimap, ShowsAGooseItselfAndItsTasksWhileItWalks) {
