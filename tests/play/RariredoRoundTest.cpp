@@ -148,7 +148,7 @@ TEST_P(RariredoRound, ABlackoutDimsTheHidersAndEndsEvenInTheFinalMoments) {
 
 INSTANTIATE_TEST_SUITE_P(, RariredoRound, testing::Values("spaceship", "planet"));
 
-TEST_F(RariredoHud, TheTenthMissPutsTheSeekerOutAndLeaversAreCountedOut) {
+TEST_F(RariredoHud, TheTenthMissPutsTheSeekerOut) {
     EnterRound(kAsSeeker);
     WaitForPhase(TimeLine::Seek);
     PlaceMe(PlaceOf("station", "mission", 100));
@@ -161,11 +161,15 @@ TEST_F(RariredoHud, TheTenthMissPutsTheSeekerOutAndLeaversAreCountedOut) {
     EXPECT_TRUE(IsShown("SkillTrap"));
     EXPECT_EQ(Counts(), "X8 X1");
 
-    BringBot(9);
-    MsgFacade::SendMsg(MsgType::PlayerLeave, Bot(9));
-    EXPECT_EQ(Counts(), "X7 X1");
     BotSends(1, Packet(BrocastType::SyncKill).Write(EnumType::KillType::Normal).Write(Bot(1)->AccountId()));
     ExpectResult(kSeekerLost);
+}
+
+TEST_F(RariredoHud, LiveBotsPlayARoundToItsEnd) {
+    EnterMatch({.deal = "Searcher", .map = "planet", .mode = GameMode::Rariredo, .idleBots = false});
+    driver.Wait("rariredo_End", MatchRules::kHideTime + MatchRules::kSeekTime + 5);
+    EXPECT_EQ(Counts(), fmt::format("X{} X{}", ServerState().CountLiving(ActorType::Disguiser),
+                                    ServerState().CountLiving(ActorType::Searcher)));
 }
 
 TEST_F(RariredoHud, RerollsAndTheRareDisguiseArePaidFor) {

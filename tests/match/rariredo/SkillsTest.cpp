@@ -91,7 +91,6 @@ protected:
         return Hear(skill == Hide ? 1 : std::max(row.LastingTime, row.ReleasingTime));
     }
 
-private:
     std::optional<Person> peer_;
 };
 
@@ -112,6 +111,16 @@ TEST_F(SkillsSent, EachSkillButTheSprintReachesTheOtherPlayerAndEnds) {
         Walk({0, -1}, 0.25);
     }
     EXPECT_EQ(Pickups(), 2u);
+}
+
+TEST_F(SkillsSent, AHiderWhoLeavesIsCountedOut) {
+    EnterWithPeer();
+    const auto& everybody = Game().allActors;
+    const int64_t leaver = peer_->gate.id;
+    PlaceMe((*std::ranges::find(everybody, leaver, [](const auto& actor) { return actor->AccountId(); }))->Feet());
+    peer_.reset();
+    WaitUntil("the departure", [] { return Driver::TextOf("Hiders") == "X7"; });
+    Walk({1, 0}, 0.5); // Past the body that it has left.
 }
 
 TEST_F(SkillsInPlay, AnotherPlayersSkillsShowAndTakeEffectHere) {
