@@ -68,6 +68,7 @@ TEST_F(EndScreenTest, AWinIsPaidOnceAndTheCountdownStartsTheNextMatch) {
     EXPECT_FALSE(IsShown("EndUI"));
     End(GameResult::DucksWon);
     EXPECT_EQ(LocalDB::GetGold(), 120 + 20 + 10);
+    EXPECT_TRUE(Driver::TextOf("Consolation").ends_with("10"));
     EXPECT_EQ(LocalDB::GetGameRounds(), 2);
 
     driver.Click("BtnLobby");
@@ -114,6 +115,7 @@ TEST_F(EndScreenTest, ANeutralWinsAloneAndEarnsNothing) {
     EXPECT_EQ(Cards("Winner"), 1);
     EXPECT_EQ(Cards("Loser"), 9);
     EXPECT_EQ(LocalDB::GetGold(), 0);
+    EXPECT_FALSE(CanPress("BTN_GoldDouble")) << "a video for nothing";
     EXPECT_EQ(LocalDB::getTaskNum(3), 1);
 }
 

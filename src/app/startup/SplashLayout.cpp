@@ -1,6 +1,7 @@
 #include "app/startup/SceneSplash.h"
 #include "engine/render/Material.h"
 #include "ui/kit/Node.h"
+#include "ui/widgets/Backdrop.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ Ref<SceneSplash> BuildSplash(Node parent) {
     const Node screen = parent.Group("Splash");
     const auto splash = screen.Add<SceneSplash>();
 
-    screen.Image("Title", "lobby/title", Place::Filling());
+    BuildBackdrop(screen, "Title", "lobby/title");
     screen.Image("Logo", "lobby/logo", {Anchor::Top, {0, -64}, {666, 167}});
     BuildBirds(screen);
     screen.Label("Loading", {Anchor::Bottom, {0, 82}, {400, 40}}, {.text = "加载中…", .outlined = true});

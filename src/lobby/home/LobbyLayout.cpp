@@ -10,6 +10,7 @@
 #include "net/lobby/RpcRoom.h"
 #include "social/menus/MenuUI.h"
 #include "ui/widgets/Motions.h"
+#include "ui/widgets/Backdrop.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr Vec2 kToolSize{52, 52};
 constexpr int kNameLength = 16;
 
 void BuildScenery(Node screen) {
-    screen.Image("Title", "lobby/title", Place::Filling());
+    BuildBackdrop(screen, "Title", "lobby/title");
     screen.Image("Logo", "lobby/logo", {.at = {0, 182}, .size = {440, 110}}).Add<Sway>(1, 6);
 }
 

@@ -22,7 +22,7 @@ void AddCaption(Node card, EndLoserAvatar& avatar, float y, float width) {
 
 Node BuildRariredoResult(Node stage, Species species, bool won, std::string line) {
     const Node result = stage.Group("rariredo_End").Hidden();
-    result.Label("Verdict", {.at = {0, 262}, .size = {640, 80}},
+    result.Label("Verdict", {.at = {0, 262}, .size = {490, 80}},
                  {.text = won ? "恭喜胜利" : "惨遭失败",
                   .size = 58,
                   .color = won ? Palette::Sun : Palette::Steel,
@@ -41,14 +41,14 @@ void BuildStage(Node screen, EndUI& end) {
     stage.Image("Rays", "kit/rays", {.at = {0, 40}, .size = {900, 900}}, {.color = Color::White.WithAlpha(0.16f)})
         .Add<Spin>(-8.0f);
     for (const float side : {-1.0f, 1.0f}) {
-        const Node lamp = stage.Group("Lamp", {.at = {side * 330, 400}});
+        const Node lamp = stage.Group("Lamp", {.at = {side * 350, 450}});
         lamp.Object().SetLocalAngle(side * -24);
-        lamp.Image("Beam", "hud/stage/beam", {.size = {340, 620}, .pivot = Vec2{0.5f, 1}},
+        lamp.Image("Beam", "hud/stage/beam", {.size = {360, 680}, .pivot = Vec2{0.5f, 1}},
                    {.color = Palette::Cream.WithAlpha(0.3f)})
             .Add<Sway>(6.0f, 4 + side / 2);
     }
     stage.Image("Podium", "hud/stage/podium", {.at = {0, kPodiumHeight - 16}, .size = {770, 103}});
-    end.EndText = stage.Label("Headline", {.at = {0, 262}, .size = {700, 80}}, {.size = 58, .outlined = true});
+    end.EndText = stage.Label("Headline", {.at = {0, 262}, .size = {490, 80}}, {.size = 58, .outlined = true});
     end.EndText->Object().Add<PopIn>();
 
     end.winnerContent = stage.Group("Winners", {.at = {0, kPodiumHeight}});

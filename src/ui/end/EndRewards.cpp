@@ -18,6 +18,7 @@
 #include "match/map/MapManager.h"
 #include "ui/end/EndUI.h"
 #include "ui/language/LanguageConfig.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void EndUI::PayMatchGold(bool won) {
         GoldCount(ShowLine(*resultTxt, "胜利:", result, won));
     }
     sum->SetText(std::to_string(goldSum));
+    doubleButton->Get<Button>()->SetInteractable(goldSum > 0);
 }
 
 void EndUI::GoldCount(int result) {

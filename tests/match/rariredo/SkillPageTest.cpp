@@ -15,11 +15,6 @@ protected:
         Lobby::Arrive(driver);
     }
 
-    void Press(std::string_view name) {
-        driver.Click(name);
-        driver.Run(0.5);
-    }
-
     void Watch(std::string_view draw) {
         Press(draw);
         Adverts::WatchToTheEnd(driver);
