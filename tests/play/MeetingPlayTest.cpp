@@ -150,7 +150,7 @@ TEST_P(ResultInAMeetingTest, OpensTheEndScreenOnceAfterTheEjection) {
         auto result = Packet(BrocastType::SyncGameResult).Write(GameResult::CrewWon).Write(GameEndReason::DucksGone);
         Deliver(0, result.Write(int64_t{0}));
     }
-    EXPECT_THAT(WaitForVerdict(), HasSubstr("Still 0 "));
+    EXPECT_THAT(WaitForVerdict(), HasSubstr("Ducks: 0 "));
     EXPECT_FALSE(IsShown("EndUI"));
 
     WaitForAdjournment();

@@ -9,8 +9,8 @@
 #include "match/figure/AvatarLayout.h"
 #include "net/lobby/RpcRoom.h"
 #include "social/menus/MenuUI.h"
-#include "ui/widgets/Motions.h"
 #include "ui/widgets/Backdrop.h"
+#include "ui/widgets/Motions.h"
 
 namespace {
 

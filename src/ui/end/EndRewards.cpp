@@ -8,6 +8,7 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "engine/audio/Audio.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "lobby/activity/DailyMissions.h"
 #include "lobby/events/UIPetActivity.h"
@@ -18,7 +19,6 @@
 #include "match/map/MapManager.h"
 #include "ui/end/EndUI.h"
 #include "ui/language/LanguageConfig.h"
-#include "engine/widgets/Button.h"
 
 namespace {
 
