@@ -125,6 +125,19 @@ TEST_F(LobbyPlay, TheStartsAreGreyAndSayWhyWhileTheNameIsEmpty) {
     EXPECT_TRUE(!IsShown("NameNeeded") && CanPress("StartClassic"));
 }
 
+TEST_F(LobbyPlay, TheGreetingWindowsOpenOnceInARunAndStartNoSearch) {
+    config.OpenGameList = "Suit,GoldWheel";
+    config.OpenGameListProbability = "100";
+    XGlobal::Instance->firstOpen = true;
+    Lobby::Reload(driver);
+    Press("Suit/Panel/Close");
+    Press("GoldWheel/Panel/Close");
+    EXPECT_FALSE(IsSearching());
+
+    Lobby::Reload(driver);
+    EXPECT_FALSE(IsShown("Suit"));
+}
+
 TEST_F(LobbyPlay, FreeGoldIsPaidForWholeVideosUntilTheDaysLimit) {
     config.ADGoldNumber = 1;
     driver.Click("Button_get");

@@ -1,3 +1,4 @@
+#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "support/Lobby.h"
@@ -73,6 +74,15 @@ TEST_F(OptionsTest, OnlyAGhostMayLeaveAMatchAndThatEndsItsTrial) {
     WaitForScene("GameLogin", 1);
     EXPECT_FALSE(LocalDB::GetTrial());
     EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Hat), "Cap");
+}
+
+TEST_F(OptionsTest, LeavingWaitsForAFullScreenAdvertToCoverTheRoom) {
+    EnterWaitingRoom({.deal = "NoOccupation"});
+    ConfigDyncmicClient::ins.EnableReturnButtonAD = ADKind::FullScreen;
+    Press("BtnOption");
+    Press("BTN_BACK");
+    EXPECT_EQ(engine::Scenes::CurrentName(), "SampleScene");
+    WaitForScene("GameLogin", 2);
 }
 
 } // namespace
