@@ -2,8 +2,10 @@
 
 #include "app/global/XGlobal.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
 #include "net/battle/BattleServer.h"
 #include "server/match/MatchState.h"
+#include "support/StagedEvents.h"
 #include "support/StationTest.h"
 #include "tasks/MissionPanels.h"
 #include "tasks/SpaceshipSolvers.h"
@@ -105,6 +107,34 @@ TEST_F(SpaceshipTasks, AMeetingOrAnotherPlayersRepairClosesThePanel) {
     PlaceBot(5, ConsolePlace("emergency"));
     BotSends(5, Packet(BrocastType::SyncEmergency));
     WaitUntil("the meeting to close the panel", [&] { return !IsOpen(task); }, 3);
+}
+
+TEST_F(SpaceshipTasks, ADeathEndsARepairAndTheGhostCannotTakeItUpAgain) {
+    EnterMatch({.deal = kGoose});
+    BotSabotages(FixLights);
+    PlaceMe(StationOf(FixLights));
+    Use();
+    BotKills(kDuckSeat, *Me());
+    EXPECT_FALSE(IsOpen(FixLights));
+    driver.Run(6);
+    EXPECT_FALSE(Driver::FindShown("BtnUse")->Get<Button>()->IsInteractable());
+
+    const MissionType task = Game().GetActiveMissions().front()->type;
+    PlaceMe(StationOf(task));
+    Solve(task);
+}
+
+TEST_F(SpaceshipTasks, BeingSwallowedClosesThePanel) {
+    EnterMatch({.deal = "NoOccupation,Zavodar,Duck"});
+    const MissionType task = Game().GetActiveMissions().front()->type;
+    PlaceMe(StationOf(task));
+    Use();
+    Deliver(Bot(kDuckSeat)->AccountId(), Packet(BrocastType::SyncZavodarKill).Write(Bot(5)->AccountId()));
+    driver.Run(0.1);
+    EXPECT_TRUE(IsOpen(task)) << "it was somebody else";
+    Deliver(Bot(kDuckSeat)->AccountId(), Packet(BrocastType::SyncZavodarKill).Write(Me()->AccountId()));
+    driver.Run(0.1);
+    EXPECT_FALSE(IsOpen(task));
 }
 
 TEST_F(SpaceshipTasks, ADuckUnlocksItsConsoleAndStrikesBetweenCoolDowns) {

@@ -41,7 +41,7 @@ protected:
         for (const auto& each : frame->Object().GetAllInChildren<BaseMission>(engine::Search::IncludeInactive)) {
             if (each->missionType == type) panel = each;
         }
-        panel->missionCell = cell;
+        cell = panel->missionCell = std::make_shared<MissionCell>();
         cell->type = type;
         cell->mission = panel;
         panel->Reset(cell);
@@ -76,6 +76,6 @@ protected:
 
     Ref<UIMission> frame;
     Ref<BaseMission> panel;
-    std::shared_ptr<MissionCell> cell = std::make_shared<MissionCell>();
+    std::shared_ptr<MissionCell> cell;
     Ref<Reports> reports;
 };

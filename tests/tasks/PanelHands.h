@@ -16,6 +16,7 @@ struct PanelHands {
     const std::function<bool()>& halfWay;
 
     static std::string Nth(std::string_view name, int index) { return fmt::format("{}{}", name, index); }
+    static bool IsOpen() { return static_cast<bool>(Driver::FindShown("Machine")); }
     static Driver::Object Part(std::string_view name) { return Driver::FindShown(fmt::format("Machine/{}", name)); }
     static Vec2 At(std::string_view name) { return Driver::PointOf(*Part(name)); }
     static engine::Image& Picture(std::string_view name) { return *Part(name)->Get<engine::Image>(); }

@@ -10,8 +10,6 @@ using namespace engine;
 namespace {
 
 struct Hands : PanelHands {
-    static bool IsOpen() { return static_cast<bool>(Driver::FindShown("Machine")); }
-
     /// Circles a part by `degrees`, anticlockwise.
     void Wind(std::string_view name, float degrees) {
         const Vec2 hub = At(name);

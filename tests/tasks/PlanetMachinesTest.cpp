@@ -14,6 +14,50 @@ protected:
     static Vec2 Units(Vec2 offset) { return offset * Canvas::ScaleFactor(); }
 };
 
+TEST_F(PlanetMachines, ASolvedPanelClosesAtOnceButIsSeenForAMoment) {
+    Play(38);
+    SolvePlanetPanel(driver, MissionType{38});
+    EXPECT_FALSE(IsOpen() || UIManager::Instance->GetTopUI());
+    EXPECT_EQ(Driver::TextOf("Afterimage"), "Good");
+    EXPECT_TRUE(Driver::FindShown("Tick"));
+    RunFor(1);
+    EXPECT_FALSE(Driver::FindShown("Afterimage"));
+}
+
+TEST_F(PlanetMachines, TheShuttleForgivesATremblingHand) {
+    Play(16);
+    const Vec2 start = PointOf("Shuttle"), halfWay = (start + PointOf("Stop1")) / 2.0f;
+    driver.Press(start);
+    driver.Move(halfWay);
+    driver.Move(halfWay - Vec2{0, 1});
+    EXPECT_LT(glm::distance(PointOf("Shuttle"), halfWay), 1);
+}
+
+TEST_F(PlanetMachines, AHeldCanisterIsDrawnIntoTheDockOnlyWhereADropWouldCount) {
+    Play(22);
+    RunFor(0.5);
+    const Vec2 dock = PointOf("Dock");
+    driver.Press(PointOf("Canister"));
+    for (const int gap : {60, 14, 16}) {
+        driver.Move(dock + Units({gap, 0}));
+        EXPECT_EQ(PointOf("Canister") == dock, gap == 14) << gap;
+    }
+}
+
+TEST_F(PlanetMachines, AKeyLeftInMidTurnDoesNotJumpAtTheNextTouch) {
+    Play(31);
+    driver.Drag(PointOf("LooseKey"), PointOf("Lock"));
+    const Vec2 lock = PointOf("Lock");
+    driver.Press(lock + Units({0, 60}));
+    driver.Move(lock + Units({0, 80}));
+    MsgFacade::SendMsg(MsgType::OnDiscussStart);
+    driver.Release();
+
+    Open();
+    driver.Drag(lock + Units({30, 0}), lock + Units({60, 0}));
+    EXPECT_NEAR(Driver::FindShown("Lock/key")->LocalAngle(), 0, 0.1);
+}
+
 TEST_F(PlanetMachines, TheValveTurnsAtHalfRateAndOnlyAnticlockwiseLetsWaterIn) {
     Play(30, 3);
     const auto wheel = panel.As<RepairWaterPipe>()->rotateWheel;

@@ -9,7 +9,6 @@
 namespace {
 
 struct Hands : PanelHands {
-    static bool IsOpen() { return static_cast<bool>(Driver::FindShown("Machine")); }
     static bool IsGreen(std::string_view name) { return Picture(name).GetColor() == Palette::Leaf; }
 
     void LevelEngine() {

@@ -225,7 +225,8 @@ bool BattleServer::Actor_ReConnectGame(int64_t AccountID) {
 void BattleServer::ShowResult() {
     const XGlobal& global = *XGlobal::Instance;
     if (global.gameResult < 0 || std::exchange(resultShown_, true)) return;
-    UIManager::Instance->HideUI(UiType::Screen, "Mission"); // A machine would go on humming behind the end screen.
+    // Behind the end screen, a machine would go on humming and the cameras filming.
+    for (const char* screen : {"Mission", "Monitoring"}) UIManager::Instance->HideUI(UiType::Screen, screen);
     UIManager::Instance->ShowUI(UiType::Popup, "EndUI", global.gameReason);
 }
 

@@ -3,15 +3,9 @@
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "tasks/framework/BaseMission.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr float kLingerSeconds = 1;
-constexpr float kCloseSeconds = 0.6f;
-
-} // namespace
 
 void TaskBase::Setup() {
     uiAnim = Object().Child(0).Get<Animator>();
@@ -21,12 +15,12 @@ void TaskBase::Setup() {
 void TaskBase::OnComplete(bool isSuccess) {
     if (isSuccess && audioSrc) audioSrc->Play();
     isComplete = isComplete || isSuccess;
-    After(kLingerSeconds, &TaskBase::completeDelay);
+    After(BaseMission::kLingerSeconds, &TaskBase::completeDelay);
 }
 
 void TaskBase::completeDelay() {
     if (uiAnim) uiAnim->Play("ToDown");
-    After(kCloseSeconds, &TaskBase::complete);
+    After(BaseMission::kCloseSeconds, &TaskBase::complete);
 }
 
 Vec2 TaskBase::ScreenToUIPos(Vec2 screenpos) const {

@@ -8,21 +8,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
-#include "engine/tween/Tween.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "net/battle/BattleServer.h"
+#include "tasks/framework/Afterimage.h"
 #include "tasks/framework/MissionCell.h"
+#include "tasks/pieces/Effects.h"
 #include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kLingerSeconds = 1;
-constexpr float kCloseSeconds = 0.6f;
 constexpr int kGhostTasksForAdvert = 4;
 
 bool IsTestScene() {
@@ -73,6 +72,7 @@ void BaseMission::EndMission() {
 void BaseMission::MissionComplete() {
     if (IsTestScene()) return Log::Error("任务完成——测试场景");
     if (std::exchange(stepReported_, true)) return;
+    LeaveAfterimage();
 
     if (missionCell && missionCell->ActiveNext()) {
         MsgFacade::SendMsg(MsgType::MissionNext, missionType);
@@ -84,6 +84,7 @@ void BaseMission::MissionComplete() {
 }
 
 void BaseMission::MissionSuccess() {
+    LeaveAfterimage();
     MsgFacade::SendMsg(MsgType::MissionSuccess, missionType);
     ShowTip("任务完成！");
     if (!IsEmergency(missionType)) CountFinishedTask();
@@ -118,10 +119,11 @@ void BaseMission::SetClosing(bool closing) {
 
 void BaseMission::ShowVerdict(bool isSuc) {
     if (!verdict) return;
-    SceneObject& stamp = verdict->Object();
     verdict->SetSprite(isSuc ? "tasks/common/solved" : "tasks/common/failed");
-    stamp.SetAsLastSibling();
-    stamp.SetActive(true);
-    stamp.SetLocalScale(0);
-    Tween::Scale(stamp, 1, 0.3f).Ease(Ease::OutBack);
+    verdict->Object().SetAsLastSibling();
+    Effects::PopIn(verdict->Object());
+}
+
+void BaseMission::LeaveAfterimage() {
+    if (!closing_ && Object().IsActiveInHierarchy()) Instantiate(BuildAfterimage, Object().Parent(), Machine());
 }

@@ -14,6 +14,9 @@ class MissionCell;
 /// task is done when the server says so.
 class BaseMission : public Component {
 public:
+    /// After `OnComplete` a panel stays so long, and then takes so long to close.
+    static constexpr float kLingerSeconds = 1, kCloseSeconds = 0.6f;
+
     /// At every opening. An override calls this first.
     virtual void Init();
     /// Once a match, before the panel has woken.
@@ -54,6 +57,8 @@ private:
 
     void SetClosing(bool closing);
     void ShowVerdict(bool isSuc);
+    /// For a success that is about to close the panel at once.
+    void LeaveAfterimage();
 
     bool closing_ = false;
     bool stepReported_ = false;

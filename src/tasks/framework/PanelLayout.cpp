@@ -11,12 +11,11 @@ using namespace engine;
 namespace {
 
 constexpr float kRestHeight = 30; ///< Leaves room for the hint.
-constexpr float kSlideDistance = 760;
 constexpr Vec2 kLineSize{306, 24};
 
 AnimationClip Slide(float seconds, float (*depth)(float progress)) {
     const auto pose = [depth](SceneObject& machine, float progress) {
-        machine.SetLocalPosition({0, kRestHeight - kSlideDistance * depth(progress)});
+        machine.SetLocalPosition({0, kRestHeight - kPanelSlideDistance * depth(progress)});
     };
     return {.seconds = seconds, .pose = pose};
 }
@@ -63,11 +62,13 @@ Node BuildSlidingMachine(Node screen, const PanelLook& look) {
 Node BuildMachine(Ref<BaseMission> panel, const PanelLook& look) {
     const Node machine = BuildSlidingMachine(panel->Object(), look);
     machine.CloseButton("BtnClose").OnClick(panel, &BaseMission::UIResponse_Close);
-    panel->verdict = machine
-                         .Image("Verdict", "tasks/common/solved",
-                                {.anchor = Anchor::TopRight, .at = {-16, -16}, .pivot = Vec2{0.5f}})
-                         .Hidden();
+    panel->verdict = BuildVerdict(machine, "Verdict");
     return machine;
+}
+
+Ref<Image> BuildVerdict(Node machine, std::string name) {
+    const Place corner{.anchor = Anchor::TopRight, .at = {-16, -16}, .pivot = Vec2{0.5f}};
+    return machine.Image(std::move(name), "tasks/common/solved", corner).Hidden();
 }
 
 void BuildTapCue(Node machine, Vec2 at) {

@@ -7,6 +7,9 @@
 #include "tasks/framework/BaseMission.h"
 #include "ui/kit/Node.h"
 
+/// Far enough down to be out of any window.
+inline constexpr float kPanelSlideDistance = 760;
+
 struct PanelLook {
     /// The machine, which gives the panel its size: at most 900×480.
     std::string picture;
@@ -19,6 +22,9 @@ Node BuildMachine(Ref<BaseMission> panel, const PanelLook& look);
 
 /// A machine that slides in from below, and out again in the state "ToDown".
 Node BuildSlidingMachine(Node screen, const PanelLook& look);
+
+/// A hidden tick for the machine's corner.
+Ref<Image> BuildVerdict(Node machine, std::string name);
 
 template <class T>
 struct BuiltPanel {

@@ -1,9 +1,19 @@
 #include "tasks/framework/UIMission.h"
 
 #include "engine/audio/Audio.h"
+#include "match/actor/Actor.h"
 #include "tasks/framework/BaseMission.h"
 #include "tasks/framework/MissionTrigger.h"
 #include "ui/screens/UIManager.h"
+
+namespace {
+
+/// The server would refuse a repair from a player who has just been killed or swallowed.
+bool TakesPlayerAway(MsgType msg, const Payload& body) {
+    return msg == MsgType::PlayerDie || (msg == MsgType::ZavodarEat && body.As<Ref<Actor>>()->hasLocalControl);
+}
+
+} // namespace
 
 void UIMission::Show(const Payload& data, Action showAction, Action onHide) {
     if (isActive) UIManager::Instance->Pop(uiType); // It is on the stack already.
@@ -36,6 +46,7 @@ void UIMission::Awake() {
 
 void UIMission::mHandMsg(MsgType msg, const Payload& body) {
     BaseUI::mHandMsg(msg, body);
+    if (isActive && TakesPlayerAway(msg, body)) return OnBack();
     if (msg != MsgType::OnMissionStepComplete && msg != MsgType::MissionSuccess) return;
     if (curMission && !body.IsEmpty() && body.As<MissionType>() == curMission->missionType) OnBack();
 }

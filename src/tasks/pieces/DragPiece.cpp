@@ -6,6 +6,12 @@
 
 using namespace engine;
 
+void CarryTo(SceneObject& piece, Vec2 screenPoint) {
+    const auto parent = piece.Parent()->Get<UiRect>();
+    const Rect bounds = parent->LocalBounds();
+    piece.SetLocalPosition(glm::clamp(parent->ToLocal(screenPoint), bounds.min, bounds.max));
+}
+
 void DragPiece::Grab() {
     Audio::Play("task/grab");
     Object().SetAsLastSibling();
@@ -35,10 +41,7 @@ void DragPiece::Update() {
     if (!held_ || !touch) return;
 
     if (touch->delta != Vec2{} && touch->phase != TouchPhase::Began) {
-        // Kept over its parent, where the pointer can always reach it again.
-        const auto parent = Object().Parent()->Get<UiRect>();
-        const Rect bounds = parent->LocalBounds();
-        Object().SetLocalPosition(glm::clamp(parent->ToLocal(touch->position), bounds.min, bounds.max));
+        CarryTo(Object(), touch->position);
         moved.Emit();
     }
     if (touch->phase != TouchPhase::Ended) return;

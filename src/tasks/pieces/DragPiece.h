@@ -2,6 +2,9 @@
 
 #include "core/Prelude.h"
 
+/// Moves a piece to a point of the screen, but keeps it over its parent, where the pointer can reach it again.
+void CarryTo(SceneObject& piece, Vec2 screenPoint);
+
 /// A picture that follows the pointer from `Grab` to `LetGo`. Meanwhile the pointer passes through it, so that what
 /// lies under it hears the pointer enter and leave.
 class DragPiece : public Component {

@@ -4,7 +4,7 @@
 #include "tasks/framework/BaseMission.h"
 #include "tasks/pieces/GestureCue.h"
 
-/// A panel of the planet. Unlike the spaceship's, it closes as soon as it is solved.
+/// A panel of the planet. Unlike the spaceship's, it closes as soon as it is solved, leaving an afterimage.
 class PlanetPanel : public BaseMission {
 protected:
     /// Has the machine's cue show a drag between two of its points.

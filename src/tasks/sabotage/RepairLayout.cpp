@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr AudioOptions kWhileShown{.loop = true, .playOnEnable = true, .volume = 0.6f};
+constexpr AudioOptions kInBackground{.loop = true, .playOnEnable = true, .volume = 0.6f};
 constexpr Vec2 kExtinguisher{284, -100};
 
 /// Where each fire stands.
@@ -27,14 +27,14 @@ void BuildBlaze(Ref<FirePanel> task, Node machine, const Hearths& hearths) {
         fire.Pointer()->onEnter.Add(task, [=] { task->OnFireEnter(id); });
         task->fireScale[id] = fire;
     }
-    task->crackle = task->Object().Add<AudioSource>("task/fire", kWhileShown);
+    task->crackle = task->Object().Add<AudioSource>("task/fire", kInBackground);
 
     const Node extinguisher = machine.Image("Extinguisher", "tasks/fire/extinguisher", {.at = kExtinguisher});
     extinguisher.Pointer()->onDown.Add(task, &FirePanel::OnPointItemDown);
     task->extinguisher = extinguisher.Add<DragPiece>();
     const Node foam = extinguisher.Image("Foam", "tasks/fire/foam_0", {.at = {-84, -4}});
     foam.Add<Animator>(AnimationClip::Loop("tasks/fire/foam", 14));
-    foam.Add<AudioSource>("task/spray", kWhileShown);
+    foam.Add<AudioSource>("task/spray", kInBackground);
     task->smoke = foam;
     BuildDragCue(machine, {kExtinguisher, hearths.back() + Vec2{0, 50}});
 }
@@ -86,7 +86,7 @@ void BuildFixResetEnginePower(Node parent, MissionType type) {
 
     const Node sparks = machine.Image("Sparks", "tasks/power/sparks_0", {.at = {-150, 6}});
     sparks.Add<Animator>(AnimationClip::Loop("tasks/power/sparks", 10));
-    sparks.Add<AudioSource>("task/motor", kWhileShown);
+    sparks.Add<AudioSource>("task/motor", kInBackground);
     task->sparks = sparks;
     task->EngineDesc = machine.Label("Status", {.at = {204, 146}, .size = {230, 56}}, {.size = 36});
 

@@ -9,11 +9,11 @@
 #include "engine/widgets/Label.h"
 #include "match/controller/GameController.h"
 #include "net/battle/BattleServer.h"
+#include "tasks/framework/BaseMission.h"
 #include "ui/language/LanguageConfig.h"
 
 namespace {
 
-constexpr float kCloseSeconds = 0.6f;
 constexpr int kBulkheads = 0;
 constexpr float kDimmed = 0.4f;
 
@@ -68,7 +68,7 @@ void SabotageWatch_Use::ShowTime() {
 void SabotageWatch_Use::UIResponse_Close() {
     if (IsCallPending(&SabotageWatch_Use::closeDelay)) return;
     uiAnim->Play("ToDown");
-    After(kCloseSeconds, &SabotageWatch_Use::closeDelay);
+    After(BaseMission::kCloseSeconds, &SabotageWatch_Use::closeDelay);
 }
 
 void SabotageWatch_Use::OnEnable() {

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "tasks/framework/PanelLayout.h"
 #include "tasks/pieces/DragPiece.h"
+#include "tasks/pieces/Fittings.h"
 #include "tasks/spaceship/SortingPanels.h"
 #include "tasks/spaceship/Task_FixTV.h"
 #include "tasks/spaceship/Task_ShowerDrain.h"
@@ -42,8 +43,8 @@ Ref<AntennaDrag> BuildAntenna(Node machine, std::string name, std::string_view s
 }
 
 Ref<Image> BuildMeter(Node machine, std::string name, Vec2 at, Color color) {
-    const Ref<Image> meter = machine.Image(std::move(name), "tasks/tv/meter", {.at = at}, {.color = color});
-    meter->fillFrom = FillFrom::Bottom;
+    const auto meter = BuildLevel(machine, std::move(name), "tasks/tv/meter", at);
+    meter->SetColor(color);
     return meter;
 }
 
@@ -137,7 +138,7 @@ void BuildFixTV(Node parent, MissionType type) {
     const auto noise = machine.Image("Noise", "tasks/tv/noise_0", {.at = {-52, -82}});
     noise.Add<Animator>(AnimationClip::Loop("tasks/tv/noise"));
     task->noise = noise;
-    task->hiss = noise.Add<AudioSource>("task/static", AudioOptions{.loop = true, .playOnEnable = true});
+    task->hiss = noise.Add<AudioSource>("task/static", kWhileShown);
     task->meterL = BuildMeter(machine, "MeterL", {138, -42}, Palette::Coral);
     task->meterR = BuildMeter(machine, "MeterR", {182, -42}, Palette::Sky);
     task->antennaDragL = BuildAntenna(machine, "AntennaL", "tasks/tv/aerial_red", {-34, 66}, 45);

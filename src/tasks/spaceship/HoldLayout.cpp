@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "tasks/framework/PanelLayout.h"
+#include "tasks/pieces/Fittings.h"
 #include "tasks/pieces/HoldLever.h"
 #include "tasks/spaceship/Task_GarbageChute.h"
 #include "tasks/spaceship/Task_TempMeter.h"
@@ -32,7 +33,7 @@ void BuildGarbageChute(Node parent, MissionType type) {
     task->Trash = shaft.Image("Trash", "tasks/chute/rubbish");
     const Node wind = shaft.Image("Wind", "tasks/chute/wind_0");
     wind.Add<Animator>(AnimationClip::Loop("tasks/chute/wind", 16));
-    wind.Add<AudioSource>("task/suction", AudioOptions{.loop = true, .playOnEnable = true});
+    wind.Add<AudioSource>("task/suction", kWhileShown);
     task->wind = wind;
 
     task->EngineDesc = machine.Label("Status", {.at = {170, 152}, .size = {280, 56}}, {.size = 36});

@@ -1,6 +1,7 @@
 #include "tasks/spaceship/Task_WaterCoolerRepair.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 #include "tasks/pieces/DragPiece.h"
 #include "tasks/pieces/Effects.h"
@@ -23,7 +24,8 @@ void Task_WaterCoolerRepair::OnTouchDownItem() {
 }
 
 void Task_WaterCoolerRepair::OnTouchEnterShelf(int id) {
-    if (plug->IsHeld()) socket_ = shelfs.at(id);
+    // A plug that was let go in mid-air still counts as held, but does not follow a hovering mouse.
+    if (plug->IsHeld() && engine::Input::IsPointerDown()) socket_ = shelfs.at(id);
 }
 
 void Task_WaterCoolerRepair::OnDrop() {

@@ -113,6 +113,10 @@ void InputContent::PlayerDie() {
     const ActorType side = Actor::Local()->type;
     if (side == ActorType::Killer) btnDestroy->Object().SetActive(true);
     if (side == ActorType::Astronaut) btnUse->Object().SetActive(true);
+
+    // A repair that the player stands at is refused from now on.
+    const auto trigger = PlayerController::Instance->curTrigger;
+    if (trigger && trigger->type == TriggerType::EmergencyMission) OnEnterTrigger(trigger);
 }
 
 void InputContent::OnClick(SceneObject& go) {

@@ -30,8 +30,8 @@ void AdjustEngine::Init() {
 }
 
 void AdjustEngine::MissionComplete() {
-    BaseMission::MissionComplete();
     for (const auto& line : {topLine, downLine}) line->SetActive(true);
+    BaseMission::MissionComplete();
 }
 
 void AdjustEngine::SetAngle(float angle) {

@@ -10,6 +10,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// A mouse reports single pixels, and some of them run against the hand's direction.
+constexpr float kTremor = 2;
+
+} // namespace
+
 void AdjustRoute::Init() {
     BaseMission::Init();
     boat->Rest();
@@ -39,7 +46,8 @@ void AdjustRoute::OnDragBoat(const PointerEvent& event) {
     if (!isDragging || !HasNext()) return;
     const Vec2 heading = Normalised(Leg());
     const float advance = glm::dot(Machine().Transform().Inverse().Vector(event.delta), heading);
-    if (advance < 0) return OnDragOver();
+    if (advance < -kTremor) return OnDragOver();
+    if (advance < 0) return;
 
     SceneObject& shuttle = boat->Object();
     shuttle.SetLocalPosition(shuttle.LocalPosition() + heading * advance);

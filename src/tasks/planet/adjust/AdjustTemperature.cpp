@@ -29,9 +29,9 @@ void AdjustTemperature::CheckAndUpdateTempUI() {
     ShowTemperatures();
     if (currentTemp != targetTemp) return;
     Log::Info("任务完成");
+    Finish();
     isHot = false;
     InitTemperature();
-    Finish();
 }
 
 void AdjustTemperature::AddTemperature() {

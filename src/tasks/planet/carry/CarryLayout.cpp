@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "tasks/framework/EventData.h"
 #include "tasks/framework/PanelLayout.h"
+#include "tasks/pieces/Fittings.h"
 #include "tasks/planet/carry/CheckBoardingPass.h"
 #include "tasks/planet/carry/CollectSpecimen.h"
 #include "tasks/planet/carry/FillOxygenCarrier.h"
@@ -110,9 +111,7 @@ Ref<MoveOxygenCarrier> BuildCanister(Node parent) {
     canister->station = parent.Object().GetInParents<FillOxygenCarrier>();
     canister->targetTransform = canister->station->targetPos;
     canister->hiss = body.Add<AudioSource>("task/spray", AudioOptions{.loop = true});
-    canister->bar = body.Image("Level", "tasks/planet/canisters/level", {.at = {0, -34}});
-    canister->bar->fillFrom = FillFrom::Bottom;
-    canister->bar->SetFill(0);
+    canister->bar = BuildLevel(body, "Level", "tasks/planet/canisters/level", {0, -34});
     canister->tapCue = body.Group("Full").Hidden();
     BuildTapCue(canister->tapCue, {10, 0});
     return canister;

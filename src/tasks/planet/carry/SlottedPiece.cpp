@@ -12,7 +12,7 @@ void SlottedPiece::Awake() {
     distance = DistanceToSlot() * ratio;
     piece = Object().Add<DragPiece>();
     piece->heldScale = 1.06f;
-    piece->moved.Add(this, &SlottedPiece::OnMoved);
+    piece->moved.Add(this, &SlottedPiece::Follow);
     piece->dropped.Add(this, &SlottedPiece::Drop);
     Node(Object()).Pointer()->onBeginDrag.Add(this, &SlottedPiece::Lift);
 }
@@ -29,6 +29,13 @@ void SlottedPiece::Lift() {
     if (!CanMove()) return;
     Tween::KillAll(Object());
     piece->Grab();
+}
+
+void SlottedPiece::Follow() {
+    const bool wasNear = std::exchange(near_, IsNearSlot());
+    if (near_) Object().SetLocalPosition(targetTransform->LocalPosition());
+    if (near_ && !wasNear) Audio::Play("task/click");
+    OnMoved();
 }
 
 void SlottedPiece::Drop() {

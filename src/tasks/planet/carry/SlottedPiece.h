@@ -30,5 +30,9 @@ protected:
 private:
     float DistanceToSlot() const;
     void Lift();
+    /// Where a drop would count, the piece is drawn into the slot, so the player knows when to let go.
+    void Follow();
     void Drop();
+
+    bool near_ = false;
 };

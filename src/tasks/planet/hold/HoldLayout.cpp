@@ -2,6 +2,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "tasks/framework/PanelLayout.h"
+#include "tasks/pieces/Fittings.h"
 #include "tasks/planet/hold/Electricity.h"
 #include "tasks/planet/hold/EngineFuel.h"
 #include "tasks/planet/hold/RefillWater.h"
@@ -11,18 +12,11 @@ using namespace engine;
 
 namespace {
 
-Ref<Image> BuildLiquid(Node parent, std::string name, std::string_view sprite, Vec2 at, float level) {
-    const auto liquid = parent.Image(std::move(name), sprite, {.at = at});
-    liquid->fillFrom = FillFrom::Bottom;
-    liquid->SetFill(level);
-    return liquid;
-}
-
 /// It is heard while it is shown.
 Node BuildStream(Node machine, Vec2 at, float length, Color color) {
     const Node stream =
         machine.Image("Stream", "tasks/planet/controls/stream", {.at = at, .size = {16, length}}, {color});
-    stream.Add<AudioSource>("task/pour", AudioOptions{.loop = true, .playOnEnable = true});
+    stream.Add<AudioSource>("task/pour", kWhileShown);
     Tween::ScaleX(stream, 0.7f, 0.09f).PingPong();
     return stream.Hidden();
 }
@@ -34,8 +28,8 @@ void BuildRefillWater(Node parent, MissionType type) {
     const auto [task, machine] =
         BuildPanel<RefillWater>(parent, type, {"tasks/planet/cooler/cooler", "按住按钮，水壶装满后松手"});
     task->stream = BuildStream(machine, {-120, -112}, 150, Palette::Sky);
-    task->waterFillDown = BuildLiquid(machine, "Bottle", "tasks/planet/cooler/bottle_water", {-120, 130}, 1);
-    task->waterFillUp = BuildLiquid(machine, "Jug", "tasks/planet/cooler/jug_water", {-120, -138}, 0);
+    task->waterFillDown = BuildLevel(machine, "Bottle", "tasks/planet/cooler/bottle_water", {-120, 130}, 1);
+    task->waterFillUp = BuildLevel(machine, "Jug", "tasks/planet/cooler/jug_water", {-120, -138}, 0);
     machine.Image("Glass", "tasks/planet/cooler/glass", {.at = {-120, 0}});
     machine.Image("Lamp", "tasks/common/lamp_off", {.at = {180, 60}});
     task->fullLamp = machine.Image("Full", "tasks/common/lamp_green", {.at = {180, 60}});
@@ -58,9 +52,9 @@ void BuildEngineFuel(Node parent, MissionType type) {
     const Node engine = machine.Image("Engine", "tasks/planet/fuel/engine", window).Hidden();
     task->pumpView = pump;
     task->engineView = engine;
-    task->capacitys = {BuildLiquid(pump, "Can", "tasks/planet/fuel/level", {90, -96}, 0),
-                       BuildLiquid(engine, "Tank", "tasks/planet/fuel/level", {90, -96}, 0),
-                       BuildLiquid(engine, "PouredCan", "tasks/planet/fuel/poured", {-90, 108}, 1)};
+    task->capacitys = {BuildLevel(pump, "Can", "tasks/planet/fuel/level", {90, -96}, 0),
+                       BuildLevel(engine, "Tank", "tasks/planet/fuel/level", {90, -96}, 0),
+                       BuildLevel(engine, "PouredCan", "tasks/planet/fuel/poured", {-90, 108}, 1)};
     task->stream = BuildStream(machine, {-4, 50}, 52, Palette::Amber);
     task->light = {machine.Image("Stopped", "tasks/common/lamp_red", {.at = {228, 40}}),
                    machine.Image("Running", "tasks/common/lamp_green", {.at = {300, 40}})};

@@ -24,6 +24,7 @@ void FixRadio::Init() {
     rotateHandle->Rest();
     rotateHandle->onDrag = {this, &FixRadio::OnDragRotateHandle};
     if (IsTuned()) SetValue(0); // Left so by the last repair.
+    strength->SetFill(0);
 }
 
 void FixRadio::Reset(std::shared_ptr<MissionCell>) {
@@ -48,6 +49,7 @@ void FixRadio::SetValue(float angle) {
     rotateHandle->Object().SetLocalAngle(angle);
     actualSignal->NoiseLevel = Clamp01(std::sqrt(std::abs(targetAngle - angle) / kWidestTarget));
     hiss->SetVolume(actualSignal->NoiseLevel);
+    strength->SetFill((1 - actualSignal->NoiseLevel) / (1 - kTunedNoise));
     redPointImg->SetColor(IsTuned() ? Palette::Ink : Palette::Coral);
     greenPointImg->SetColor(IsTuned() ? Palette::Leaf : Palette::Ink);
 }

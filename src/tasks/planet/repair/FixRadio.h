@@ -26,6 +26,7 @@ public:
     FloatRange DialRange{-110, 110};
     Ref<EventData> rotateHandle;
     Ref<Image> redPointImg, greenPointImg;
+    Ref<Image> strength; ///< Tells the player whether a turn went the right way.
     Ref<AudioSource> hiss;
 
     Ref<SceneObject> commsDisabled;

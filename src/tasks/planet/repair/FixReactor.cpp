@@ -1,5 +1,6 @@
 #include "tasks/planet/repair/FixReactor.h"
 
+#include "engine/audio/Audio.h"
 #include "match/controller/GameController.h"
 #include "match/map/MapManager.h"
 #include "match/player/PlayerController.h"
@@ -32,6 +33,11 @@ void FixReactor::Init() {
     pressPanel->onClickUp = {this, &FixReactor::OnColckUp};
     atSecondStation_ = StandsAtSecondStation();
     ShowHeld(false);
+}
+
+void FixReactor::MissionSuccess() {
+    if (held_) Audio::Play("task/success");
+    BaseMission::MissionSuccess();
 }
 
 void FixReactor::OnCilckDown() {

@@ -9,6 +9,7 @@ class EventData;
 class FixReactor final : public BaseMission {
 public:
     void Init() override;
+    void MissionSuccess() override;
 
     void OnCilckDown();
     void OnColckUp();

@@ -7,6 +7,7 @@
 #include "tasks/cameras/UIMonitoring.h"
 #include "tasks/framework/EventData.h"
 #include "tasks/framework/PanelLayout.h"
+#include "tasks/pieces/Fittings.h"
 #include "tasks/planet/repair/FixElec.h"
 #include "tasks/planet/repair/FixO2.h"
 #include "tasks/planet/repair/FixRadio.h"
@@ -49,18 +50,12 @@ void BuildFixO2(Node parent, MissionType type) {
                   {.text = "供氧密码", .size = 20, .color = Palette::Faded});
     task->dodayCodeTxt = machine.Label("Code", {.at = {-170, -90}, .size = {200, 60}}, {.size = 50});
 
-    const auto key = [&](std::string name, std::string_view sprite, int place) {
-        const Vec2 at(170 + 96 * (place % 3 - 1), 80 - 80 * (place / 3));
-        return machine.PictureButton(std::move(name), fmt::format("tasks/planet/oxygen/{}", sprite), {.at = at});
-    };
-    for (int digit = 0; digit <= 9; ++digit) {
-        key(fmt::format("Key{}", digit), "key", digit == 0 ? 10 : digit - 1)
-            .OnClick(task, [task = task, digit] { task->OnClickNum(digit); })
-            .Label("Text", Place::Filling({.bottom = 10}), {.size = 36})
-            ->SetText(std::to_string(digit));
-    }
-    key("BTN_NO", "clear", 9).OnClick(task, &FixO2::OnClick);
-    key("BTN_YES", "enter", 11).OnClick(task, &FixO2::OnClick);
+    const Keypad pad{{74, 80}};
+    pad.Build(machine, "tasks/planet/oxygen/key", task, [task = task](int digit) { task->OnClickNum(digit); });
+    machine.PictureButton("BTN_NO", "tasks/planet/oxygen/clear", pad.Cell(Keypad::kLeftOfZero))
+        .OnClick(task, &FixO2::OnClick);
+    machine.PictureButton("BTN_YES", "tasks/planet/oxygen/enter", pad.Cell(Keypad::kRightOfZero))
+        .OnClick(task, &FixO2::OnClick);
 }
 
 void BuildFixElec(Node parent, MissionType type) {
@@ -90,9 +85,10 @@ void BuildFixRadio(Node parent, MissionType type) {
     wave->Frequency = 1;
     task->actualSignal = wave;
 
-    task->hiss = wave->Object().Add<AudioSource>("task/static", AudioOptions{.loop = true, .playOnEnable = true});
+    task->hiss = wave->Object().Add<AudioSource>("task/static", kWhileShown);
     task->redPointImg = BuildPilotLamp(machine, "OffTune", {-322, -136});
     task->greenPointImg = BuildPilotLamp(machine, "OnTune", {-240, -136});
+    task->strength = machine.Bar("Strength", {.at = {kDial.x, -172}, .size = {240, 28}});
     task->rotateHandle = machine.Image("Dial", "tasks/planet/radio/dial", {.at = kDial}).Add<EventData>();
     const auto rim = [&](float angle) { return kDial + DirectionOf(angle) * 90.0f; };
     BuildDragCue(machine, {rim(90), rim(55), rim(20)});
@@ -112,7 +108,7 @@ void BuildFixReactor(Node parent, MissionType type) {
     task->pressTip = tip("PressTip", "按住脚印，停止熔毁", Palette::Coral);
 
     const Node holding = tip("HoldTip", "别松手，等待另一名玩家", Palette::Leaf).Hidden();
-    holding.Add<AudioSource>("task/scan", AudioOptions{.loop = true, .playOnEnable = true});
+    holding.Add<AudioSource>("task/scan", kWhileShown);
     holding.Image("Glow", "tasks/planet/plate/plate_lit", {.at = kPlate});
     const Node beam = holding.Image("Beam", "tasks/planet/plate/beam", {.at = kPlate + Vec2{0, 124}});
     Tween::MoveLocalY(beam, kPlate.y - 124, 0.9f).Ease(Ease::Linear).PingPong();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "tasks/framework/PanelLayout.h"
+#include "tasks/pieces/Fittings.h"
 #include "tasks/planet/sequence/OpenReactor.h"
 #include "tasks/planet/sequence/UnlockManifolds.h"
 
@@ -9,9 +10,7 @@ using namespace engine;
 
 namespace {
 
-void AddDigit(Node key, int digit) {
-    key.Label("Text", Place::Filling({.bottom = 12}), {.size = 46})->SetText(std::to_string(digit));
-}
+constexpr float kKeyTextSize = 46;
 
 } // namespace
 
@@ -26,8 +25,8 @@ void BuildOpenReactor(Node parent, MissionType type) {
         const auto key = pad.PictureButton(fmt::format("Key{}", digit), "tasks/planet/controls/key", place);
         key.OnClick(task, [task = task, digit] { task->OnClick(digit); });
         const Node lit = pad.Image(fmt::format("Lit{}", digit), "tasks/planet/controls/key_lit", place).Hidden();
-        AddDigit(key, digit);
-        AddDigit(lit, digit);
+        LabelKey(key, digit, kKeyTextSize);
+        LabelKey(lit, digit, kKeyTextSize);
         task->btnImg.push_back(key);
         task->numImg.push_back(lit);
     }
@@ -45,7 +44,7 @@ void BuildUnlockManifolds(Node parent, MissionType type) {
     for (int num = 1; num <= UnlockManifolds::kKeys; ++num) {
         const Node key = keys.PictureButton(fmt::format("Key{}", num), "tasks/planet/controls/key", {})
                              .OnClick(task, [task = task, num] { task->OnClick(num); });
-        AddDigit(key, num);
+        LabelKey(key, num, kKeyTextSize);
         task->buttons.push_back(key.Object().Get<Image>());
     }
     task->waringImg = machine.Image("Warning", "kit/rounded", pad, {Color::Red.WithAlpha(0)});

@@ -7,8 +7,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
-#include "match/figure/FigureArt.h"
 #include "tasks/framework/MissionCell.h"
+#include "tasks/pieces/Fittings.h"
 #include "ui/kit/Palette.h"
 #include "ui/language/LanguageConfig.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr float kTransferSeconds = 4.5f;
 /// A tick lasts at least a frame, so the transfer takes longer than it counts.
 constexpr float kTickSeconds = 0.01f;
-constexpr float kLingerSeconds = 0.5f;
+constexpr float kFullBarSeconds = 0.5f;
 constexpr float kStartX = -100;
 constexpr float kStridePerTick = 0.425f;
 
@@ -50,7 +50,7 @@ const Stage kDuckWarning{0.8f, "嘿嘿，快要成功窃取到飞船的机密数
 
 void DownloadData::Setup() {
     BaseMission::Setup();
-    villain->material = FigureArt::Plumage(Actor::Local() ? Actor::Local()->colorIdx : 0);
+    villain->material = LocalPlumage();
 }
 
 void DownloadData::Init() {
@@ -93,7 +93,7 @@ Routine DownloadData::Pulse() {
 Routine DownloadData::DoPercent() {
     ShowPercent();
     if (barImage->Fill() != 1) co_return;
-    co_await Seconds(kLingerSeconds);
+    co_await Seconds(kFullBarSeconds);
     Finish();
 }
 

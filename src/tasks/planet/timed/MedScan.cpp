@@ -5,8 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "match/actor/Actor.h"
-#include "match/figure/FigureArt.h"
+#include "tasks/pieces/Fittings.h"
 
 using namespace engine;
 
@@ -47,7 +46,7 @@ void MedScan::OnEnable() {
     num = 0;
     text_Top->SetText("");
     _slider->SetValue(0);
-    patient->material = FigureArt::Plumage(Actor::Local() ? Actor::Local()->colorIdx : 0);
+    patient->material = LocalPlumage();
     StartRoutine(ShowText(static_cast<int>(str_Top.size())));
     StartRoutine(Timer());
 }

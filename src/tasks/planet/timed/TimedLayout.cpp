@@ -1,14 +1,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "tasks/framework/PanelLayout.h"
+#include "tasks/pieces/Fittings.h"
 #include "tasks/planet/timed/DownloadData.h"
 #include "tasks/planet/timed/MedScan.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr AudioOptions kHum{.loop = true, .playOnEnable = true};
 
 float Swing(float progress) {
     return DirectionOf(360 * progress).y;
@@ -18,7 +17,7 @@ void BuildScannerBeam(Node booth) {
     const auto sweep = [](SceneObject& beam, float progress) { beam.SetLocalPosition({0, 112 * Swing(progress)}); };
     const Node beam = booth.Image("Beam", "tasks/planet/scanner/beam");
     beam.Add<Animator>(AnimationClip{.seconds = 2.5f, .loop = true, .pose = sweep});
-    beam.Add<AudioSource>("task/scan", kHum);
+    beam.Add<AudioSource>("task/scan", kWhileShown);
 }
 
 Ref<Label> BuildFolder(Node machine, std::string name, float x) {
@@ -60,7 +59,7 @@ void BuildDownloadData(Node parent, MissionType type) {
     task->folder02Text = BuildFolder(machine, "Destination", 238);
     task->Tower = machine.Image("Tower", "tasks/planet/terminal/tower_0", {.at = {0, 142}, .size = {96, 62}});
     task->Tower->Add<Animator>(AnimationClip::Loop("tasks/planet/terminal/tower", 5));
-    task->Tower->Add<AudioSource>("task/data", kHum);
+    task->Tower->Add<AudioSource>("task/data", kWhileShown);
 
     task->villain =
         machine.Image("Courier", "figure/whole/goose", {.at = {0, 72}, .size = {78, 88}}, {.keepAspect = true});

@@ -23,7 +23,7 @@ void FixRocket::ReduceScale(int index) {
     Audio::Play("task/pop");
     Effects::Burst(warning);
     warning.SetActive(false);
-    Log::Error("FixRocket：{}", --finishTarget);
+    Log::Info("FixRocket：{}", --finishTarget);
     if (finishTarget > 0) return;
 
     prompt->SetColor(Palette::Leaf);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerTarget.h"
+#include "tasks/pieces/DragPiece.h"
 
 using namespace engine;
 
@@ -21,11 +22,7 @@ void MoveKey::OnBeginDrag() {
 void MoveKey::OnDrag(const PointerEvent& event) {
     if (isFinished) return;
     if (isEnter) return Turn(event.position, 0);
-
-    // Kept over the machine, where it can be picked up again.
-    const auto machine = Object().Parent()->Get<UiRect>();
-    const Rect bounds = machine->LocalBounds();
-    Object().SetLocalPosition(glm::clamp(machine->ToLocal(event.position), bounds.min, bounds.max));
+    CarryTo(Object(), event.position);
 }
 
 void MoveKey::OnEndDrag() {

@@ -15,7 +15,6 @@ constexpr float kSpeedPerDegree = -0.2f;
 } // namespace
 
 void RotateWheel::ResetElement() {
-    EndGesture();
     m_RoundValue = 0;
     speed = 0;
     Object().SetLocalAngle(0);

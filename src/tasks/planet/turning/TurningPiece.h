@@ -17,6 +17,8 @@ protected:
     void EndGesture() { m_IsFirst = true; }
 
 private:
+    void OnDisable() override { EndGesture(); }
+
     bool m_IsFirst = true;
     bool m_IsClockwise = false;
     Vec2 m_CurrentPos{};
