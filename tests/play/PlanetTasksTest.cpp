@@ -21,14 +21,6 @@ class PlanetTasks : public StationTest {
 protected:
     void Land(const char* deal = kGoose) { EnterMatch({.deal = deal, .map = "planet"}); }
 
-    static Vec2 StationOf(MissionType type, int step = 0) {
-        const auto planet = engine::TiledMap::Shipped("planet");
-        for (const auto* station : planet.OfType("station")) {
-            if (MissionType{station->Int("mission")} == type && station->Int("step") == step) return station->Centre();
-        }
-        throw std::runtime_error("No such station");
-    }
-
     void OpenAt(MissionType type, int step = 0) {
         PlaceMe(StationOf(type, step));
         Use();
@@ -91,6 +83,8 @@ TEST_P(PlanetStation, OpensItsPanelWhichIsSolvedAtTheSecondTry) {
         Use();
         SolvePlanetPanel(driver, type);
         WaitUntil("the panel to close", [&] { return !IsOpen(type); }, 3);
+        driver.Run(0.3);
+        Snapshot(fmt::format("planet-solved-{:04}-{}", GetParam(), step));
     }
     WaitUntil("the confirmation", [&] { return cell->success; }, 2);
 }

@@ -13,7 +13,13 @@ protected:
     static constexpr char kGoose[] = "NoOccupation,Duck,Duck";
     static constexpr char kDuck[] = "Duck,Duck";
 
-    static Vec2 StationOf(MissionType type) { return PlaceOf("station", "mission", static_cast<int>(type)); }
+    Vec2 StationOf(MissionType type, int step = 0) const {
+        const auto stations = ServerState().arena.StationsOf(type);
+        const auto found = std::ranges::find(stations, step, &server::Arena::Station::step);
+        if (found == stations.end()) throw std::runtime_error("No such station");
+        return found->position;
+    }
+
     static bool IsOpen(MissionType type) { return Game().GetMissionCell(type)->mission->Object().IsActive(); }
 
     void Use() {

@@ -99,8 +99,9 @@ struct Hands : PanelHands {
     }
 
     void RepeatKeys() {
-        for (int stage = 0; stage < 5 && IsOpen(); ++stage) {
+        for (int stage = 0; stage < 6 && IsOpen(); ++stage) {
             const auto digits = WatchKeys();
+            if (digits.empty()) driver.Click(Part("Pad/Key0")); // It was missed: a guess brings another showing.
             for (size_t i = 0; i < digits.size(); ++i) {
                 if (stage == 2 && i == 1 && !halfWay()) return;
                 driver.Click(Part(Nth("Pad/Key", digits[i])));

@@ -33,8 +33,10 @@ void OpenReactor::OnClick(int num) {
     if (++entered_ < curStep) return;
 
     Rewind();
-    Effects::PopIn(*LightImg.at(kStages + curStep - 1));
+    SceneObject& rod = *LightImg.at(kStages + curStep - 1);
+    rod.SetActive(true);
     if (curStep++ == kStages) return Finish();
+    Effects::PopIn(rod);
     After(kBeatSeconds, &OpenReactor::Show);
 }
 

@@ -23,6 +23,7 @@ float Reading(bool calibrated) {
 void Calibrator::OnClick(int index) {
     const bool aligned = Judge(spins.at(curstep)->LocalAngle(), curstep);
     if (!aligned || index != curstep) return Audio::Play("task/failure");
+    images[curstep]->SetFill(Reading(true));
     if (curstep == kDials - 1) return Finish();
 
     Audio::Play("task/step");
