@@ -23,6 +23,8 @@ using namespace engine;
 namespace {
 
 constexpr float kSecondsBetweenReconnects = 10;
+/// The end of the year 9999, so that counting on from the server's time cannot overflow.
+constexpr int64_t kLatestServerTime = 253'402'300'799'000;
 
 std::string DisconnectedText() {
     return LanguageConfig::GetText("与服务器断开连接，请重试");
@@ -212,7 +214,7 @@ void PlayerDataManager::SyncPlayerData(const G2C_SyncPlayerData& push) {
     chatFriendsNum.clear();
     worldInvite.clear();
 
-    mServerTime = push.servertime();
+    mServerTime = std::clamp<int64_t>(push.servertime(), 0, kLatestServerTime);
     mInit = true;
     std::exchange(callback, {})();
 }

@@ -1,5 +1,6 @@
 #include "core/time/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/time/Time.h"
@@ -23,8 +24,10 @@ void TimeManager::SetTargetTime(float target) {
     latest_ = {engine::Time::RealNow(), target};
     if (first_.clientTime <= 0) first_ = latest_;
 
+    // Samples that were held up arrive in a burst, and would make the server seem to race.
+    constexpr double kFastest = 10;
     const double elapsed = latest_.clientTime - first_.clientTime;
-    if (elapsed > 0) speed_ = std::abs(target - first_.serverTime) / elapsed;
+    if (elapsed > 0) speed_ = std::min(std::abs(target - first_.serverTime) / elapsed, kFastest);
 }
 
 void TimeManager::UpdateTime() {

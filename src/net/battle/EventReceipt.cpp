@@ -15,6 +15,18 @@
 
 using namespace engine;
 
+namespace {
+
+/// Throws for a time that no room lives to see, and that the countdowns could not turn into whole seconds.
+float ReadSeconds(Packet& packet) {
+    constexpr float kLongest = 1e8f;
+    const float seconds = packet.ReadFloat();
+    if (std::abs(seconds) <= kLongest) return seconds;
+    throw std::out_of_range(fmt::format("{} is no time of a match", seconds));
+}
+
+} // namespace
+
 /// In the order of `BrocastType`.
 const EventReceipt::Row EventReceipt::kRows[] = {
     {"NULL"},
@@ -160,7 +172,7 @@ void EventReceipt::Microphone() {
 }
 
 void EventReceipt::TotalTime() {
-    TimeManager::SetServerTime(packet_.ReadFloat());
+    TimeManager::SetServerTime(ReadSeconds(packet_));
 }
 
 void EventReceipt::GameStart() {
@@ -204,7 +216,7 @@ void EventReceipt::Sabotage() {
 void EventReceipt::TaskTime() {
     for (int left = packet_.ReadByte(); left > 0; --left) {
         const auto mission = static_cast<MissionType>(packet_.ReadInt());
-        game_.SyncMissionRemainTime(mission, packet_.ReadFloat());
+        game_.SyncMissionRemainTime(mission, ReadSeconds(packet_));
     }
 }
 

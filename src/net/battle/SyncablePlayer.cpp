@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "match/actor/Actor.h"
 #include "net/session/BattleServerHelper.h"
+#include "protocol/WorldEdge.h"
 
 using namespace engine;
 
@@ -67,7 +68,7 @@ void SyncablePlayer::SendNewPlayerStatus() {
 }
 
 void SyncablePlayer::SyncNewStstus(Vec2 position, int bits) {
-    if (HasLocalControl || !actor || !std::isfinite(position.x + position.y)) return;
+    if (HasLocalControl || !actor || !InWorld(position)) return;
     if (glm::distance(position, Object().Position()) > kLongestGlide) Object().SetPosition(position);
     mPositionEnd = position;
 

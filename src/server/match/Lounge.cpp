@@ -3,6 +3,7 @@
 
 #include "engine/base/Checked.h"
 #include "server/match/Dealer.h"
+#include "protocol/WorldEdge.h"
 #include "server/match/Rules.h"
 
 // Names, looks and the ghost card: what the players settle in the waiting room.
@@ -24,7 +25,7 @@ bool Introduce(Call& call) {
     const std::string name = call.fields.ReadString();
     call.fields.ReadString();
     const engine::Vec3 position{call.fields.ReadFloat(), call.fields.ReadFloat(), call.fields.ReadFloat()};
-    if (claimed != call.sender.id || !std::isfinite(position.x + position.y + position.z)) return false;
+    if (claimed != call.sender.id || !InWorld(position) || !std::isfinite(position.z)) return false;
     if (!name.empty()) call.sender.name = name;
     call.sender.sampleDue = !call.sender.alive || call.sender.sampleDue; // The event resets the status bits.
     return true;

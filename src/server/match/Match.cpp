@@ -6,15 +6,10 @@
 
 #include "engine/base/Checked.h"
 #include "server/match/Dealer.h"
+#include "protocol/WorldEdge.h"
 #include "server/match/Rules.h"
 
 namespace server {
-namespace {
-
-/// Far beyond every map.
-constexpr float kWorldEdge = 1000;
-
-} // namespace
 
 Match::Match(MatchSetup setup, const Arena& arena)
     : setup_(std::move(setup)), random_(setup_.seed), state_(setup_.mode, arena) {}
@@ -63,8 +58,7 @@ void Match::AdvanceTo(double now) {
 
 void Match::Move(PlayerId sender, Vec2 position, int32_t bits) {
     Player* player = state_.Find(sender);
-    const bool inWorld = std::abs(position.x) < kWorldEdge && std::abs(position.y) < kWorldEdge; // False for NaN.
-    if (!player || !player->present || !inWorld) return;
+    if (!player || !player->present || !InWorld(position)) return;
     const bool mayVent = player->Is(ActorType::Killer) && !player->Is(OccupationType::Mute);
     player->position = position;
     player->motionBits = bits & (StatusBit::kFaceRight | StatusBit::kMoving | (mayVent ? StatusBit::kInVent : 0));

@@ -1,5 +1,7 @@
 #include "fuzz/harness/GameTarget.h"
 
+#include "app/config/ServerGameConfig.h"
+#include "app/startup/RunForever.h"
 #include "engine/widgets/Button.h"
 #include "support/Lobby.h"
 
@@ -7,6 +9,9 @@ using namespace engine;
 
 void GameTarget::Relaunch() {
     client.reset();
+    // What only the end of the process would forget.
+    ServerGameConfig::ins = {};
+    RunForever::VersionOut = false;
     options.dataFolder = data_.emplace().Path();
     EnterLobby();
     Lobby::Arrive(driver);

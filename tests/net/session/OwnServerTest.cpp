@@ -1,4 +1,3 @@
-#include "engine/render/Window.h"
 #include "net/session/BattleServerHelper.h"
 #include "support/Lobby.h"
 #include "support/PlayTest.h"
@@ -13,10 +12,6 @@ protected:
         setenv("ALSOFT_DRIVERS", "null", 1);
         options.driven = false;
         options.screenSize = {320, 180};
-    }
-    ~OwnServer() override {
-        client.reset();
-        engine::Window::Close();
     }
 };
 
