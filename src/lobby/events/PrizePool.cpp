@@ -56,8 +56,8 @@ int PrizePool::OpenDuePools() {
 
     // Periods of another length carry on from the last whole week that was stored.
     if (periodDays == kWeek) LocalDB::SetPondNum(*day / kWeek);
-    const int weeks = LocalDB::GetPondNum();
-    const int open = std::clamp(weeks + (*day - weeks * kWeek) / periodDays, 0, pondsNum - 1) + 1;
+    const int64_t weeks = LocalDB::GetPondNum();
+    const int open = std::clamp<int64_t>(weeks + (*day - weeks * kWeek) / periodDays, 0, pondsNum - 1) + 1;
     LocalDB::SetPondOver(kPoolsOpen, open);
     return open;
 }

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "engine/base/Checked.h"
-#include "server/match/Dealer.h"
 #include "protocol/WorldEdge.h"
+#include "server/match/Dealer.h"
 #include "server/match/Rules.h"
 
 // Names, looks and the ghost card: what the players settle in the waiting room.

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "engine/base/Checked.h"
-#include "server/match/Dealer.h"
 #include "protocol/WorldEdge.h"
+#include "server/match/Dealer.h"
 #include "server/match/Rules.h"
 
 namespace server {

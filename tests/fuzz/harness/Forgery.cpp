@@ -1,8 +1,12 @@
 #include "fuzz/harness/Forgery.h"
 
+#include <random>
+
 #include <google/protobuf/message.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Checked.h"
+#include "engine/base/Strings.h"
 #include "protocol/Frame.h"
 
 using google::protobuf::FieldDescriptor;
@@ -112,6 +116,23 @@ void Edit(Json& value, Choices& choices) {
     }
 }
 
+/// Sets about one number in four, also inside texts. A slow target needs each of its few inputs to try many.
+void Flood(Json& value, int32_t number, std::minstd_rand& dice) {
+    if (value.is_structured()) {
+        for (Json& member : value) Flood(member, number, dice);
+    } else if (dice() % 4 != 0) {
+        return;
+    } else if (value.is_number()) {
+        value = number;
+    } else if (value.is_string()) {
+        std::vector<std::string> parts = engine::Split(value.get<std::string>(), ",");
+        for (std::string& part : parts) {
+            if (engine::TryParse<double>(part) && dice() % 2 == 0) part = std::to_string(number);
+        }
+        value = fmt::format("{}", fmt::join(parts, ","));
+    }
+}
+
 } // namespace
 
 void Forgery::Fill(Message& message, Choices& choices) {
@@ -145,6 +166,11 @@ Packet Forgery::Event(int64_t sender, Choices& choices) {
 }
 
 std::string Forgery::Edited(Json document, Choices& choices) {
+    if (choices.OneIn(2)) {
+        constexpr int32_t kNumbers[] = {0, -1, 1000, INT32_MAX, INT32_MIN};
+        std::minstd_rand dice(choices.Below(256));
+        Flood(document, choices.From(kNumbers), dice);
+    }
     for (size_t edits = choices.Below(9); edits > 0; --edits) Edit(document, choices);
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -25,7 +25,7 @@ Packet Request(int64_t sender, Choices& choices);
 /// What a match server might say that `sender` did.
 Packet Event(int64_t sender, Choices& choices);
 
-/// `document` with up to eight of its values changed or taken out.
+/// `document` with some of its values changed or taken out.
 std::string Edited(nlohmann::ordered_json document, Choices& choices);
 
 } // namespace Forgery

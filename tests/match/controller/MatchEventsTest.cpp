@@ -39,6 +39,17 @@ protected:
 
 } // namespace
 
+TEST_F(MatchEventsTest, PlacesAndTimesThatNoMatchHasAreRefused) {
+    EnterWaitingRoom();
+    const int64_t liar = Bot(1)->AccountId();
+    const Vec2 before = Bot(1)->Position();
+    for (const float lie : {1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        Deliver(liar, InfoOf(liar, "Far", {lie, 0}));
+        EXPECT_EQ(Bot(1)->Position(), before);
+        EXPECT_THROW(Deliver(0, Packet(SyncTotalTime).Write(lie)), std::out_of_range);
+    }
+}
+
 TEST_F(MatchEventsTest, NobodySpeaksAsAnotherAndNamesAreNeverMarkup) {
     EnterWaitingRoom();
     const auto bus = BusLog::Listen();

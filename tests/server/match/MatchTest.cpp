@@ -176,6 +176,7 @@ TEST_F(MatchTest, ForgedAndOutOfTurnRequestsChangeNothing) {
         {E, With(SyncVoiceChat, A).Write("as another")},
         {E, With(SyncVoiceChat, E).Write(1000)},
         {E, With(SyncPlayerInfo, A).Write("name").Write("").Write(0.0f).Write(0.0f).Write(0.0f)},
+        {E, With(SyncPlayerInfo, E).Write("name").Write("").Write(1e30f).Write(0.0f).Write(0.0f)},
         {E, With(SyncSabotage, MissionType::FixLights)},
         {A, With(SyncSabotage, MissionType::FixFireEngine)},
         {A, With(SyncSabotage, MissionType::FixTV)},
