@@ -130,7 +130,7 @@ TEST_F(MeetingPlayTest, AnEjectedPlayerWhoIsDeadAlreadyDoesNotDieAgain) {
     const Ref<Deadbody> body = Bot(1)->deadbody;
     Vote(kSkip);
     OtherBotsSkip();
-    EXPECT_THAT(WaitForVerdict(), HasSubstr("was a duckStill 1 "));
+    EXPECT_THAT(WaitForVerdict(), HasSubstr("was a duckDucks: 1 "));
     EXPECT_EQ(Bot(1)->deadbody, body);
 }
 
