@@ -4,6 +4,8 @@
 #include "core/pools/ObjectPool.h"
 #include "core/threading/MainThread.h"
 #include "core/threading/SpinLock.h"
+#include "core/threading/ThreadSafeQueue.h"
+#include "engine/time/Time.h"
 #include "support/LogCapture.h"
 #include "support/RuntimeTest.h"
 
@@ -63,6 +65,33 @@ TEST_F(ThreadingTest, EachPostersTasksArriveInItsOrderWhileFramesRun) {
     EXPECT_THAT(next, Each(kTasks));
 }
 
+TEST_F(ThreadingTest, AnEmptyValueIsAnElementAndAnEmptyQueueGivesOne) {
+    ThreadSafeQueueBase queue;
+    EXPECT_TRUE(queue.Dequeue().IsEmpty());
+    queue.Enqueue({});
+    queue.Enqueue(2);
+    EXPECT_EQ(queue.Count(), 2);
+    EXPECT_TRUE(queue.Dequeue().IsEmpty());
+    EXPECT_EQ(queue.Dequeue().As<int>(), 2);
+    EXPECT_TRUE(queue.Empty());
+}
+
+TEST_F(ThreadingTest, TheHeartbeatStampsOnlyOnceItsIntervalHasPassed) {
+    const auto dispatcher = Spawn<MainThread>();
+    RunFor(5);
+    dispatcher->StartHeartBeat(60);
+    const float start = dispatcher->LastHeartBeat();
+    EXPECT_NEAR(start, 5, kFrame);
+    RunFor(59.9);
+    EXPECT_EQ(dispatcher->LastHeartBeat(), start);
+    dispatcher->StopHeartBeat();
+    RunFor(5);
+    EXPECT_EQ(dispatcher->LastHeartBeat(), start);
+    dispatcher->ResumeHeartBeat();
+    Step();
+    EXPECT_NEAR(dispatcher->LastHeartBeat(), engine::Time::Now(), 1e-3);
+}
+
 TEST_F(ThreadingTest, ASpinLockSurvivesMisuse) {
     const LogCapture log;
     SpinLock lock;
@@ -71,6 +100,8 @@ TEST_F(ThreadingTest, ASpinLockSurvivesMisuse) {
     OnThreads(1, [&](int) { lock.Release(); });
     EXPECT_NE(lock.Owner(), SpinLock::kNobody);
     lock.Release();
+    EXPECT_EQ(lock.Owner(), SpinLock::kNobody);
+    SpinLockGuard(lock).Dispose();
     EXPECT_EQ(lock.Owner(), SpinLock::kNobody);
     EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("has own this lock"), HasSubstr("has not own this lock")));
 }
