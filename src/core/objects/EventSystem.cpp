@@ -16,6 +16,10 @@ void EventSystem::RemoveEvent_Update(const GAObjectPtr& obj) {
     listUpdate_.Remove(obj);
 }
 
+void EventSystem::Start() {
+    EnsureRpcClient();
+}
+
 void EventSystem::Update() {
     EventDispatcher::ins()->Update();
     for (int i = 0; i < listUpdate_.Count(); ++i) {

@@ -5,6 +5,9 @@
 
 namespace Logic {
 
+/// Makes the RPC client's instance unless it exists. Defined with that client.
+void EnsureRpcClient();
+
 /// Drives the shared `EventDispatcher`, and the `Update` of the objects listed with it, once a frame.
 class EventSystem : public Component {
 public:
@@ -18,6 +21,7 @@ public:
 
 private:
     void Awake() override { ins = this; }
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

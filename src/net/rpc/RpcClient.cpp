@@ -3,6 +3,7 @@
 #include "app/config/DevConfig.h"
 #include "app/global/XGlobal.h"
 #include "core/bus/MsgFacade.h"
+#include "core/objects/EventSystem.h"
 #include "core/time/LogicTime.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
@@ -47,6 +48,10 @@ void CallBuiltIn(const std::string& method, std::string_view content) {
 }
 
 } // namespace
+
+void Logic::EnsureRpcClient() {
+    RpcClient::ins();
+}
 
 void RpcClient::Disconnect(bool force) {
     if (!force && Time::FrameCount() - nframe_dis <= kFramesBetweenDisconnects) return;
