@@ -101,6 +101,8 @@ TEST_F(ShopPlay, TheLobbyOnlyPreviewsAColour) {
     Press("ColorToggle");
     Press("Color3");
     EXPECT_EQ(engine::Scenes::FindOfType<UIShop>()->playerView->colorIdx, 3);
+    EXPECT_TRUE(IsShown("Color3/Box/Chosen"));
+    EXPECT_FALSE(IsShown("Color0/Box/Chosen"));
     EXPECT_EQ(LocalDB::GetColorIdx(), 0);
 }
 

@@ -60,7 +60,7 @@ void BuildPalette(Node panel, Ref<UIShop> shop) {
         const auto button = grid.PictureButton("Color" + std::to_string(i), {}, {.size = kShopEntrySize});
         button.OnClick(shop, [shop, i] { shop->OnColorClick(i); });
         const Node box = button.Image("Box", "kit/check_off", {Anchor::Bottom, {0, 8}, {30, 30}});
-        shop->colorMarks.push_back(box.Label("Text", Place::Filling(), {.size = 18}));
+        shop->colorMarks.push_back(box.Image("Chosen", "kit/check_on", Place::Filling()).Hidden());
     }
     shop->previewOnlyHint =
         palette.Label("Hint", {Anchor::Bottom, {0, 28}, {540, 36}},

@@ -162,7 +162,7 @@ void UIShop::OnColorClick(int index) {
 
 void UIShop::ChooseColor(int index) {
     colorInt = index;
-    for (int i = 0; i < Count(colorMarks); ++i) colorMarks[i]->SetText(i == index ? "X" : "");
+    for (int i = 0; i < Count(colorMarks); ++i) colorMarks[i]->SetActive(i == index);
     playerView->SetColor(index);
 }
 

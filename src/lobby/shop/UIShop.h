@@ -27,8 +27,8 @@ public:
     Ref<SceneObject> limitTimeUI, clothBonusObj;
     Ref<Label> limitTime, clothBonus;
 
-    Ref<SceneObject> ColorPallete; ///< Its buttons lie over the list's swatches.
-    std::vector<Ref<Label>> colorMarks;
+    Ref<SceneObject> ColorPallete;            ///< Its buttons lie over the list's swatches.
+    std::vector<Ref<SceneObject>> colorMarks; ///< The tick on the chosen colour.
     Ref<SceneObject> previewOnlyHint;
 
     /// "01天01:01:01", without the days when there are none.

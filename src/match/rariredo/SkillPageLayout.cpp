@@ -43,9 +43,11 @@ void BuildDraws(Node dialog, const Skills& skills) {
 void BuildWinnings(Node screen, const Skills& skills) {
     const Node tip = screen.Screen("SkillWinnings");
     skills->tip = tip;
-    const Node dialog = tip.Dialog({.size = {720, 460}, .title = "获得奖励"});
+    const Node dialog = tip.Dialog({.size = {720, 412}, .title = "获得奖励"});
+    // Low enough that its ribbon stays clear of the page's own.
+    dialog.Frame()->SetAnchoredPosition({0, -50});
     dialog.Add<PopIn>();
-    skills->skillItems = dialog.Grid("Tiles", Place::Filling({30, 60, 30, 104}), {.spacing = 8, .columns = 5});
+    skills->skillItems = dialog.Grid("Tiles", Place::Filling({30, 52, 30, 96}), {.spacing = 8, .columns = 5});
     dialog.Button("TakeSkills", {Anchor::Bottom, {0, 30}, {240, 64}}, {.text = "确定"}).OnClick(skills, [tip] {
         tip.Object().SetActive(false);
     });
@@ -76,9 +78,9 @@ Ref<RariredoSkillGet> BuildSkillEntry(Node parent, ActorSkill skill) {
 }
 
 void BuildSkillPrize(Node parent, ActorSkill skill, int count) {
-    const Node tile = parent.Image("Prize", "kit/cell", {.size = {122, 138}});
-    tile.Image("Icon", SkillTable::IconOf(skill), {Anchor::Top, {0, -10}, {84, 84}});
-    tile.Label("Name", {Anchor::Bottom, {0, 12}, {108, 28}}, {.size = 19})->SetText(SkillTable::NameOf(skill));
+    const Node tile = parent.Image("Prize", "kit/cell", {.size = {112, 124}});
+    tile.Image("Icon", SkillTable::IconOf(skill), {Anchor::Top, {0, -8}, {74, 74}});
+    tile.Label("Name", {Anchor::Bottom, {0, 10}, {104, 26}}, {.size = 18})->SetText(SkillTable::NameOf(skill));
     tile.Label("Count", {Anchor::Right, {-6, -8}, {56, 34}},
                {.size = 26, .color = Palette::Sun, .align = Align::Right, .outlined = true})
         ->SetText(fmt::format("×{}", count));
