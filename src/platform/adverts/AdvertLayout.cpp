@@ -141,17 +141,19 @@ Ref<AdvertView> BuildAdvertCard(SceneObject& parent, const AdvertSlot& slot, con
 
 Ref<AdvertView> BuildAdvertBanner(SceneObject& parent, const AdvertSlot& slot, const HouseAdvert& advert,
                                   Translator translate) {
-    constexpr Vec2 kSize{440, 60};
+    // It stands in the gap that the lobby leaves between its chat line and its start button.
+    constexpr Vec2 kSize{360, 64};
+    constexpr float kRightOfCentre = 36;
     const auto view = AddView(parent, "AdvertBanner", kBannerOrder, slot, advert);
     const auto image = AddImage(view->Object(), "Strip", "adverts/poster", {{}, kSize}, advert.backdrop);
     image->Frame().SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f});
-    image->Frame().SetAnchoredPosition({0, kSize.y / 2 + 2});
+    image->Frame().SetAnchoredPosition({kRightOfCentre, kSize.y / 2 + 2});
 
     SceneObject& strip = image->Object();
     view->panel = strip;
-    AddPicture(strip, view, advert, {{-182, 4}, {68, 68}});
-    AddLabel(strip, "Product", translate(advert.product), {{14, 12}, {316, 28}}, 20, kSun);
-    AddLabel(strip, "Slogan", translate(advert.slogan), {{14, -12}, {316, 22}}, 15, kInk);
-    AddButton(strip, "AdvertBannerClose", "kit/close", {{196, 0}, {32, 32}}, {view, &AdvertView::Close});
+    AddPicture(strip, view, advert, {{-146, 4}, {64, 64}});
+    AddLabel(strip, "Product", translate(advert.product), {{8, 15}, {236, 26}}, 19, kSun);
+    AddLabel(strip, "Slogan", translate(advert.slogan), {{8, -12}, {236, 34}}, 14, kInk);
+    AddButton(strip, "AdvertBannerClose", "kit/close", {{156, 0}, {32, 32}}, {view, &AdvertView::Close});
     return view;
 }
