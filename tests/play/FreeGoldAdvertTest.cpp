@@ -14,6 +14,11 @@ using testing::ElementsAre;
 
 class FreeGoldAdvertTest : public PlayTest {
 protected:
+    ~FreeGoldAdvertTest() override {
+        AdvertStandIn::failingLoads.clear();
+        AdvertStandIn::failingShows.clear();
+    }
+
     void AskForGold() {
         if (!client) {
             Launch();
@@ -90,6 +95,8 @@ TEST_F(FreeGoldAdvertTest, TheCardOutlivesTheSceneAndStillPays) {
     driver.Wait("AdvertBanner");
     Adverts::WatchToTheEnd(driver);
     EXPECT_EQ(TimesPaid(), 1);
+    driver.Run(1);
+    Snapshot("banner");
 }
 
 TEST_F(FreeGoldAdvertTest, AccountKeysAreWrittenNowhere) {
