@@ -189,6 +189,7 @@ void BattleServer::Apply(const PlayerInfo& info) {
 
 void BattleServer::Actor_SyncPR_Ntt(const MP2C_SyncPR& push) {
     for (const SyncGamerData& sample : push.datas()) {
+        if (!sample.has_gamerdata()) continue; // Its defaults would place the actor at the origin.
         const GamerData& data = sample.gamerdata();
         if (const auto sync = GetSyncablePlayer(sample.accountid()))
             sync->SyncNewStstus({data.x(), data.y()}, data.bits());

@@ -48,6 +48,7 @@ void MatchPort::Admit(Connection& connection, const Request& request) {
 void MatchPort::Serve(Room& room, Guest& guest, const NetMessage& message) {
     const AccountId account = guest.account;
     if (const auto* sample = As<C2MP_SyncPR>(message)) {
+        if (!sample->has_data()) return; // Its defaults would put the player at the origin.
         room.GetMatch().Move(account, {sample->data().x(), sample->data().y()}, sample->data().bits());
     } else if (const auto* event = As<MPC2C_Brocast>(message)) {
         room.GetMatch().Request(account, event->info());

@@ -151,8 +151,13 @@ TEST_F(RoomTest, PeopleWhoQueueTogetherShareARoomAndCannotSpeakForEachOther) {
     EXPECT_THAT(bob.Codes(), ElementsAre(SyncChangeHat, SyncRobCard));
     EXPECT_EQ(bob.events.at(0).accountid(), ann.gate.id);
     EXPECT_EQ(bob.events.at(1).info(), Packet(SyncRobCard).Write(uint8_t{1}).Write(ann.gate.id).CloneBytes());
+    // A sample without its data is no move to the origin.
+    const engine::Vec2 before = server->RoomOf(ann.gate.id)->GetMatch().State().Find(ann.gate.id)->position;
     C2MP_SyncPR sample;
     sample.set_accountid(bob.gate.id);
+    ann.match->Send(sample);
+    ann.Sync();
+    EXPECT_EQ(server->RoomOf(ann.gate.id)->GetMatch().State().Find(ann.gate.id)->position, before);
     sample.mutable_data()->set_x(7);
     ann.match->Send(sample);
     const auto relayed = bob.match->Await<MP2C_SyncPR>().datas(0);
