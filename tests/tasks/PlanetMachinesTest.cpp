@@ -1,6 +1,7 @@
 #include "support/PanelTest.h"
 #include "tasks/PlanetSolvers.h"
 #include "tasks/planet/maze/RepairClimate.h"
+#include "tasks/planet/repair/RadioWaveBehaviour.h"
 #include "tasks/planet/turning/RepairWaterPipe.h"
 
 namespace {
@@ -22,6 +23,19 @@ TEST_F(PlanetMachines, ASolvedPanelClosesAtOnceButIsSeenForAMoment) {
     EXPECT_TRUE(Driver::FindShown("Tick"));
     RunFor(1);
     EXPECT_FALSE(Driver::FindShown("Afterimage"));
+}
+
+TEST_F(PlanetMachines, ATunedRadioIsSeenWithASmoothWave) {
+    Play(1002);
+    SolvePlanetPanel(driver, MissionType{1002});
+    const auto still = Driver::FindShown("Afterimage");
+    ASSERT_TRUE(still);
+    const auto wave = still->GetInChildren<RadioWaveBehaviour>();
+    ASSERT_TRUE(wave);
+    const auto& points = wave->Points();
+    ASSERT_EQ(points.size(), static_cast<size_t>(wave->NumPoints));
+    for (size_t i = 1; i < points.size(); ++i)
+        EXPECT_LT(std::abs(points[i].y - points[i - 1].y), 0.45f * wave->Height.max);
 }
 
 TEST_F(PlanetMachines, TheShuttleForgivesATremblingHand) {

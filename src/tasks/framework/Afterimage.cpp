@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "tasks/framework/PanelLayout.h"
 #include "tasks/pieces/Effects.h"
+#include "tasks/planet/repair/RadioWaveBehaviour.h"
 
 using namespace engine;
 
@@ -41,6 +42,7 @@ Node BuildStill(Node parent, const SceneObject& from) {
     still.Object().SetLocalScale(from.LocalScale());
     if (const auto image = from.Get<Image>()) CopyImage(*image, *still.Add<Image>());
     if (const auto label = from.Get<Label>()) CopyLabel(*label, *still.Add<Label>());
+    if (const auto wave = from.Get<RadioWaveBehaviour>()) still.Add<RadioWaveBehaviour>()->Settle(*wave);
 
     for (const auto& child : from.Children()) {
         if (child->IsActive() && child->Get<UiRect>() && std::ranges::count(kLeftOut, child->Name()) == 0)

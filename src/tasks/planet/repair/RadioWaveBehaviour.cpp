@@ -19,12 +19,30 @@ void RadioWaveBehaviour::Draw(Painter& painter, Color inherited) {
     }
 }
 
+void RadioWaveBehaviour::Settle(const RadioWaveBehaviour& other) {
+    NumPoints = other.NumPoints;
+    Width = other.Width;
+    Height = other.Height;
+    Skip = other.Skip;
+    Frequency = other.Frequency;
+    Random = other.Random;
+    NoiseLevel = other.NoiseLevel;
+    Tick = other.Tick;
+    SetColor(other.GetColor());
+    vecs.clear();
+    for (int i = 0; i < NumPoints; ++i)
+        vecs.emplace_back(Width.Lerp(static_cast<float>(i) / static_cast<float>(NumPoints)), Sample(i));
+    settled = true;
+}
+
 void RadioWaveBehaviour::Start() {
+    if (settled) return;
     for (int i = 0; i < NumPoints; ++i)
         vecs.emplace_back(Width.Lerp(static_cast<float>(i) / static_cast<float>(NumPoints)), Height.Next());
 }
 
 void RadioWaveBehaviour::Update() {
+    if (settled) return;
     timer += Time::Delta();
     if (timer <= TickRate) return;
     timer = 0;

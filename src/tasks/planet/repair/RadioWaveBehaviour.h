@@ -11,6 +11,11 @@ class RadioWaveBehaviour final : public engine::Graphic {
 public:
     void Draw(engine::Painter& painter, Color inherited) override;
 
+    /// Takes `other`'s settings and draws its whole trace at once, at `other`'s noise, and then holds it: what the
+    /// trace comes to once that noise has run across the screen.
+    void Settle(const RadioWaveBehaviour& other);
+    const std::vector<Vec2>& Points() const { return vecs; }
+
     int NumPoints = 128;
     FloatRange Width{0, 0}, Height{0, 0};
     float TickRate = 0.1f;
@@ -28,4 +33,5 @@ private:
     std::vector<Vec2> vecs;
     float timer = 0;
     int Tick = 0;
+    bool settled = false;
 };
