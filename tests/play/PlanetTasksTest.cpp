@@ -27,14 +27,16 @@ protected:
         ASSERT_TRUE(IsOpen(type));
     }
 
-    /// The task's arrow, and its mark on the minimap, point at where the player stands.
+    /// The task's arrow, and its mark on the minimap, point at where the player stands. The mark may hang a little
+    /// lower, below the room's name.
     void ExpectMarkedHere(const MissionCell& cell) {
         EXPECT_LT(glm::distance(cell.arrow->target, Me()->Feet()), 0.5f);
         driver.Click("BtnMap");
         driver.Run(0.4);
         const Vec2 me = engine::Scenes::FindOfType<MapPointAvatar>()->Object().LocalPosition();
         EXPECT_TRUE(std::ranges::any_of(engine::Scenes::FindAllOfType<MapPointMission>(), [&](const auto& mark) {
-            return mark->missionCell.get() == &cell && glm::distance(mark->Object().LocalPosition(), me) < 10;
+            const Vec2 off = mark->Object().LocalPosition() - me;
+            return mark->missionCell.get() == &cell && std::abs(off.x) < 10 && off.y < 10 && off.y > -40;
         }));
         driver.Click("Map/Panel/Close");
     }

@@ -1,14 +1,18 @@
 #include "match/minimap/MapPoints.h"
 
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/figure/FigureArt.h"
 #include "match/map/MapManager.h"
+#include "match/minimap/UIMap.h"
 #include "match/player/PlayerController.h"
 #include "tasks/framework/MissionCell.h"
 #include "tasks/framework/MissionTrigger.h"
 #include "ui/kit/Palette.h"
+
+using engine::Affine, engine::Rect;
 
 namespace {
 
@@ -18,6 +22,21 @@ const auto kStranger = engine::Material::Palette(Palette::Cream, Palette::Amber,
 /// From the middle of the picture.
 Vec2 OnMap(Vec2 world, Vec2 mapSize) {
     return (MapManager::instance->GetMapPoint(world) - 0.5f) * mapSize;
+}
+
+/// Most stations stand against a room's north wall, where the room's name is written: `at` moves down, out from under
+/// every name of the plan that the mark, of `half` its size, would cover.
+Vec2 BelowNames(const UIMap& map, const SceneObject& markers, Vec2 at, Vec2 half) {
+    const Affine toMarkers = markers.Transform().Inverse();
+    for (const auto& plan : map.allMaps) {
+        if (plan->Name() != UIMap::ChildName(map.CurMapIndex)) continue;
+        for (const auto& name : plan->GetAllInChildren<Label>(engine::Search::IncludeInactive)) {
+            const auto frame = name->Object().Get<UiRect>();
+            const Rect covered = (toMarkers * name->Object().Transform()).Bounds(frame->LocalBounds());
+            if (Rect{at - half, at + half}.Overlaps(covered)) at.y = covered.min.y - half.y;
+        }
+    }
+    return at;
 }
 
 } // namespace
@@ -53,5 +72,9 @@ void MapPointMission::SetEnable(bool state) {
 void MapPointMission::UpdateState() {
     const auto trigger = missionCell ? missionCell->GetCurMissionTrigger() : nullptr;
     img->SetEnabled(trigger && trigger->curEnable && !GameController::Instance->NO_WIFI);
-    if (trigger) Object().SetLocalPosition(OnMap(trigger->Object().Position(), MapSize));
+    if (!trigger) return;
+    const Vec2 at = OnMap(trigger->Object().Position(), MapSize);
+    const auto map = Object().GetInParents<UIMap>();
+    Object().SetLocalPosition(map ? BelowNames(*map, *Object().Parent(), at, Object().Get<UiRect>()->Size() / 2.0f)
+                                  : at);
 }

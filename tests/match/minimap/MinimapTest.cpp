@@ -1,10 +1,14 @@
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "match/map/MapManager.h"
 #include "match/minimap/MapPoints.h"
 #include "match/minimap/UIMap.h"
 #include "match/world/Door.h"
 #include "match/world/Room.h"
 #include "support/MatchTest.h"
+#include "tasks/MissionPanels.h"
 #include "tasks/framework/MissionCell.h"
 #include "ui/screens/UIManager.h"
 
@@ -44,6 +48,33 @@ TEST_F(Minimap, ShowsAGooseItselfAndItsTasksWhileItWalks) {
     Open();
     EXPECT_EQ(Shown<MapPointMission>(), 0);
 }
+
+class MinimapOf : public Minimap, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MinimapOf, NoTaskMarkCoversTheNameOfARoom) {
+    EnterMatch({.deal = "NoOccupation", .map = GetParam()});
+    for (const PanelRow& row : PanelsOf(MapManager::instance->currentMap->mapType)) {
+        if (static_cast<int>(row.type) < 100) Game().ActivateMission(row.type);
+    }
+    Open();
+    const auto names = Scenes::FindAll("PlaceName");
+    int checked = 0;
+    for (const auto& mark : Scenes::FindAllOfType<MapPointMission>()) {
+        if (!mark->img->IsRunning()) continue;
+        const Vec2 centre = mark->Object().Transform().Point({});
+        const Vec2 half = mark->Object().Get<UiRect>()->Size() / 2.0f * Canvas::ScaleFactor();
+        for (const auto& name : names) {
+            if (!name->IsActiveInHierarchy()) continue;
+            const Rect covered = name->Get<UiRect>()->ScreenBounds();
+            EXPECT_FALSE(Rect(centre - half, centre + half).Grown(-1).Overlaps(covered))
+                << name->Get<Label>()->Text() << " under the mark of " << static_cast<int>(mark->missionCell->type);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MinimapOf, testing::Values("spaceship", "planet"));
 
 TEST_F(Minimap, TheTableShowsTheLivingInRoomsUntilItsUserWalksOff) {
     EnterMatch({.deal = "NoOccupation,Duck", .map = "planet"});
