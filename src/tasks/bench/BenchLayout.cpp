@@ -110,7 +110,7 @@ void BuildExhibit(Node parent, const Exhibit& exhibit) {
 }
 
 /// Its caption is a class's name, the same in every language.
-Widget<Button> BuildBarButton(Node bar, const char* name, const Place& place = {.size = {200, 60}}) {
+Widget<Button> BuildBarButton(Node bar, const char* name, const Place& place = {.size = {200, 44}}) {
     const auto button = bar.Button(fmt::format("Btn{}", name), place, {.tone = Tone::Blue});
     button.Label("Name", Place::Filling({12, 4, 12, 10}), {.size = 22, .outlined = true})->SetText(name);
     return button;
@@ -121,7 +121,8 @@ Widget<Button> BuildBarButton(Node bar, const char* name, const Place& place = {
 void BuildTaskBench(Node parent) {
     const Node controls = parent.Group("TaskTest");
     const auto test = controls.Add<TaskTest>();
-    const Node bar = controls.Row("Bar", {Anchor::Bottom, {0, 20}, {1100, 64}}).Hidden();
+    // Low enough to leave an open panel's hint clear.
+    const Node bar = controls.Row("Bar", {Anchor::Bottom, {0, 4}, {1100, 48}}).Hidden();
     test->showTestPanel = bar;
     BuildBarButton(controls, "Test", {Anchor::TopLeft, {20, -20}, {140, 60}}).OnClick(test, &TaskTest::OnClickTest);
 
