@@ -46,4 +46,21 @@ std::optional<VoiceIdentity> CheckAuthBuffer(const std::string& buffer, std::str
     return identity;
 }
 
+std::string VoiceKeyOf(std::string_view secret, std::string_view userId) {
+    constexpr size_t kKeyBytes = 8;
+    unsigned char mac[crypto_auth_hmacsha256_BYTES];
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, BytesOf(secret), secret.size());
+    crypto_auth_hmacsha256_update(&state, BytesOf(userId), userId.size());
+    crypto_auth_hmacsha256_final(&state, mac);
+    char hex[2 * kKeyBytes + 1];
+    return sodium_bin2hex(hex, sizeof hex, mac, kKeyBytes);
+}
+
+std::optional<VoiceIdentity> CheckUserAuthBuffer(const std::string& buffer, std::string_view secret) {
+    VoiceAuth auth;
+    if (secret.empty() || !auth.ParseFromString(buffer)) return std::nullopt;
+    return CheckAuthBuffer(buffer, VoiceKeyOf(secret, auth.userid()));
+}
+
 } // namespace protocol

@@ -10,9 +10,9 @@
 
 namespace protocol {
 
-/// The settings that both ends must share.
+/// The application id is shared by both ends. The secret is the server's alone: it draws one when none is set.
 inline constexpr char kVoiceAppIdSetting[] = "voiceAppId";
-inline constexpr char kVoiceKeySetting[] = "voiceAuthKey";
+inline constexpr char kVoiceSecretSetting[] = "voiceSecret";
 
 inline constexpr int kVoiceFramesPerSecond = 50;
 inline constexpr size_t kMaxVoiceFrameBytes = 200;
@@ -45,5 +45,11 @@ struct VoiceIdentity {
 std::string BuildAuthBuffer(const VoiceIdentity& identity, std::string_view key);
 /// None unless it was signed with `key`. An empty key accepts nothing.
 std::optional<VoiceIdentity> CheckAuthBuffer(const std::string& buffer, std::string_view key);
+
+/// The key of one user, 16 letters and digits, which the gate hands to that user at login. Without `secret` nobody can
+/// make it, so a player cannot sign for another.
+std::string VoiceKeyOf(std::string_view secret, std::string_view userId);
+/// None unless it was signed with the key of the user that it names.
+std::optional<VoiceIdentity> CheckUserAuthBuffer(const std::string& buffer, std::string_view secret);
 
 } // namespace protocol

@@ -1,7 +1,12 @@
 #include "server/Server.h"
 
+#include <array>
+
+#include <sodium.h>
+
 #include "engine/base/Log.h"
 #include "protocol/FrameSocket.h"
+#include "protocol/VoiceWire.h"
 #include "server/config/ConfigServer.h"
 #include "server/gate/Gate.h"
 #include "server/gate/Presence.h"
@@ -30,11 +35,24 @@ void RememberPort(Database& database, std::string_view service, int port) {
     database.Change("INSERT OR REPLACE INTO ports VALUES (?, ?)", service, port);
 }
 
+/// A client takes its voice key at every login, so a secret drawn at each start serves as well as one that is set.
+ServerOptions WithVoiceSecret(ServerOptions options) {
+    if (!options.settings.Get(protocol::kVoiceSecretSetting).empty()) return options;
+    if (sodium_init() < 0) throw std::runtime_error("cannot start the random source");
+    std::array<unsigned char, 32> secret;
+    randombytes_buf(secret.data(), secret.size());
+    std::array<char, 2 * secret.size() + 1> hex;
+    options.settings.Set(protocol::kVoiceSecretSetting,
+                         sodium_bin2hex(hex.data(), hex.size(), secret.data(), secret.size()));
+    return options;
+}
+
 } // namespace
 
 /// In the order of their making: each needs only those above it.
 struct Server::Services {
-    Services(ServerOptions options, const engine::Clock& clock) : options(std::move(options)), clock(clock) {}
+    Services(ServerOptions options, const engine::Clock& clock)
+        : options(WithVoiceSecret(std::move(options))), clock(clock) {}
 
     const ServerOptions options;
     const engine::Clock& clock;
@@ -45,7 +63,7 @@ struct Server::Services {
     Network network{options.listen, clock};
     Presence presence{accounts};
     Matchmaker rooms{options, clock, network, presence};
-    Gate gate{clock, accounts, keys, presence, rooms};
+    Gate gate{clock, accounts, keys, presence, rooms, options.settings.Get(protocol::kVoiceSecretSetting)};
     Realm realm{options.settings, accounts, keys, network.Listen(gate)};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
     VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); }};

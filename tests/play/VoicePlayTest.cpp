@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "match/actor/MatchLayers.h"
 #include "net/battle/BattleServer.h"
+#include "net/session/LoginHelper.h"
 #include "platform/voice/VoiceMessages.h"
 #include "platform/voice/VoiceRoom.h"
 #include "server/Server.h"
@@ -40,7 +41,10 @@ protected:
         voice::VoiceMessages messages{devices};
     };
 
-    VoicePlayTest() { voice::Devices::Installed() = mine; }
+    VoicePlayTest() {
+        voice::Devices::Installed() = mine;
+        options.settings[protocol::kVoiceSecretSetting] = kSecret;
+    }
     ~VoicePlayTest() override { client.reset(); }
 
     void EnterMatchWith(int chatType, int chatSdk, const std::string& deal) {
@@ -66,7 +70,8 @@ protected:
             peer.messages.Poll();
         }));
         const std::string relay = nlohmann::json::parse(ServedDocument())["VoiceRelay"];
-        const std::string key = Application::Setting(protocol::kVoiceKeySetting);
+        // What the gate would give the bot, had it logged in as a person.
+        const std::string key = protocol::VoiceKeyOf(kSecret, std::to_string(Bot(seat)->AccountId()));
         protocol::VoiceIdentity identity{GMESDKHost::ins->APPID, "", std::to_string(Bot(seat)->AccountId())};
         peer.messages.SignIn(relay, protocol::BuildAuthBuffer(identity, key));
         if (ConfigDyncmicClient::ins.ChatType != 1) return peer;
@@ -114,6 +119,7 @@ protected:
         throw std::runtime_error("The map has no such wall");
     }
 
+    static constexpr char kSecret[] = "the server's own";
     ToneDevices mine{kMyTone};
     std::map<int, Peer> peers;
 };
@@ -185,9 +191,12 @@ TEST_F(VoicePlayTest, EnteringARoomLeavesAMicrophoneThatWasOffClosedAndTheKeySta
     EXPECT_TRUE(VoiceChatController::IsRoomEntered());
     EXPECT_EQ(opened, 0);
 
-    const auto holdsKey = testing::HasSubstr(Application::Setting(protocol::kVoiceKeySetting));
-    EXPECT_THAT(ServedDocument(), Not(holdsKey));
-    EXPECT_THAT(log.Lines(), Each(Not(holdsKey)));
+    const std::string myKey = LoginHelper::ins.VoiceKey();
+    EXPECT_EQ(myKey, protocol::VoiceKeyOf(kSecret, std::to_string(PlayerDataManager::ins->roleData.AccountID)));
+    for (const std::string& secret : {myKey, std::string(kSecret)}) {
+        EXPECT_THAT(ServedDocument(), Not(testing::HasSubstr(secret)));
+        EXPECT_THAT(log.Lines(), Each(Not(testing::HasSubstr(secret))));
+    }
 }
 
 TEST_F(VoicePlayTest, TheLivingNeverHearTheDeadAndAMeetingShowsWhoSpeaks) {

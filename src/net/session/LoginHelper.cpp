@@ -79,7 +79,7 @@ Routine LoginHelper::EnterGate(R2C_Login pass, double deadline) {
     C2G_LoginGate login;
     login.set_key(pass.key());
     try {
-        co_await gate->Call<G2C_LoginGate>(login, deadline);
+        voiceKey_ = (co_await gate->Call<G2C_LoginGate>(login, deadline)).voicekey();
     } catch (const CallError&) {
         gate->Dispose();
         throw;

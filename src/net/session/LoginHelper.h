@@ -26,6 +26,8 @@ public:
     bool checkNetWork(bool check);
     /// For requests that have no operation here. Throws `CallError` when there is none.
     Session& GateSession() const;
+    /// What signs this player's voice requests, as the gate gave it at the last login; empty before one.
+    const std::string& VoiceKey() const { return voiceKey_; }
     /// Ends the heartbeat and the gate session.
     void Dispose();
     void ForceUpdate();
@@ -62,6 +64,7 @@ private:
     engine::Routine AskAbout(int64_t accountId);
 
     std::shared_ptr<Session> gate_;
+    std::string voiceKey_;
     engine::Ref<HeartBeatComponent> heartBeat_;
     engine::RoutineHandle login_;
 };

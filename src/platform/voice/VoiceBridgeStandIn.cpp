@@ -1,6 +1,5 @@
 #include "platform/voice/VoiceBridgeStandIn.h"
 
-#include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "platform/bridge/Bridge.h"
 
@@ -18,7 +17,9 @@ void VoiceBridgeStandIn::Awake() {
     });
     method("start", [this] { Set(running_, true); });
     method("stop", [this] { Set(running_, false); });
-    method("enterRoom", [this](BridgeCall& call) { EnterRoom(call.Arg<std::string>(0), call.Arg<std::string>(1)); });
+    method("enterRoom", [this](BridgeCall& call) {
+        EnterRoom(call.Arg<std::string>(0), call.Arg<std::string>(1), call.Arg<std::string>(2));
+    });
     method("exitRoom", [this] { room_.Exit(); });
     method("isRoomEntered", [this](BridgeCall& call) { call.result = room_.IsEntered(); });
     method("enableMic", [this](BridgeCall& call) { Set(micOn_, call.Arg<bool>(0)); });
@@ -29,11 +30,10 @@ void VoiceBridgeStandIn::Awake() {
     method("removeAudioBlackList", [this](BridgeCall& call) { room_.RemoveFromBlackList(call.Arg<std::string>(0)); });
 }
 
-void VoiceBridgeStandIn::EnterRoom(const std::string& roomId, const std::string& userId) {
-    room_.Enter(relay_, {appId_, roomId, userId}, Application::Setting(protocol::kVoiceKeySetting),
-                [](voice::Result result) {
-                    if (result != voice::Result::Ok) Log::Warning("EnterRoom Failed {}", static_cast<int>(result));
-                });
+void VoiceBridgeStandIn::EnterRoom(const std::string& roomId, const std::string& userId, const std::string& key) {
+    room_.Enter(relay_, {appId_, roomId, userId}, key, [](voice::Result result) {
+        if (result != voice::Result::Ok) Log::Warning("EnterRoom Failed {}", static_cast<int>(result));
+    });
 }
 
 void VoiceBridgeStandIn::Set(bool& flag, bool value) {

@@ -11,6 +11,7 @@
 #include "protocol/OuterOpcode.h"
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
+#include "protocol/VoiceWire.h"
 #include "server/gate/Presence.h"
 #include "server/gate/RoomService.h"
 #include "server/realm/LoginKeys.h"
@@ -37,13 +38,15 @@ std::string OneLine(std::string_view text, int maxLength) {
 
 } // namespace
 
-Gate::Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms)
+Gate::Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms,
+           std::string voiceSecret)
     : clock_(clock),
       accounts_(accounts),
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
-      friends_(accounts, presence) {
+      friends_(accounts, presence),
+      voiceSecret_(std::move(voiceSecret)) {
     RouteAccount();
     RouteSocial();
     RouteRooms();
@@ -122,6 +125,7 @@ void Gate::Login(Connection& connection, const NetMessage& message) {
 
     G2C_LoginGate reply;
     reply.set_userid(*account);
+    reply.set_voicekey(protocol::VoiceKeyOf(voiceSecret_, std::to_string(*account)));
     connection.Reply(message, reply);
     SendRecords(connection);
     presence_.Add(connection);

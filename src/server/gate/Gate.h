@@ -22,7 +22,9 @@ public:
     static constexpr int kMaxNameLength = 24;
     static constexpr int kMaxChatLength = 256;
 
-    Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms);
+    /// `voiceSecret` makes each player's voice key, which the login reply carries.
+    Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms,
+         std::string voiceSecret);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
@@ -47,6 +49,7 @@ private:
     Presence& presence_;
     RoomService& rooms_;
     Friends friends_;
+    const std::string voiceSecret_;
     std::map<std::type_index, std::function<void(Connection&, const NetMessage&)>> routes_;
 };
 

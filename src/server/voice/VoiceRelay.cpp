@@ -25,7 +25,7 @@ V2C_Answer AnswerWith(VoiceResult result) {
 
 VoiceRelay::VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating)
     : appId_(settings.Get(protocol::kVoiceAppIdSetting)),
-      key_(settings.Get(protocol::kVoiceKeySetting)),
+      secret_(settings.Get(protocol::kVoiceSecretSetting)),
       clock_(clock),
       seating_(std::move(seating)) {}
 
@@ -64,7 +64,7 @@ void VoiceRelay::Update() {
 }
 
 std::optional<VoiceRelay::Caller> VoiceRelay::Check(const std::string& auth, Access access) const {
-    const auto identity = protocol::CheckAuthBuffer(auth, key_);
+    const auto identity = protocol::CheckUserAuthBuffer(auth, secret_);
     if (!identity || identity->appId != appId_) return std::nullopt;
     const auto account = engine::TryParse<int64_t>(identity->userId);
     const auto room = account && *account != kNoAccount ? seating_(*account) : std::nullopt;

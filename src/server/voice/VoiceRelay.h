@@ -52,7 +52,8 @@ private:
     void PassOn(AccountId speaker, VoiceSpeech speech);
 
     const std::string appId_;
-    const std::string key_;
+    /// Makes each user's key.
+    const std::string secret_;
     const engine::Clock& clock_;
     const Seating seating_;
     std::map<AccountId, Member> members_;

@@ -4,11 +4,11 @@
 
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
-#include "engine/Application.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/io/Device.h"
 #include "net/battle/BattleServer.h"
+#include "net/session/LoginHelper.h"
 
 using namespace engine;
 using voice::Result;
@@ -36,7 +36,6 @@ bool Succeeded(std::string_view request, Result result) {
 void GMESDKHost::Awake() {
     ins = this;
     Object().KeepAcrossScenes();
-    AUTH_KEY = Application::Setting(protocol::kVoiceKeySetting);
     room_.onSpeaking = {this, [this](const std::string& userId, bool speaking) {
                             (speaking ? OnVoiceChatStartSpeak : OnVoiceChatStopSpeak).Emit(userId);
                         }};
@@ -55,11 +54,13 @@ void GMESDKHost::InitSDK(const std::string& jsonConfig) {
 }
 
 void GMESDKHost::Init(const std::string& userId) {
-    if (isInit && userId == userId_) return Log::Info("already initialized");
+    // A server that has restarted gives a new key at the next login.
+    if (isInit && userId == userId_ && AuthKey() == signedWith_) return Log::Info("already initialized");
     if (!Succeeded("Init", TryParse<int>(APPID) && !userId.empty() ? Result::Ok : Result::BadArgument)) return;
-    messages_.SignIn(relay_, protocol::BuildAuthBuffer({.appId = APPID, .userId = userId}, AUTH_KEY));
+    messages_.SignIn(relay_, protocol::BuildAuthBuffer({.appId = APPID, .userId = userId}, AuthKey()));
     Log::Info("Check permission Code is {}", kPermissionGranted);
     userId_ = userId;
+    signedWith_ = AuthKey();
     isInit = true;
 }
 
@@ -72,7 +73,12 @@ void GMESDKHost::UnInit() {
 void GMESDKHost::EnterRoom(const std::string& roomID, const std::string& userId) {
     if (roomID.empty()) return;
     Init(userId);
-    if (isInit) room_.Enter(relay_, {APPID, roomID, userId}, AUTH_KEY, {this, &GMESDKHost::OnRoomEntered});
+    if (isInit) room_.Enter(relay_, {APPID, roomID, userId}, AuthKey(), {this, &GMESDKHost::OnRoomEntered});
+}
+
+const std::string& GMESDKHost::AuthKey() const {
+    const std::string& ownKey = LoginHelper::ins.VoiceKey();
+    return ownKey.empty() ? AUTH_KEY : ownKey;
 }
 
 void GMESDKHost::OnRoomEntered(Result result) {

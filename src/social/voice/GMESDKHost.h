@@ -14,7 +14,7 @@ public:
 
     /// Applies its section, and reads the relay's address from the document's "VoiceRelay".
     void InitSDK(const std::string& jsonConfig);
-    /// In place of the key in the settings.
+    /// Serves until the gate gives the player a key of their own.
     void SetAuthKey(const std::string& authKey) { AUTH_KEY = authKey; }
 
     void Init(const std::string& userId);
@@ -48,6 +48,7 @@ private:
     void Update() override;
     void OnDestroy() override { UnInit(); }
 
+    const std::string& AuthKey() const;
     void OnRoomEntered(voice::Result result);
     void OnRecorded(voice::Result result, const std::string& path);
     void OnDownloaded(voice::Result result, const std::string& path, const std::string& fileId);
@@ -58,7 +59,8 @@ private:
     std::string relay_;
     std::string AUTH_KEY;
     bool isInit = false;
-    std::string userId_;
+    /// What the voice messages were signed in with.
+    std::string userId_, signedWith_;
 
     int recordings_ = 0; ///< Names the next recording.
     int sUid = 0;        ///< Names the next download.

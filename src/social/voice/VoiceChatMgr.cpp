@@ -1,6 +1,7 @@
 #include "social/voice/VoiceChatMgr.h"
 
 #include "engine/base/Log.h"
+#include "net/session/LoginHelper.h"
 #include "platform/voice/VoiceBridgeStandIn.h"
 
 using namespace engine;
@@ -10,6 +11,10 @@ void VoiceChatMgr::Awake() {
     Object().KeepAcrossScenes();
     Bridge::Listen(Object(), "OnHasAudio", {this, &VoiceChatMgr::OnHasAudio});
     Bridge::Listen(Object(), "OnNoAudio", {this, &VoiceChatMgr::OnNoAudio});
+}
+
+void VoiceChatMgr::EnterRoom(const std::string& roomId, const std::string& userId) {
+    Call("enterRoom", roomId, userId, LoginHelper::ins.VoiceKey());
 }
 
 void VoiceChatMgr::InitSDK(const std::string& jsonConfig) {

@@ -19,7 +19,8 @@ public:
     void OnStop() { Call("stop"); }
     void Mute(bool enable) { Call("mute", enable); }
 
-    void EnterRoom(const std::string& roomId, const std::string& userId) override { Call("enterRoom", roomId, userId); }
+    /// Hands the bridge the player's voice key too, which signs the entry.
+    void EnterRoom(const std::string& roomId, const std::string& userId) override;
     void ExitRoom() override { Call("exitRoom"); }
     bool IsRoomEntered() const override { return Call<bool>("isRoomEntered"); }
     void EnableMic(bool enable) override { Call("enableMic", enable); }

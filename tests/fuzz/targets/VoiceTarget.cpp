@@ -49,7 +49,7 @@ class VoiceTarget final : public FuzzTarget {
         const auto mostly = [&](const std::string& honest) { return choices.OneIn(16) ? choices.Text() : honest; };
         return protocol::BuildAuthBuffer(
             {mostly(settings_.Get(protocol::kVoiceAppIdSetting)), mostly(room), mostly(std::to_string(account))},
-            settings_.Get(protocol::kVoiceKeySetting));
+            protocol::VoiceKeyOf(settings_.Get(protocol::kVoiceSecretSetting), std::to_string(account)));
     }
 
     void Open(TestClient& caller, int account, Choices& choices) {
@@ -98,7 +98,11 @@ class VoiceTarget final : public FuzzTarget {
         }
     }
 
-    const engine::Settings settings_ = engine::Settings::Shipped();
+    const engine::Settings settings_ = [] {
+        engine::Settings settings = engine::Settings::Shipped();
+        settings.Set(protocol::kVoiceSecretSetting, "the relay's own");
+        return settings;
+    }();
     engine::ManualClock clock_;
     server::Network network_{"127.0.0.1", clock_};
     server::VoiceRelay relay_{settings_, clock_, RoomOf};

@@ -42,7 +42,7 @@ protected:
     }
 
     Result Enter(User& user, const std::string& room, const std::string& id) {
-        return Enter(user, {appId, room, id}, key);
+        return Enter(user, {appId, room, id}, KeyOf(id));
     }
     Result Enter(User& user, const protocol::VoiceIdentity& identity, const std::string& signedWith) {
         user.room.EnableMic(true);
@@ -51,7 +51,7 @@ protected:
         return Await().result;
     }
     void SignIn(User& user, const std::string& id) {
-        user.messages.SignIn(address, protocol::BuildAuthBuffer({appId, "", id}, key));
+        user.messages.SignIn(address, protocol::BuildAuthBuffer({appId, "", id}, KeyOf(id)));
     }
 
     void Note(Result result, std::string fileId = "") { outcomes.push_back({result, std::move(fileId)}); }
@@ -77,10 +77,18 @@ protected:
         RunFor(1);
     }
 
+    /// What the gate would give the user at login.
+    std::string KeyOf(const std::string& id) const { return protocol::VoiceKeyOf(kSecret, id); }
+
+    static constexpr char kSecret[] = "the relay's own";
     const std::string appId = options.settings.Get(protocol::kVoiceAppIdSetting);
-    const std::string key = options.settings.Get(protocol::kVoiceKeySetting);
+    const Settings relaySettings = [this] {
+        Settings settings = options.settings;
+        settings.Set(protocol::kVoiceSecretSetting, kSecret);
+        return settings;
+    }();
     bool matchOver = false;
-    server::VoiceRelay relay{options.settings, clock, [this](int64_t user) {
+    server::VoiceRelay relay{relaySettings, clock, [this](int64_t user) {
                                  return user < 20 && !matchOver ? std::optional<int64_t>(7 + user / 10) : std::nullopt;
                              }};
     std::optional<server::Network> network{std::in_place, "127.0.0.1", clock};
@@ -132,7 +140,8 @@ TEST_F(VoiceLayerTest, SpeakingIsReportedOnceForEachStretchOfSound) {
 TEST_F(VoiceLayerTest, OnlyASignedUserWithASeatGetsInAndEveryEntryIsAnswered) {
     ASSERT_EQ(Enter(bob, "7", "2"), Result::Ok);
     EXPECT_EQ(Enter(ann, {appId, "7", "1"}, "0123456789abcdef"), Result::Refused);
-    EXPECT_EQ(Enter(ann, {"5", "7", "1"}, key), Result::Refused);
+    EXPECT_EQ(Enter(ann, {appId, "7", "1"}, KeyOf("2")), Result::Refused) << "one player's key signs for no other";
+    EXPECT_EQ(Enter(ann, {"5", "7", "1"}, KeyOf("1")), Result::Refused);
     for (const auto& [room, id] : {std::pair{"8", "1"}, {"", "1"}, {"7", "20"}, {"7", "x"}, {"7", "0"}, {"7", "2"}}) {
         EXPECT_EQ(Enter(ann, room, id), Result::Refused) << room << ' ' << id;
     }
