@@ -78,7 +78,7 @@ V2C_Answer VoiceRelay::Enter(Connection& connection, const C2V_EnterRoom& reques
 
     Member& member = members_[caller->account];
     if (member.connection) {
-        // Every player holds the key, so a second comer could be anyone.
+        // A buffer that was overheard can be sent again, so while the first comer is still there a second is refused.
         if (member.connection->IsOpen() && member.room == caller->room) return AnswerWith(VoiceResult::Refused);
         member.connection->Close();
     }
