@@ -58,8 +58,9 @@ public:
 
     void SetChatMsgPosition(int recruitTypeId);
     void OnClickSend();
-    void OnClickOpenEmoji() { emojiObj->SetActive(true); }
-    void OnClickCloseEmoji() { emojiObj->SetActive(false); }
+    /// The picker stands over the world channel's hint, which gives way to it.
+    void OnClickOpenEmoji();
+    void OnClickCloseEmoji();
     void OnClickSelectEmoji(int index);
 
     Ref<InputField> inputField;

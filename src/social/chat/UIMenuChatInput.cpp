@@ -30,6 +30,16 @@ void UIMenuChat::OnClickSend() {
     HoldAtBottom().OnComplete({this, [this] { isDraging = false; }});
 }
 
+void UIMenuChat::OnClickOpenEmoji() {
+    emojiObj->SetActive(true);
+    attentionTip->SetActive(false);
+}
+
+void UIMenuChat::OnClickCloseEmoji() {
+    emojiObj->SetActive(false);
+    attentionTip->SetActive(curSelectIndex == kWorld);
+}
+
 void UIMenuChat::OnClickSelectEmoji(int index) {
     inputField->SetText(inputField->Text() + EmojiText::CodeOf(index));
     OnClickCloseEmoji();

@@ -72,9 +72,12 @@ TEST_F(ChatMenu, WorldLinesPassThroughTheBarAndAreListedWithTheirEmoji) {
     EXPECT_EQ(drawn, U"XX<b>hi</b>");
 
     Fill("Input/Words", "oh shit, " + std::string(60, 'o'));
+    ASSERT_TRUE(IsShown("Attention"));
     Press("Input/Emoji");
+    EXPECT_FALSE(IsShown("Attention")) << "the picker would cut the hint in two";
     Snapshot("emoji");
     Press("Emoji2");
+    EXPECT_TRUE(IsShown("Attention"));
     Press("Input/Send");
     EXPECT_EQ(Player().chatWorldDatas.back()->msg, "oh ****, " + std::string(41, 'o') + "[2]");
     EXPECT_THAT(TextOf("OwnLine"), HasSubstr("oh ****"));
@@ -129,6 +132,8 @@ TEST_F(ChatMenu, EachFriendHasAConversationAndAnUnreadCount) {
     Press("Tabs/Friend");
     Write("anyone?");
     EXPECT_TRUE(IsShown("Tips2"));
+    for (const char* control : {"Input/Emoji", "Emoji0"}) Press(control);
+    EXPECT_FALSE(IsShown("Attention")) << "the hint is the world channel's";
     Press("Tabs/World");
     Press("ChatPanel/Panel/Close");
 
