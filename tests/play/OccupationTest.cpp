@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/UiRect.h"
 #include "match/kill/Deadbody.h"
 #include "match/meeting/Discuss.h"
 #include "match/pets/Pet.h"
@@ -206,6 +207,10 @@ TEST_F(OccupationTest, TheEatBirdDuckEatsOneBodyThatHasLainAWhile) {
 
 TEST_F(OccupationTest, TheMuteSilencesOnePlayerBetweenTwoVotes) {
     Deal("Mute,Duck");
+    driver.Wait("WalkHint");
+    driver.Run(1); // Popped in.
+    const float hintEnd = Driver::FindShown("WalkHint")->Get<UiRect>()->ScreenBounds().max.x;
+    EXPECT_LT(hintEnd, Driver::FindShown(kSkill)->Get<UiRect>()->ScreenBounds().min.x) << "the coach keeps clear";
     UseOn(kSkill, 5);
     EXPECT_TRUE(Bot(5)->ActorData.IsMute);
     EXPECT_FALSE(IsShown(kSkill));

@@ -16,9 +16,10 @@ void BuildHand(Node parent, Vec2 from, Vec2 to, float seconds) {
     Tween::MoveLocal(hand, to, seconds).Ease(Ease::InOutSine).PingPong();
 }
 
-/// All that the coach says takes turns in one place, between the room's name and the buttons.
+/// All that the coach says takes turns in one place, between the room's name and the buttons. It keeps left of the
+/// middle, where a duck's skill button stands beside the kill button.
 Node BuildPlate(Node parent, std::string name, float height) {
-    const Place place{Anchor::Bottom, {0, 64}, {430, height}, {}, Vec2{0.5f}};
+    const Place place{Anchor::Bottom, {-56, 64}, {430, height}, {}, Vec2{0.5f}};
     const Node plate = parent.Image(std::move(name), "kit/rounded", place, {.color = Palette::Ink.WithAlpha(0.88f)});
     plate.Add<PopIn>();
     return plate.Hidden();
