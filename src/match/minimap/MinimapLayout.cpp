@@ -60,6 +60,11 @@ void BuildFloorPlan(Node layer, const Plan& plan) {
     const auto grey = layer.Image("GreyPlan", file.FirstOfType("minimap").Text("sprite"), {.size = kPlanSize}).Hidden();
     grey->material.shader = &Shader::Greyscale;
     layer.Object().GetInParents<UIMap>()->greyPlans.push_back(grey);
+}
+
+/// Over the markers: a task's station often stands by a room's upper wall, just where the room's name hangs.
+void BuildNames(Node layer, const Plan& plan) {
+    const TiledMap& file = *plan.map.file;
     for (const TiledObject* room : file.OfType("room")) {
         BuildName(layer, plan, room->bounds, Room::NameOf(static_cast<RoomType>(room->Int("room"))));
     }
@@ -115,6 +120,7 @@ Ref<UIMap> BuildMinimap(Node parent, const MapManager& maps) {
     map->missionContent = BuildLayer(board, "Missions", *map, maps, BuildFloorPlan);
     map->monitorContent = BuildLayer(board, "Cameras", *map, maps, BuildCameraViews).Hidden();
     map->markers = board.Group("Markers");
+    BuildLayer(board, "Names", *map, maps, BuildNames);
     map->destroyContent = BuildLayer(board, "Sabotage", *map, maps, BuildSabotageButtons).Hidden();
     map->hint = panel.Label("Hint", {Anchor::Bottom, {0, 20}, {760, 30}}, {.size = 20, .outlined = true});
 

@@ -37,6 +37,9 @@ TEST_F(Minimap, ShowsAGooseItselfAndItsTasksWhileItWalks) {
     EXPECT_EQ(Shown<MapPointAvatar>(), 1);
     EXPECT_EQ(Shown<MapPointMission>(), 4);
     EXPECT_FALSE(IsShown("BtnSabotage"));
+    EXPECT_GT(Driver::FindShown("Board/Names/map_Spaceship")->Parent()->SiblingIndex(),
+              Driver::FindShown("Board/Markers")->SiblingIndex())
+        << "a station by a room's upper wall hides no name";
 
     const auto me = Scenes::FindOfType<MapPointAvatar>();
     const float before = me->Object().LocalPosition().y;
