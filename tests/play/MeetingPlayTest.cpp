@@ -1,6 +1,7 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/UiRect.h"
 #include "match/kill/Deadbody.h"
 #include "match/meeting/Discuss.h"
 #include "net/battle/BattleServer.h"
@@ -57,6 +58,10 @@ TEST_F(MeetingPlayTest, AReportedBodyLeadsThroughChatAndVoteToTheDucksEjection) 
     for (const bool offered : {true, false, true}) {
         driver.Click(RowOf(5) + "/Card");
         EXPECT_EQ(IsShown("VoteConfirm"), offered);
+    }
+    const auto bounds = [](const std::string& path) { return Driver::FindShown(path)->Get<UiRect>()->ScreenBounds(); };
+    for (const char* part : {"/Name", "/BtnMute"}) {
+        EXPECT_FALSE(bounds("VoteConfirm").Overlaps(bounds(RowOf(5) + part))) << "the choice covers " << part;
     }
     Vote(1);
     EXPECT_TRUE(IsShown(RowOf(0) + "/Voted"));

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kRowSize{346, 84};
-constexpr Vec2 kConfirmSize{56, 56};
+constexpr Vec2 kConfirmSize{44, 44};
 constexpr FlowLook kVoteMarks{.spacing = -15, .align = Anchor::Left};
 
 /// A picture on the portrait's corner that pops up when it is shown.
@@ -33,7 +33,7 @@ DiscussItem BuildRow(const Node& grid, const Ref<Discuss>& meeting, int index) {
         });
     item.headImg = BuildActorAvatar(row, "Head", {Anchor::Left, {8, 5}, {76, 80}}, {AvatarFraming::Portrait});
     item.nameTxt =
-        row.Label("Name", {Anchor::TopLeft, {88, -8}, {208, 32}}, {.size = 22, .align = Align::Left, .outlined = true});
+        row.Label("Name", {Anchor::TopLeft, {88, -6}, {208, 32}}, {.size = 22, .align = Align::Left, .outlined = true});
 
     const Node killed = row.Image("Killed", "kit/rounded", Place::Filling(2), {.color = Palette::Ink.WithAlpha(0.6f)});
     killed.Image("Cross", "icons/cross", {Anchor::Left, {24, -12}, {44, 44}});
@@ -49,13 +49,14 @@ DiscussItem BuildRow(const Node& grid, const Ref<Discuss>& meeting, int index) {
     item.muteImg = mute.Image("Muted", "icons/cross", Place::Filling()).Hidden();
     item.reportBtn = row.PictureButton("Report", "icons/flag", {Anchor::BottomRight, {-44, 12}, {28, 28}})
                          .OnClick(meeting, &Discuss::OnClick);
-    item.voteComfirmContent = row.Group("ConfirmPlace", {Anchor::Right, {-98, -8}});
+    // Under the name, left of the mute button, so that neither is covered.
+    item.voteComfirmContent = row.Group("ConfirmPlace", {Anchor::Right, {-121, -18}});
     return item;
 }
 
 void BuildConfirm(const Ref<Discuss>& meeting) {
     const Node pair = Node(meeting->skipVoteComfirmContent)
-                          .Row("VoteConfirm", {.size = {180, 56}}, {.spacing = 4, .align = Anchor::Right})
+                          .Row("VoteConfirm", {.size = {144, kConfirmSize.y}}, {.spacing = 4, .align = Anchor::Right})
                           .Hidden();
     pair.Add<PopIn>();
     meeting->voteConfirm = pair;
