@@ -182,7 +182,12 @@ void EventReceipt::GameStart() {
         const int camp = packet_.ReadInt();
         const int occupation = packet_.ReadInt();
         if (!actor) continue;
-        actor->type = static_cast<ActorType>(camp + campOffset);
+        const int64_t type = int64_t{camp} + campOffset;
+        if (type < 0 || type > static_cast<int64_t>(ActorType::Searcher)) {
+            Log::Warning("Player {} was dealt the unknown side {}", actor->AccountId(), camp);
+            continue;
+        }
+        actor->type = static_cast<ActorType>(type);
         actor->OccupationType = static_cast<EnumType::OccupationType>(occupation);
     }
     packet_.ReadInt();
