@@ -1,8 +1,6 @@
 #include "app/global/ServerTables.h"
 
-#include <algorithm>
 #include <concepts>
-#include <limits>
 
 #include <fmt/core.h>
 
@@ -155,8 +153,6 @@ std::optional<int> ServerTables::GetSuitPrice(const Suit& suit) const {
     const auto hat = GetEquip_Hat(suit.SuitHat);
     const auto skin = GetEquip_Skin(suit.SuitSkin);
     if (!hat || !skin) return std::nullopt;
-    // Prices come from the served document, so the sum saturates rather than overflow.
-    const int64_t price = int64_t{hat->price} + skin->price - 1;
-    return static_cast<int>(
-        std::clamp<int64_t>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // Prices come from the served document.
+    return engine::Saturated(int64_t{hat->price} + skin->price - 1);
 }

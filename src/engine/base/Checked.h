@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -26,6 +27,12 @@ template <class Items>
 decltype(auto) At(Items&& items, int64_t index) {
     if (!HasIndex(items, index)) ThrowBadIndex(index, std::ssize(items));
     return items[index];
+}
+
+/// A sum worked out wide, brought back into the range of an int rather than wrapped.
+constexpr int Saturated(int64_t value) {
+    constexpr int64_t kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    return static_cast<int>(value < kLeast ? kLeast : value > kMost ? kMost : value);
 }
 
 /// The whole text as a decimal number; blanks around it and a "+" are allowed. For int, int64_t, float and double.

@@ -1,6 +1,7 @@
 #include "match/rariredo/SkillDraws.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "ads/Reporter.h"
@@ -8,6 +9,7 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "engine/Application.h"
+#include "engine/base/Checked.h"
 #include "match/rariredo/SkillTable.h"
 
 using SkillDraws::Winnings;
@@ -19,16 +21,18 @@ using Weights = Table<ServerTables::SkillDrawConfig>;
 constexpr int kOneDrawUses = 3;
 constexpr int kTenDraws = 10;
 
+/// The weights come from the served document: a negative one counts as none, and the sum stops short of the largest
+/// int, so that a roll can still go one past it.
 int TotalOf(const Weights& rows) {
-    int total = 0;
-    for (const auto& row : rows) total += row->Probability;
-    return total;
+    int64_t total = 0;
+    for (const auto& row : rows) total += std::max(row->Probability, 0);
+    return engine::Saturated(std::min<int64_t>(total, std::numeric_limits<int>::max() - 1));
 }
 
 /// The first row at which the running sum reaches `roll`. Rolls start at 0, so the first row has one chance extra.
-std::optional<size_t> RowAt(const Weights& rows, int roll) {
+std::optional<size_t> RowAt(const Weights& rows, int64_t roll) {
     for (size_t i = 0; i < rows.size(); ++i) {
-        roll -= rows[i]->Probability;
+        roll -= std::max(rows[i]->Probability, 0);
         if (roll <= 0) return i;
     }
     return std::nullopt;
@@ -63,7 +67,7 @@ Winnings SkillDraws::CountTowardsTen() {
         const auto row = RowAt(tables.TenDrawData, engine::Random().Range(0, TotalOf(tables.TenDrawData)));
         if (!row || *row >= tables.skillDrawDatas.size()) continue;
         const auto& prize = tables.skillDrawDatas[*row];
-        for (const ActorSkill skill : prize.skillTypes) won[skill] += prize.Num;
+        for (const ActorSkill skill : prize.skillTypes) won[skill] = engine::Saturated(int64_t{won[skill]} + prize.Num);
     }
     return Grant(std::move(won), "SkillTenADGet");
 }

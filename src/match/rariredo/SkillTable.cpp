@@ -6,6 +6,7 @@
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "engine/base/Checked.h"
 #include "ui/language/LanguageConfig.h"
 
 namespace {
@@ -47,5 +48,5 @@ int SkillTable::Owned(ActorSkill skill) {
 }
 
 void SkillTable::AddOwned(ActorSkill skill, int count) {
-    LocalDB::SetSkillCount(static_cast<int>(skill), Owned(skill) + count);
+    LocalDB::SetSkillCount(static_cast<int>(skill), engine::Saturated(int64_t{Owned(skill)} + count));
 }
