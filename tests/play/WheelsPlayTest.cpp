@@ -1,4 +1,5 @@
 #include "support/ShopTest.h"
+#include "ui/screens/UIManager.h"
 
 using enum EquipType;
 using testing::HasSubstr;
@@ -44,6 +45,24 @@ TEST_F(WheelPlay, TheGoldWheelPaysTheZoneItStopsOn) {
         EXPECT_EQ(ZoneUnderPointer(), zone);
         EXPECT_THAT(Driver::TextOf(zone), HasSubstr(std::to_string(gold)));
         EXPECT_EQ(LocalDB::GetGold(), gold);
+    }
+}
+
+TEST_F(WheelPlay, NoAmountReadsUpsideDownWhereverTheWheelStops) {
+    for (const char* door : {"BTN_WHEEL", "BTN_WEEKEND"}) {
+        Press(door);
+        const auto face = Driver::FindShown("Wheel/Face");
+        for (float angle = 0; angle < 360; angle += 25) {
+            face->SetLocalAngle(angle);
+            driver.Run(0.05);
+            for (const auto& wedge : face->Children()) {
+                const float tilt = wedge->FindChild("Amount")->Angle();
+                EXPECT_TRUE(tilt <= 90 || tilt >= 270) << door << " at " << angle << ": " << wedge->Name();
+            }
+        }
+        Snapshot(std::string("upright-") + door);
+        UIManager::Instance->OnBack();
+        driver.Run(0.4);
     }
 }
 

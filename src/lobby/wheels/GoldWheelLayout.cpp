@@ -17,8 +17,7 @@ void BuildZones(Node face, Ref<GoldWheel> wheel) {
         const bool heap = zone.multiple >= GoldWheel::Multiple::Quintuple;
         wedge.Image("Icon", heap ? "shop/fittings/coins" : "icons/gold",
                     {.at = {0, -20}, .size = Vec2(heap ? 62 : 48)});
-        wheel->zoneGoldNums[i] =
-            wedge.Label("Amount", {.at = {0, 30}, .size = {110, 44}}, {.size = 34, .outlined = true});
+        wheel->zoneGoldNums[i] = BuildWedgeAmount(wedge, 30);
     }
 }
 

@@ -15,8 +15,7 @@ void BuildWheel(Node dialog, Ref<UIWeekendActivity> wheel) {
         const Node wedge = BuildWedge(face, "Zone" + std::to_string(i), (from + to) / 2);
         const bool pet = static_cast<WeekendDraw::Prize>(i) == WeekendDraw::Prize::Pet;
         const Place picture = pet ? Place{.at = {0, 6}, .size = {112, 112}} : Place{.at = {0, -18}, .size = {78, 78}};
-        wheel->wedges[i] = {wedge.Image("Icon", {}, picture, {.keepAspect = true}),
-                            wedge.Label("Amount", {.at = {0, 36}, .size = {110, 44}}, {.size = 34, .outlined = true})};
+        wheel->wedges[i] = {wedge.Image("Icon", {}, picture, {.keepAspect = true}), BuildWedgeAmount(wedge, 36)};
     }
     const auto stop = dialog.Button("Stop", {.at = kCentre + Vec2{0, -212}, .size = {250, 78}},
                                     {.text = "停！", .tone = Tone::Red, .textSize = 34});

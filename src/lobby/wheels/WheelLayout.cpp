@@ -34,6 +34,14 @@ private:
     float flick_ = 0;
 };
 
+/// Turns a prize's amount half round while its wedge would show it upside down, so that it reads from the centre.
+class UprightAmount : public Component {
+    void LateUpdate() override {
+        const float wedge = Object().Parent()->Angle();
+        Object().SetLocalAngle(wedge > 90 && wedge < 270 ? 180 : 0);
+    }
+};
+
 } // namespace
 
 Node BuildPrizeWheel(Node parent, std::string_view face, Vec2 at) {
@@ -52,4 +60,10 @@ Node BuildWedge(Node face, std::string name, float degrees) {
     const Node wedge = face.Group(std::move(name), {.at = 106.0f * DirectionOf(degrees), .size = {110, 110}});
     wedge.Object().SetLocalAngle(degrees - kWheelPointerAngle);
     return wedge;
+}
+
+Widget<Label> BuildWedgeAmount(Node wedge, float out) {
+    const auto amount = wedge.Label("Amount", {.at = {0, out}, .size = {110, 44}}, {.size = 34, .outlined = true});
+    amount.Add<UprightAmount>();
+    return amount;
 }

@@ -11,3 +11,5 @@ inline constexpr float kWheelPointerAngle = 90;
 Node BuildPrizeWheel(Node parent, std::string_view face, Vec2 at);
 /// An upright place for a prize, in the wedge whose middle lies at `degrees`.
 Node BuildWedge(Node face, std::string name, float degrees);
+/// The "Amount" of a wedge's prize, `out` from its middle towards the rim. It never stands upside down.
+Widget<Label> BuildWedgeAmount(Node wedge, float out);
