@@ -109,6 +109,7 @@ void UIMenuFriend::setSelect(FriendTab tab, bool force) {
     curSelectIndex = tab;
     request_.Stop();
     txtTitle->SetText(LanguageConfig::GetText(tab == FriendTab::Nearby ? "距离" : "声望"));
+    txtTitle->Object().SetActive(tab == FriendTab::Nearby); // Elsewhere the rows hide that column.
     for (size_t i = 0; i < BtnsSelect.size(); ++i) BtnsSelect[i]->SetState(i == static_cast<size_t>(tab));
     HideRows();
 

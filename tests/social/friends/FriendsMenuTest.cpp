@@ -96,6 +96,7 @@ TEST_F(FriendsMenu, AReusedRowShowsItsOwnPlayersLastLogin) {
     Player().friendFansData = {lastSeen(50)};
     Press("BTN_FRIEND");
     EXPECT_THAT(TextOf("PlayerRow/Online"), HasSubstr("5"));
+    EXPECT_FALSE(IsShown("PlayerRow/Score") || IsShown("ScoreTitle")) << "a heading over an empty column";
     Press("Tabs/Fans");
     EXPECT_THAT(TextOf("PlayerRow/Online"), HasSubstr("2"));
 }
@@ -141,6 +142,7 @@ TEST_F(FriendsMenu, NearbyPlayersAreListedOnceTheFixIsSentButNeverOnAnotherTab) 
 
     Press("Tabs/Nearby");
     EXPECT_THAT(TextOf("PlayerRow"), AllOf(HasSubstr("Neighbour"), HasSubstr("556m")));
+    EXPECT_TRUE(IsShown("ScoreTitle"));
     Snapshot("nearby");
 }
 
