@@ -115,6 +115,7 @@ Ref<UICustomInvite> BuildCustomInvite(Node parent) {
     const Node screen = parent.Screen("UICustomInvite");
     const auto invite = screen.Add<UICustomInvite>();
     const Node dialog = BuildDialog(screen, {.size = {540, 300}, .title = "加入房间"});
+    dialog.Frame()->SetAnchoredPosition({0, -24}); // Its title stays clear of a new fan's card at the top.
     invite->NameTxt = dialog.Label("Name", {.at = {0, 56}, .size = {440, 46}}, {.size = 30, .color = Palette::Coral});
     dialog.Label("Message", {.at = {0, 8}, .size = {440, 40}}, {.text = "邀请你一起玩"});
     dialog.Button("Exit", kLeftAnswer, {.text = "取消", .tone = Tone::Plain})

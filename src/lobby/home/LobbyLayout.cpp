@@ -28,7 +28,7 @@ void BuildScenery(Node screen) {
 }
 
 void BuildPlayer(Node screen, const Lobby& lobby) {
-    const Node stand = screen.Group("Player", {.at = {0, -180}, .size = {1, 1}});
+    const Node stand = screen.Group("Player", {.at = {0, -156}, .size = {1, 1}});
     const Node bird = stand.Group("Figure", {Anchor::Bottom, {}, {170, 250}});
     const auto figure = bird.Add<LobbyFigure>();
     figure->avatar = BuildActorAvatar(bird, "Avatar", {Anchor::Bottom, {}, {378, 300}}, {AvatarFraming::WithPet, true});
@@ -151,19 +151,20 @@ void BuildStarts(Node column, const Lobby& lobby) {
     lobby->matchTxt = BuildStart(column, lobby, "StartClassic", classic).Part<Label>("Text");
 }
 
+/// Under the name, above the gap between the chat line and the start button that a banner advert takes.
 void BuildSmallPrint(Node screen, const Lobby& lobby) {
-    const Node row = screen.Row("SmallPrint", {Anchor::Bottom, {30, 8}, {340, 28}}, {.spacing = 4});
+    const Node row = screen.Row("SmallPrint", {Anchor::Bottom, {14, 68}, {340, 24}}, {.spacing = 4});
     const auto look = [](std::string text) {
         return TextLook{.text = std::move(text), .size = 15, .color = Palette::Cream.WithAlpha(0.8f), .bold = false};
     };
     const auto link = [&](const char* name, const char* text) {
-        const auto button = row.PictureButton(name, {}, {.size = {124, 28}});
+        const auto button = row.PictureButton(name, {}, {.size = {124, 24}});
         button.Label("Text", Place::Filling(), look(text));
         return button;
     };
     link("Privacy", "隐私政策").OnClick(lobby, &UIGameLogin::OnClickPrivacy);
     link("Agreement", "用户协议").OnClick(lobby, &UIGameLogin::OnClickagreement);
-    lobby->verTxt = row.Label("Version", {.size = {76, 28}}, look({}));
+    lobby->verTxt = row.Label("Version", {.size = {76, 24}}, look({}));
 }
 
 } // namespace

@@ -31,11 +31,14 @@ Ref<UIToastItem> BuildQuestion(const Widget<UIMenuToast>& menu, std::string name
     return item;
 }
 
-/// A card at the top of the screen, which leaves the lobby usable.
+/// A card at the top edge of the screen, which leaves the lobby usable and the title of a centred dialog readable.
 Ref<UIToastItem> BuildOffer(const Widget<UIMenuToast>& menu, std::string name, std::string_view icon,
                             std::string okText) {
     const Ref<UIMenuToast> toast = menu;
-    const Place top{.anchor = Anchor::Top, .at = {0, -150}, .size = {600, 132}, .pivot = Vec2{0.5f, 0.5f}};
+    constexpr Vec2 kSize{600, 132};
+    constexpr float kFromTheTop = 10;
+    const Place top{
+        .anchor = Anchor::Top, .at = {0, -kFromTheTop - kSize.y / 2}, .size = kSize, .pivot = Vec2{0.5f, 0.5f}};
     const Node card = menu.Image(std::move(name), "kit/panel", top, {.catchesPointer = true});
     const auto item = card.Add<UIToastItem>();
     item->imgHead = card.Image("Head", icon, {Anchor::Left, {26, 3}, {80, 80}});

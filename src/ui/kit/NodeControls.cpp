@@ -18,9 +18,10 @@ std::string_view SpriteOf(Tone tone) {
     return kSprites[static_cast<int>(tone)];
 }
 
-/// An "Icon" at the left, if there is one, and a "Text" in the room that remains. An icon alone stands in the middle.
+/// An "Icon" at the left, if there is one, and a "Text" in the room that remains, a little apart from it. An icon alone
+/// stands in the middle.
 void AddFace(const Node& node, std::string_view icon, const TextLook& text) {
-    constexpr float kSide = 12, kLip = 5;
+    constexpr float kSide = 12, kLip = 5, kGap = 6;
     const float iconSize = icon.empty() ? 0 : node.Frame()->Size().y * 0.62f;
     if (!icon.empty()) {
         const Anchor anchor =
@@ -28,7 +29,8 @@ void AddFace(const Node& node, std::string_view icon, const TextLook& text) {
         node.Image("Icon", icon, {anchor, {anchor == Anchor::Left ? kSide : 0, kLip / 2}, Vec2(iconSize)},
                    {.keepAspect = true});
     }
-    node.Label("Text", Place::Filling({kSide + iconSize, 0, kSide, kLip}), text);
+    const float before = icon.empty() ? kSide : kSide + iconSize + kGap;
+    node.Label("Text", Place::Filling({before, 0, kSide, kLip}), text);
 }
 
 Ref<SceneObject> BuildOptions(Dropdown& dropdown) {
