@@ -106,6 +106,8 @@ TEST_P(LobbyLayout, ANewFansCardLeavesTheInvitationsTitleFree) {
     driver.Run(0.6);
     Snapshot(std::string("fan-over-invitation-") + GetParam());
     EXPECT_FALSE(ScreenBounds("IdolTips").Overlaps(ScreenBounds("UICustomInvite/Panel/Ribbon")));
+    const Rect close = ScreenBounds("IdolTips/Close");
+    EXPECT_EQ(close.Intersection(ScreenBounds("UIRoot")), close) << "cut off by the top of the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, LobbyLayout, testing::Values("en", "zh-Hans"),

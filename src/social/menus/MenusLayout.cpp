@@ -36,7 +36,7 @@ Ref<UIToastItem> BuildOffer(const Widget<UIMenuToast>& menu, std::string name, s
                             std::string okText) {
     const Ref<UIMenuToast> toast = menu;
     constexpr Vec2 kSize{600, 132};
-    constexpr float kFromTheTop = 10;
+    constexpr float kFromTheTop = 18; // Room for its close button.
     const Place top{
         .anchor = Anchor::Top, .at = {0, -kFromTheTop - kSize.y / 2}, .size = kSize, .pivot = Vec2{0.5f, 0.5f}};
     const Node card = menu.Image(std::move(name), "kit/panel", top, {.catchesPointer = true});
