@@ -2,11 +2,9 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "engine/widgets/Button.h"
-#include "lobby/home/UIGameLogin.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
 #include "support/Adverts.h"
-#include "support/Lobby.h"
 #include "support/MeetingTest.h"
 #include "ui/end/EndUI.h"
 #include "ui/screens/UIManager.h"
@@ -181,26 +179,6 @@ TEST_F(EndScreenTest, TheCountdownWaitsForThePassAndForTheSuits) {
     driver.Click("BtnAgain");
     WaitForScene("GameLogin", 1);
     WaitUntil("the next room", [] { return Me() && Player().canMove; });
-}
-
-TEST_F(EndScreenTest, TheLobbyShowsTheSearchThatPlayAgainAskedForAndCancelsIt) {
-    Play({.deal = "NoOccupation"});
-    End(GameResult::CrewWon);
-    driver.Click("BtnAgain");
-    WaitForScene("GameLogin", 1);
-    Lobby::Arrive(driver);
-    const auto lobby = engine::Scenes::FindOfType<UIGameLogin>();
-    EXPECT_TRUE(lobby->isMatching);
-    EXPECT_THAT(Driver::TextOf("StartClassic/Text"), testing::HasSubstr("("));
-    Snapshot("lobby-after-play-again");
-
-    Lobby::PressClassic(driver);
-    EXPECT_FALSE(lobby->isMatching);
-    driver.Run(8);
-    EXPECT_EQ(engine::Scenes::CurrentName(), "GameLogin") << "the request was cancelled";
-
-    Lobby::Reload(driver); // As after a custom room, or the lobby button: no search of its own.
-    EXPECT_FALSE(engine::Scenes::FindOfType<UIGameLogin>()->isMatching);
 }
 
 TEST_F(EndScreenTest, FoldedWindowsArePassedOverByTheirCrosses) {

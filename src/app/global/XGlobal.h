@@ -52,8 +52,6 @@ public:
     void JoinRoom(const CustomRoom& room);
 
     bool firstOpen = false; ///< Until the lobby's opening pop-ups have had their turn.
-    /// The end screen has asked for the next quick match, which the lobby that opens next shows as its search.
-    bool searchAsked = false;
 
     // The last room joined.
     int port = 0;

@@ -69,12 +69,7 @@ void UIGameLogin::Show(const Payload& data, Action showAction, Action onHide) {
     if (nameInput->Text().empty()) OnClickRandName();
     OnNameChanged();
     verTxt->SetText(fmt::format("Ver:{}", Model::DevConfig::Version));
-    // After a quick match the end screen has asked for the next one, which the start button must be able to cancel.
-    if (std::exchange(XGlobal::Instance->searchAsked, false) && !isMatching) {
-        BeginSearch(true);
-    } else {
-        ShowSearch();
-    }
+    ShowSearch();
 
     XGlobal::SetGameState(GameState::GameLogin);
     taskUI->SetActive(ConfigDyncmicClient::ins.DailyMissionOpen && !XGlobal::Instance->weekendDataBases.empty());

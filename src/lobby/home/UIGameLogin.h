@@ -91,8 +91,6 @@ private:
     static bool HasPass();
     void UpdateMatch();
     void StartMatch();
-    /// Counts the seconds of a search whose request has been sent already, or is sent on the first tick.
-    void BeginSearch(bool requestSent);
     void ShowSearch();
 
     int time = 0;              ///< Seconds since the search began.

@@ -66,12 +66,7 @@ void UIGameLogin::QuicklyMatchStart() {
 void UIGameLogin::StartGame() {
     if (isMatching) return CancelMatch();
     if (nameInput->Text().empty()) return;
-    BeginSearch(false);
-}
-
-void UIGameLogin::BeginSearch(bool requestSent) {
     isMatching = true;
-    isStartMatch = requestSent;
     time = 0;
     ShowSearch();
     Every(kTickSeconds, kTickSeconds, &UIGameLogin::UpdateMatch);

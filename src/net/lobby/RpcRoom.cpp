@@ -56,7 +56,6 @@ void RpcRoom::MapChange(const MP2C_MapChange& change) {
     global.room_rid = std::to_string(PlayerDataManager::ins->roleData.roomId);
     global.gameResult = global.gameReason = -1;
     global.gameWinId = 0;
-    global.searchAsked = false; // A match found before the lobby came back leaves it no search to show.
     XGlobal::gameMode = static_cast<GameMode>(room.mGameMode);
     // An invitation leads into a custom room past the lobby's buttons, which otherwise say what kind of match it is.
     if (room.mMatchType == static_cast<int>(MatchType::JoinRoom)) XGlobal::matchType = MatchType::JoinRoom;

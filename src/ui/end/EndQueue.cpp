@@ -106,7 +106,6 @@ void EndUI::GameOver() {
     engine::Scenes::Load("GameLogin");
     if (XGlobal::matchType == MatchType::QuickMatch) {
         Object().Get<RpcRoom>()->QuickMatch(static_cast<int>(XGlobal::gameMode));
-        XGlobal::Instance->searchAsked = true;
     } else {
         AdMgrHelper::hadSwtichScene = true;
     }
