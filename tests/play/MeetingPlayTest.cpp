@@ -1,7 +1,6 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/widgets/UiRect.h"
 #include "match/kill/Deadbody.h"
 #include "match/meeting/Discuss.h"
 #include "net/battle/BattleServer.h"
@@ -59,9 +58,8 @@ TEST_F(MeetingPlayTest, AReportedBodyLeadsThroughChatAndVoteToTheDucksEjection) 
         driver.Click(RowOf(5) + "/Card");
         EXPECT_EQ(IsShown("VoteConfirm"), offered);
     }
-    const auto bounds = [](const std::string& path) { return Driver::FindShown(path)->Get<UiRect>()->ScreenBounds(); };
     for (const char* part : {"/Name", "/BtnMute"}) {
-        EXPECT_FALSE(bounds("VoteConfirm").Overlaps(bounds(RowOf(5) + part))) << "the choice covers " << part;
+        EXPECT_FALSE(BoundsOf("VoteConfirm").Overlaps(BoundsOf(RowOf(5) + part))) << "the choice covers " << part;
     }
     Vote(1);
     EXPECT_TRUE(IsShown(RowOf(0) + "/Voted"));

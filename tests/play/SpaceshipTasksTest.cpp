@@ -12,6 +12,8 @@
 #include "tasks/cameras/UIMonitoring.h"
 #include "tasks/framework/BaseMission.h"
 #include "tasks/framework/MissionCell.h"
+#include "tasks/sabotage/SabotageWatch_Use.h"
+#include "ui/widgets/TipContent.h"
 
 using testing::HasSubstr;
 using enum MissionType;
@@ -161,6 +163,14 @@ TEST_F(SpaceshipTasks, ADuckUnlocksItsConsoleAndStrikesBetweenCoolDowns) {
     BotSends(kDuckSeat, Packet(BrocastType::SyncFinishTask).Write(SabotageTask3));
     openConsole();
     Snapshot("tasks-console");
+    TipContent::Notice("任务完成！"); // As when a rigging task ends just before.
+    for (int rising = 0; rising < 3; ++rising, driver.Run(0.45)) {
+        for (int button = 0; button < SabotageWatch_Use::kButtons; ++button) {
+            EXPECT_FALSE(BoundsOf("TipContent/Tip").Overlaps(BoundsOf(fmt::format("BtnSabotage{}", button))))
+                << "a rising tip covers button " << button;
+        }
+        EXPECT_TRUE(Encloses(BoundsOf("TipContent"), BoundsOf("TipContent/Tip"))) << "a tip rises off the screen";
+    }
     press(3);
     ASSERT_TRUE(ServerState().emergency);
     EXPECT_EQ(ServerState().emergency->type, FixFireCafeteria);

@@ -6,6 +6,7 @@
 #include "engine/scene/ErrorBoundary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/UiRect.h"
 #include "programs/client/Client.h"
 #include "programs/client/Driver.h"
 #include "support/TempFolder.h"
@@ -43,6 +44,13 @@ protected:
         return Driver::FindShown(name)->Get<engine::Button>()->IsInteractable();
     }
     static bool IsShown(std::string_view name) { return static_cast<bool>(Driver::FindShown(name)); }
+    /// On the screen, in pixels.
+    static engine::Rect BoundsOf(std::string_view name) {
+        return Driver::FindShown(name)->Get<engine::UiRect>()->ScreenBounds();
+    }
+    static bool Encloses(const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.Intersection(inner) == inner;
+    }
 
     /// For looking at what a test sees: writes `name`.png into the folder that QUILLMOOR_SHOTS names, if it is set.
     static void Snapshot(const std::string& name) {

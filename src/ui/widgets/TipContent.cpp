@@ -17,11 +17,14 @@ namespace {
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Vec2 kRise{0, 50};
 constexpr float kRiseSeconds = 1;
-constexpr Color kDarkPlate = Color::Hex(0x0d0a1c, 0.88f);
+constexpr Color kDarkPlate = Color::Hex(0x0d0a1c);
 /// Text with no channel this bright goes on a light plate.
 constexpr float kBrightEnough = 0.75f;
 constexpr float kPlatePadding = 56;
 constexpr float kWidestPlate = 1000;
+/// A stroke of the text's own colour around its letters, as a share of its size: thin strokes of a saturated colour
+/// flicker on a dark ground.
+constexpr float kStrokeShare = 0.045f;
 
 bool IsDuckInMatch() {
     return XGlobal::gameState != GameState::GameLogin && Actor::LocalIs(ActorType::Killer);
@@ -72,8 +75,11 @@ void TipContent::Write(const TipData& data) {
     txt->style.markup = italic;
     txt->SetText(italic ? "<i>" + EscapeMarkup(data.tip) + "</i>" : data.tip);
     txt->SetColor(data.color);
+    txt->style.outlineColor = data.color;
+    txt->style.outlineWidth = txt->style.size * kStrokeShare;
     const bool darkText = std::max({data.color.r, data.color.g, data.color.b}) < kBrightEnough;
-    rect->Object().Get<Image>()->SetColor(darkText ? Palette::Cream : kDarkPlate);
+    plate->SetColor(darkText ? Palette::Cream : kDarkPlate);
+    rim->SetColor(data.color.WithAlpha(1));
     rect->SetWidth(std::min(txt->PreferredSize().x + kPlatePadding, kWidestPlate));
 }
 

@@ -25,9 +25,15 @@ public:
     static void Stress(std::string_view key, Color color = Color::Red);
     static void Refuse(std::string_view key, Color color = Color::Red);
 
+    /// Between the rim's edge and the plate's.
+    static constexpr float kRimWidth = 3;
+
     Ref<Label> txt;
-    /// The plate behind the text, which is what moves.
+    /// The rim around the plate, which is what moves.
     Ref<UiRect> rect;
+    /// The rim takes the text's colour and the plate behind the text a dark or light ground, so that a tip stands
+    /// out over the world and over any screen.
+    Ref<Image> rim, plate;
 
     /// Red for a duck in a match, otherwise green.
     void ShowTip(std::string text);

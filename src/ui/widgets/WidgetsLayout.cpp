@@ -90,8 +90,11 @@ Ref<TipAnimations> BuildMeetingSplash(Node parent) {
 Ref<TipContent> BuildTipLine(Node parent) {
     const Node holder = parent.Group("TipContent");
     const auto tips = holder.Add<TipContent>();
-    const Node plate = holder.Image("Tip", "kit/rounded", {.at = {0, 110}, .size = {400, 54}});
-    tips->rect = plate.Hidden().Frame();
-    tips->txt = plate.Label("Text", Place::Filling({20, 0, 20, 0}), {.size = 27});
+    // High up, over the title strips of panels and the top bar's card, so that it hides no control below them.
+    const auto rim = holder.Image("Tip", "kit/rounded", {.at = {0, 236}, .size = {400, 54}});
+    tips->rect = rim.Hidden().Frame();
+    tips->rim = rim;
+    tips->plate = rim.Image("Plate", "kit/rounded", Place::Filling(TipContent::kRimWidth));
+    tips->txt = rim.Label("Text", Place::Filling({20, 0, 20, 0}), {.size = 27});
     return tips;
 }
