@@ -15,6 +15,11 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kPlanSize{792, 550};
+/// The plan on its left, and on its right a column for the buttons that switch its layers.
+constexpr Vec2 kPanelSize{976, 616};
+constexpr float kPlanX = -62;
+/// From the panel's right edge to the buttons'.
+constexpr float kColumnInset = 35;
 constexpr Vec2 kButtonSize{42, 42};
 /// What the screen leaves uncovered on its left, so that the joystick still steers.
 constexpr float kJoystickSide = 280;
@@ -114,17 +119,17 @@ Ref<UIMap> BuildMinimap(Node parent, const MapManager& maps) {
     screen.Solid("Backdrop", Palette::Dusk);
     screen.Group("Cover", Place::Filling({.left = kJoystickSide})).Pointer();
 
-    const Node panel = screen.Image("Panel", "kit/panel_dark", {.size = {850, 616}});
-    const Node board = panel.Group("Board", {.at = {0, 16}, .size = kPlanSize});
+    const Node panel = screen.Image("Panel", "kit/panel_dark", {.size = kPanelSize});
+    const Node board = panel.Group("Board", {.at = {kPlanX, 16}, .size = kPlanSize});
     map->MapsSize.assign(maps.maps.size(), kPlanSize);
     map->missionContent = BuildLayer(board, "Missions", *map, maps, BuildFloorPlan);
     map->monitorContent = BuildLayer(board, "Cameras", *map, maps, BuildCameraViews).Hidden();
     map->markers = board.Group("Markers");
     BuildLayer(board, "Names", *map, maps, BuildNames);
     map->destroyContent = BuildLayer(board, "Sabotage", *map, maps, BuildSabotageButtons).Hidden();
-    map->hint = panel.Label("Hint", {Anchor::Bottom, {0, 20}, {760, 30}}, {.size = 20, .outlined = true});
+    map->hint = panel.Label("Hint", {Anchor::Bottom, {kPlanX, 20}, {760, 30}}, {.size = 20, .outlined = true});
 
-    const auto beside = [](float y) { return Place{Anchor::Right, {102, y}, {84, 84}}; };
+    const auto beside = [](float y) { return Place{Anchor::Right, {-kColumnInset, y}, {84, 84}}; };
     panel.PictureButton("Close", "kit/close", {Anchor::TopRight, {16, 4}}).OnClick(map, &UIMap::OnBack);
     panel.IconButton("BtnCameras", "minimap/camera", beside(170), "监控范围").OnClick(map, &UIMap::ToggleCameras);
     map->sabotageButton =

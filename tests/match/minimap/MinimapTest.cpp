@@ -103,6 +103,10 @@ TEST_F(Minimap, TheTableShowsTheLivingInRoomsUntilItsUserWalksOff) {
 TEST_F(Minimap, ADuckShutsDoorsAndStartsAnEmergency) {
     EnterMatch({.deal = "Duck"});
     Open();
+    for (const char* button : {"BtnSabotage", "BtnSabotage/Text", "BtnCameras", "BtnCameras/Text"}) {
+        EXPECT_TRUE(Encloses(BoundsOf("Map/Panel"), BoundsOf(button))) << button << " hangs off the map's panel";
+        EXPECT_FALSE(BoundsOf(button).Overlaps(BoundsOf("Map/Panel/Board"))) << button << " covers the plan";
+    }
     driver.Click("BtnSabotage");
     driver.Click("Doors13");
     driver.Run(1);
