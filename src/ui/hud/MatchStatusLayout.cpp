@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kListWidth = 330;
 constexpr float kEdge = 12;
-constexpr Color kBacking = Palette::Ink.WithAlpha(0.82f);
 constexpr int kLongestAccountId = 19;
 
 /// Counts down to the start of the match while it is shown.
@@ -51,7 +50,7 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
     status->friendCanvas = invite;
 
     const Node tip =
-        parent.Image("MasterTip", "kit/rounded", {Anchor::TopLeft, {kEdge, -210}, {300, 66}}, {.color = kBacking})
+        parent.Image("MasterTip", "kit/rounded", {Anchor::TopLeft, {kEdge, -210}, {300, 66}}, {.color = Palette::Plate})
             .Hidden();
     tip.Label("Text", Place::Filling({12, 4, 12, 4}),
               {.text = "提醒：请将房间号告知朋友，不然朋友无法加入你的游戏",
@@ -85,7 +84,7 @@ void BuildTaskList(Node parent, const Ref<IngameContent>& status) {
                                      {.spacing = 0, .padding = 8, .align = Anchor::TopLeft, .fit = true});
     const auto backing = lines.Add<Image>();
     backing->SetSprite("kit/rounded");
-    backing->SetColor(kBacking);
+    backing->SetColor(Palette::Plate);
     status->missionLines = lines;
     status->explainTxt =
         lines.Label("Goal", {.size = {kListWidth - 16, 28}}, {.size = 18, .color = Palette::Sun, .align = Align::Left});

@@ -13,10 +13,10 @@ constexpr float kEdge = 12;
 constexpr float kUnderStatus = -98;
 constexpr float kDrawerWidth = 228;
 constexpr float kCell = 64;
-constexpr Color kBacking = Palette::Ink.WithAlpha(0.82f);
 
 void BuildStatus(Node panel, const Hud& hud) {
-    const Node bar = panel.Image("RoundStatus", "kit/rounded", {Anchor::TopLeft, {kEdge, -32}, {330, 58}}, {kBacking});
+    const Node bar =
+        panel.Image("RoundStatus", "kit/rounded", {Anchor::TopLeft, {kEdge, -32}, {330, 58}}, {Palette::Plate});
     const auto figure = [&](std::string name, std::string_view icon, float x, Vec2 room, float size) {
         bar.Image(name + "Icon", icon, {Anchor::Left, {x, 0}, {44, 44}}, {.keepAspect = true});
         return bar.Label(std::move(name), {Anchor::Left, {x + 48, 0}, room},
@@ -32,7 +32,7 @@ void BuildStatus(Node panel, const Hud& hud) {
 
 void BuildLives(Node panel, const Hud& hud) {
     const Node lives =
-        panel.Image("Lives", "kit/rounded", {Anchor::TopLeft, {kEdge, kUnderStatus}, {236, 54}}, {kBacking});
+        panel.Image("Lives", "kit/rounded", {Anchor::TopLeft, {kEdge, kUnderStatus}, {236, 54}}, {Palette::Plate});
     hud->hitPoint = lives;
     hud->heartGlow = lives.Image("Shielded", "kit/rounded", Place::Filling(3), {Palette::Sun}).Hidden();
     const Node row = lives.Row("Hearts", Place::Filling(), {.spacing = 2});
@@ -86,7 +86,8 @@ void BuildDrawer(Node panel, const Hud& hud) {
     // Shut, its right edge lies on the screen's left edge.
     const Vec2 pivot{1 + HudPlaces::kDrawerShut / kDrawerWidth, 1};
     const Place place{Anchor::TopLeft, {HudPlaces::kDrawerOpen, kUnderStatus}, {kDrawerWidth, 276}, {}, pivot};
-    const Node drawer = panel.Image("Disguises", "kit/rounded", place, {.color = kBacking, .catchesPointer = true});
+    const Node drawer =
+        panel.Image("Disguises", "kit/rounded", place, {.color = Palette::Plate, .catchesPointer = true});
     hud->morth = drawer.Frame();
     drawer.Label("Title", {Anchor::Top, {0, -6}, {208, 30}}, {.text = "选择伪装", .size = 19, .color = Palette::Cream});
     hud->drawerArrow = drawer.IconButton("Appear", "icons/left", {Anchor::TopRight, {48, -2}, {44, 44}})

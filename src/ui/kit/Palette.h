@@ -23,6 +23,8 @@ inline constexpr Color Rose = Color::Hex(0xf78fb8);
 
 /// Hints and small print on a light panel.
 inline constexpr Color Faded = Color::Hex(0x7d7396);
+/// Behind the HUD's panels and hints, which lie over the world: opaque, so that no name in the world shows through.
+inline constexpr Color Plate = Ink;
 /// Dims what lies behind a dialog.
 inline constexpr Color Dusk = Color::Hex(0x17132b, 0.68f);
 

@@ -20,7 +20,7 @@ void BuildHand(Node parent, Vec2 from, Vec2 to, float seconds) {
 /// middle, where a duck's skill button stands beside the kill button.
 Node BuildPlate(Node parent, std::string name, float height) {
     const Place place{Anchor::Bottom, {-56, 64}, {430, height}, {}, Vec2{0.5f}};
-    const Node plate = parent.Image(std::move(name), "kit/rounded", place, {.color = Palette::Ink.WithAlpha(0.88f)});
+    const Node plate = parent.Image(std::move(name), "kit/rounded", place, {.color = Palette::Plate});
     plate.Add<PopIn>();
     return plate.Hidden();
 }
