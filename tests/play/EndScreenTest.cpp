@@ -35,6 +35,23 @@ protected:
         driver.Run(3.5);
     }
 
+    /// Winners stand close and overlap, but their name plates do not, and the group stands in the podium's middle.
+    static void ExpectWinnersOnThePodium() {
+        const auto bounds = [](const engine::SceneObject& card, std::string_view part) {
+            return card.FindChild(part)->Get<engine::UiRect>()->ScreenBounds();
+        };
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        std::vector<engine::Rect> plates;
+        for (const auto& card : engine::Scenes::FindAll("Winner")) {
+            const engine::Rect plate = bounds(*card, "Plate");
+            for (const engine::Rect& other : plates) EXPECT_FALSE(plate.Overlaps(other)) << "two plates overlap";
+            plates.push_back(plate);
+            left = std::min(left, bounds(*card, "Avatar").Centre().x);
+            right = std::max(right, bounds(*card, "Avatar").Centre().x);
+        }
+        EXPECT_NEAR((left + right) / 2, BoundsOf("Stage/Podium").Centre().x, 1);
+    }
+
     void ExpectCounting(bool counting) {
         const std::string before = Driver::TextOf("BtnAgain");
         driver.Run(1.2);
@@ -59,6 +76,7 @@ TEST_F(EndScreenTest, AWinIsPaidOnceAndTheCountdownStartsTheNextMatch) {
     EXPECT_EQ(LocalDB::GetGold(), 20 + 50 + 30 + 20);
     EXPECT_EQ(Driver::TextOf("Total/Sum"), "120");
     EXPECT_EQ(Cards("Winner") + Cards("Loser"), 10);
+    ExpectWinnersOnThePodium();
     EXPECT_EQ(LocalDB::getTaskNum(1), 1);
     EXPECT_EQ(LocalDB::getTaskNum(2), 3);
 
@@ -85,6 +103,7 @@ TEST_F(EndScreenTest, ADucksGoldIsDoubledOnlyByAWholeVideo) {
     driver.Run(0.5);
     Snapshot("end-ducks");
     EXPECT_EQ(Cards("Winner"), 2);
+    ExpectWinnersOnThePodium();
     EXPECT_EQ(LocalDB::GetGold(), 30 + 50 + 30 + 5);
 
     driver.Click("BTN_GoldDouble");

@@ -49,6 +49,17 @@ std::pair<std::string, Color> Banner() {
     return {LanguageConfig::GetText("游戏结束"), Palette::Plum};
 }
 
+/// Moves the winners as one, so that the middle of their row stands over the middle of the podium: with an even
+/// number of them, the first one's spot is not the middle.
+void CentreOnPodium(SceneObject& winners) {
+    float left = 0, right = 0;
+    for (const Ref<SceneObject>& card : winners.Children()) {
+        left = std::min(left, card->LocalPosition().x);
+        right = std::max(right, card->LocalPosition().x);
+    }
+    winners.SetLocalPosition({-(left + right) / 2 * winners.LocalScale().x, winners.LocalPosition().y});
+}
+
 } // namespace
 
 bool EndUI::isQuicklMatch() {
@@ -89,6 +100,7 @@ bool EndUI::ShowClassicResult() {
             Instantiate(BuildLoserCard, Node(AvatarContainer))->UpdateView(*actor);
         }
     }
+    CentreOnPodium(*winnerContent);
     return IsWinner(*Actor::Local());
 }
 
