@@ -146,6 +146,8 @@ TEST_F(OccupationTest, ThePsychicCountsTheDeadAndEveryGooseHearsOfTheStar) {
     driver.Run(2);
     Snapshot("psychic");
     EXPECT_THAT(Driver::TextOf("RoleTip"), HasSubstr("Dead: 1\nAlive: 9"));
+    for (const char* neighbour : {"SideHint", "TaskList/Lines", "UIPlayerInfo/Caption"})
+        EXPECT_FALSE(BoundsOf("RoleTip").Overlaps(BoundsOf(neighbour))) << "the count lies under " << neighbour;
     EXPECT_NEAR(Use(kSkill), 7.7, 0.2);
 }
 

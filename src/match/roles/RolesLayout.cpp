@@ -45,7 +45,8 @@ void BuildNotices(const Node& root, UIPlayerInfo& panel) {
     panel.ZavodarTimeDesc =
         countdown.Label("Text", Place::Filling({28, 2, 14, 2}), {.size = 18, .color = Palette::Sun, .wrap = true});
 
-    const Node tip = root.Image("RoleTip", "kit/panel_dark", {.at = {0, 120}, .size = {340, 108}}).Hidden();
+    // In the gap between the task list and the new player's side hint, which stand at the same height.
+    const Node tip = root.Image("RoleTip", "kit/panel_dark", {.at = {-62, 120}, .size = {300, 108}}).Hidden();
     tip.Add<PopIn>();
     panel.TipGroup = tip.Add<CanvasGroup>();
     panel.TxtTip =
