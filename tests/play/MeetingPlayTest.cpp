@@ -69,8 +69,11 @@ TEST_F(MeetingPlayTest, AReportedBodyLeadsThroughChatAndVoteToTheDucksEjection) 
     EXPECT_EQ(Meeting().curState, DiscussState::VoteResult);
     EXPECT_EQ(Count(RowOf(1) + "/Votes/VoteMark"), 5);
     EXPECT_EQ(Count("SkipVotes/VoteMark"), 4);
+    driver.Run(1.2);
+    Snapshot("meeting-votes");
 
     EXPECT_THAT(WaitForVerdict(), HasSubstr("b>Al was a duckDucks: 1 left at large!"));
+    Snapshot("ejection");
     EXPECT_TRUE(Bot(1)->isDead);
     EXPECT_TRUE(Bot(1)->deadbody->reportOver);
     EXPECT_EQ(Game().voteOustGhostActor.size(), 4u) << "the other duck's vote earns nothing";
