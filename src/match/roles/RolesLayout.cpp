@@ -153,13 +153,13 @@ Ref<UIPrompt> BuildPrompt(Node parent) {
     Motion::PopsIn(card, UIPrompt::kDelay);
     prompt->background = card;
     prompt->seamanPrompt = BuildHint(card, "GooseHint",
-                                     {{{"reveal/hints/task", "跟着箭头去完成任务"},
-                                       {"reveal/hints/report", "发现倒下的同伴就报告"},
-                                       {"reveal/hints/vote", "在会议上把鸭子投出去"}}});
+                                     {{{"reveal/hints/task", "跟着箭头做任务"},
+                                       {"reveal/hints/report", "发现尸体就报告"},
+                                       {"reveal/hints/vote", "开会时投出鸭子"}}});
     prompt->killerPrompt = BuildHint(card, "DuckHint",
                                      {{{"reveal/hints/kill", "趁没人看见时下手"},
-                                       {"reveal/hints/vent", "搞破坏，钻管道溜走"},
-                                       {"reveal/hints/bluff", "在会议上装成一只好鹅"}}});
+                                       {"reveal/hints/vent", "破坏后钻管道溜走"},
+                                       {"reveal/hints/bluff", "开会时装成好鹅"}}});
     card.CloseButton("CloseHint").OnClick(prompt, &UIPrompt::OnBack);
     return prompt;
 }
