@@ -45,6 +45,8 @@ TEST_F(WaitingRoomHudTest, TheGhostCardIsPaidOnceAndMakesADuck) {
     EXPECT_EQ(LocalDB::GetGold(), 350);
     EXPECT_EQ(Driver::TextOf("OwnGold"), "350");
     EXPECT_EQ(LocalDB::GetNumberOfGrowingPrice(), 4);
+    driver.Click("BuyGhost");
+    EXPECT_FALSE(BoundsOf("TipContent/Tip").Overlaps(BoundsOf("ReadyCountdown"))) << "the refusal hides the countdown";
 
     WaitForPlay();
     EXPECT_EQ(Me()->type, ActorType::Killer);

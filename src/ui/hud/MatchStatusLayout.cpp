@@ -63,7 +63,8 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
             .OnClick(status, &IngameContent::OnClick)
             .Hidden();
 
-    const Place underCount{.anchor = Anchor::Top, .at = {0, -92}, .size = {420, 48}, .pivot = Vec2{0.5f, 0.5f}};
+    // Low enough that a floating tip, which rises over the player count, leaves it to be read.
+    const Place underCount{.anchor = Anchor::Top, .at = {0, -150}, .size = {420, 48}, .pivot = Vec2{0.5f, 0.5f}};
     const Node countdown = parent.Label("ReadyCountdown", underCount, {.size = 32, .outlined = true}).Hidden();
     countdown.Add<ReadyCountdown>();
     status->gameReadyCountdownTxt = countdown;
