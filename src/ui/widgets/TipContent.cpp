@@ -1,5 +1,8 @@
 #include "ui/widgets/TipContent.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/global/XGlobal.h"
 #include "engine/audio/Audio.h"
 #include "engine/text/Markup.h"
@@ -18,13 +21,24 @@ constexpr Color kGreen{0, 1, 0, 1};
 constexpr Vec2 kRise{0, 50};
 constexpr float kRiseSeconds = 1;
 constexpr Color kDarkPlate = Color::Hex(0x0d0a1c);
-/// Text with no channel this bright goes on a light plate.
-constexpr float kBrightEnough = 0.75f;
 constexpr float kPlatePadding = 56;
 constexpr float kWidestPlate = 1000;
 /// A stroke of the text's own colour around its letters, as a share of its size: thin strokes of a saturated colour
 /// flicker on a dark ground.
 constexpr float kStrokeShare = 0.045f;
+
+/// The share of light that a colour sends to the eye, from 0 for black to 1 for white, as contrast is measured.
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float Contrast(Color a, Color b) {
+    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
 
 bool IsDuckInMatch() {
     return XGlobal::gameState != GameState::GameLogin && Actor::LocalIs(ActorType::Killer);
@@ -77,8 +91,9 @@ void TipContent::Write(const TipData& data) {
     txt->SetColor(data.color);
     txt->style.outlineColor = data.color;
     txt->style.outlineWidth = txt->style.size * kStrokeShare;
-    const bool darkText = std::max({data.color.r, data.color.g, data.color.b}) < kBrightEnough;
-    plate->SetColor(darkText ? Palette::Cream : kDarkPlate);
+    // Whichever ground the text stands out on more.
+    plate->SetColor(Contrast(data.color, Palette::Cream) > Contrast(data.color, kDarkPlate) ? Palette::Cream
+                                                                                            : kDarkPlate);
     rim->SetColor(data.color.WithAlpha(1));
     rect->SetWidth(std::min(txt->PreferredSize().x + kPlatePadding, kWidestPlate));
 }

@@ -53,6 +53,26 @@ TEST_F(HudWidgets, ANewTipReplacesTheRisingOneAndStartsFromHome) {
     EXPECT_FALSE(Driver::FindShown("Tip"));
 }
 
+TEST_F(HudWidgets, EveryTipStandsOutOnAnOpaquePlate) {
+    const auto luminance = [](Color color) {
+        float sum = 0;
+        for (const auto [channel, weight] : {std::pair{color.r, 0.2126f}, {color.g, 0.7152f}, {color.b, 0.0722f}})
+            sum += weight * (channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f));
+        return sum;
+    };
+    Ref<TipContent> tips;
+    BuildUi([&](Node ui) { tips = BuildTipLine(ui); });
+    // The duck's red, the lobby's green, the server's white, and dark, middling and dull colours of callers.
+    for (const Color text : {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color::White, Palette::Ink, Color::Bytes(181, 63, 8),
+                             Color(0.74f, 0.74f, 0, 1), Color(0.5f, 0.5f, 0.5f, 0.6f)}) {
+        MsgFacade::SendMsg(MsgType::ShowTipNew, TipContent::TipData{"tip", text});
+        const Color plate = tips->plate->GetColor();
+        EXPECT_EQ(plate.a, 1) << "the world shows through";
+        const auto [darker, lighter] = std::minmax(luminance(text), luminance(plate));
+        EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 3.5f) << text.r << " " << text.g << " " << text.b;
+    }
+}
+
 TEST_F(HudWidgets, TheJoystickAppearsWherePressedAndGoesOnRelease) {
     Ref<ActionBars> bars;
     BuildUi([&](Node ui) { bars = BuildActionBars(ui, Place::Filling()); });
