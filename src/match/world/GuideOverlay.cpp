@@ -1,6 +1,6 @@
 #include "match/world/GuideOverlay.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -17,14 +17,29 @@ constexpr int kSteps = 100;
 /// The share of its way to the middle that an arrow may give up.
 constexpr float kFurthest = 0.65f;
 
-/// The first place on the way from `from` to `middle` with `room` to spare all round; `from` if there is none.
+/// How much of an arrow of radius `room` at `place` the HUD would cover.
+float CoveredArea(Vec2 place, float room, const std::vector<Rect>& covered) {
+    const Rect arrow = Rect::Around(place, Vec2{2 * room});
+    float area = 0;
+    for (const Rect& other : covered) {
+        const Vec2 overlap = arrow.Intersection(other).Size();
+        area += overlap.x * overlap.y;
+    }
+    return area;
+}
+
+/// The first place on the way from `from` to `middle` that the HUD leaves wholly free; failing that, the one it covers
+/// least, so that an arrow hides as little of the HUD's text as it can.
 Vec2 ClearPlace(Vec2 from, Vec2 middle, float room, const std::vector<Rect>& covered) {
+    Vec2 best = from;
+    float least = std::numeric_limits<float>::infinity();
     for (int step = 0; step <= kSteps; ++step) {
         const Vec2 place = glm::mix(from, middle, kFurthest * step / kSteps);
-        if (std::ranges::none_of(covered, [&](const Rect& area) { return area.Grown(room).Contains(place); }))
-            return place;
+        const float area = CoveredArea(place, room, covered);
+        if (area <= 0) return place;
+        if (area < least) best = place, least = area;
     }
-    return from;
+    return best;
 }
 
 } // namespace
