@@ -53,6 +53,10 @@ void Connection::Receive(ConnectionHandler& handler) {
         Drop(error.what());
     }
     if (!socket_->Failure().empty()) Close();
+    Expire();
+}
+
+void Connection::Expire() {
     if (open_ && clock_.Seconds() > deadline_) Drop("it timed out");
 }
 

@@ -63,6 +63,8 @@ private:
     friend class Network;
 
     void Receive(ConnectionHandler& handler);
+    /// Closes the connection once it has been silent for too long; `Receive` does so too.
+    void Expire();
     void Flush();
     void Drop(std::string_view reason);
 
@@ -72,6 +74,8 @@ private:
     double deadline_;
     double maxSilence_ = 0;
     bool open_ = true;
+    /// Something arrived, or the peer left, since it was last read.
+    bool heard_ = false;
 };
 
 } // namespace server

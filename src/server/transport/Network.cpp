@@ -1,6 +1,10 @@
 #include "server/transport/Network.h"
 
-#include <poll.h>
+#include <algorithm>
+
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "protocol/FrameSocket.h"
@@ -8,8 +12,26 @@
 namespace server {
 namespace {
 
-/// Keeps three ports within the usual limit of 1024 open files.
-constexpr size_t kMaxConnectionsPerPort = 300;
+/// A hundred full rooms: each person holds a connection to the gate, one to the match and one to the voice relay.
+constexpr rlim_t kWantedConnectionsPerPort = 1100;
+/// The ports that people stay connected to. The realm's connections last only as long as a login.
+constexpr rlim_t kLastingPorts = 3;
+/// Open files kept for the database, the log, the listening sockets and HTTP.
+constexpr rlim_t kOtherFiles = 100;
+
+/// Raises the limit of open files as far as the system lets a process, and shares it out between the ports.
+size_t ConnectionsPerPort() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 0;
+    const rlim_t wanted = kWantedConnectionsPerPort * kLastingPorts + kOtherFiles;
+    if (files.rlim_cur < wanted) {
+        files.rlim_cur = std::min(wanted, files.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (files.rlim_cur <= kOtherFiles) return 0;
+    return std::min(kWantedConnectionsPerPort, (files.rlim_cur - kOtherFiles) / kLastingPorts);
+}
 
 } // namespace
 
@@ -21,9 +43,18 @@ struct Network::Port {
     std::vector<std::shared_ptr<Connection>> connections;
 };
 
-Network::Network(std::string host, const engine::Clock& clock) : host_(std::move(host)), clock_(clock) {}
+Network::Network(std::string host, const engine::Clock& clock)
+    : host_(std::move(host)),
+      clock_(clock),
+      maxConnectionsPerPort_(ConnectionsPerPort()),
+      interest_(epoll_create1(EPOLL_CLOEXEC)) {
+    if (interest_ < 0) throw std::runtime_error("cannot watch sockets: too many open files");
+}
 
-Network::~Network() = default;
+Network::~Network() {
+    ports_.clear();
+    close(interest_);
+}
 
 uint16_t Network::Listen(ConnectionHandler& handler, uint16_t preferredPort) {
     try {
@@ -37,17 +68,35 @@ uint16_t Network::Listen(ConnectionHandler& handler, uint16_t preferredPort) {
 }
 
 void Network::Poll() {
+    // One question to the system for all connections, where a read from each would cost one each.
+    size_t watched = ports_.size();
+    for (const Port& port : ports_) watched += port.connections.size();
+    events_.resize(watched);
+    const int count = epoll_wait(interest_, events_.data(), static_cast<int>(events_.size()), 0);
+    for (int i = 0; i < count; ++i) {
+        if (auto* connection = static_cast<Connection*>(events_[i].data.ptr)) connection->heard_ = true;
+    }
     for (Port& port : ports_) {
         Accept(port);
-        for (const auto& connection : port.connections) connection->Receive(port.handler);
+        for (const auto& connection : port.connections) {
+            if (std::exchange(connection->heard_, false)) {
+                connection->Receive(port.handler);
+            } else {
+                connection->Expire();
+            }
+        }
         Sweep(port);
     }
 }
 
 void Network::Accept(Port& port) {
     while (auto socket = port.acceptor.Accept()) {
-        if (port.connections.size() >= kMaxConnectionsPerPort) return;
-        port.connections.push_back(std::make_shared<Connection>(std::move(socket), clock_));
+        if (port.connections.size() >= maxConnectionsPerPort_) return;
+        const auto& connection = port.connections.emplace_back(std::make_shared<Connection>(std::move(socket), clock_));
+        // Closing the socket takes it out of the set.
+        epoll_event interest{.events = EPOLLIN, .data = {.ptr = connection.get()}};
+        epoll_ctl(interest_, EPOLL_CTL_ADD, connection->socket_->Handle(), &interest);
+        connection->heard_ = true;
     }
 }
 
@@ -69,15 +118,15 @@ void Network::Flush() {
     }
 }
 
+void Network::Watch(int handle) {
+    epoll_event interest{.events = EPOLLIN, .data = {.ptr = nullptr}};
+    epoll_ctl(interest_, EPOLL_CTL_ADD, handle, &interest);
+}
+
 void Network::Wait(std::chrono::milliseconds limit) const {
-    std::vector<pollfd> sockets;
-    for (const int handle : watched_) sockets.push_back({.fd = handle, .events = POLLIN});
-    for (const Port& port : ports_) {
-        for (const auto& connection : port.connections) {
-            sockets.push_back({.fd = connection->socket_->Handle(), .events = POLLIN});
-        }
-    }
-    ::poll(sockets.data(), sockets.size(), static_cast<int>(limit.count()));
+    // What it finds is found again by `Poll`, as long as it is not read.
+    epoll_event event;
+    epoll_wait(interest_, &event, 1, static_cast<int>(limit.count()));
 }
 
 } // namespace server

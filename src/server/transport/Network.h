@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/epoll.h>
+
 #include "server/transport/Connection.h"
 
 namespace server {
@@ -27,7 +29,7 @@ public:
     /// Blocks until there is something to poll, but no longer than `limit`.
     void Wait(std::chrono::milliseconds limit) const;
     /// Makes `Wait` also watch a socket that is served elsewhere.
-    void Watch(int handle) { watched_.push_back(handle); }
+    void Watch(int handle);
 
 private:
     struct Port;
@@ -37,8 +39,11 @@ private:
 
     std::string host_;
     const engine::Clock& clock_;
+    const size_t maxConnectionsPerPort_;
+    /// The epoll set of every socket: connections carry their `Connection`, the others none.
+    int interest_;
+    std::vector<epoll_event> events_;
     std::list<Port> ports_;
-    std::vector<int> watched_;
 };
 
 } // namespace server

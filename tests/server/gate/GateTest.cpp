@@ -172,4 +172,17 @@ TEST_F(GateTest, APeerThatStopsReadingIsDropped) {
     EXPECT_EQ(news->playerstate(), -1);
 }
 
+TEST_F(GateTest, APortHoldsAHundredFullRooms) {
+    constexpr int kPeople = 1000;
+    std::vector<TestClient> crowd;
+    for (int i = 0; i < kPeople; ++i) {
+        crowd.push_back(Connect(server->RealmAddress()));
+        if (i % 50 == 0) pump();
+    }
+    for (int i = 0; i < 10; ++i) pump();
+    TestClient latecomer = Login("latecomer");
+    latecomer.Sync();
+    EXPECT_FALSE(crowd.front().IsClosed());
+}
+
 } // namespace
