@@ -7,12 +7,15 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/Window.h"
 #include "engine/scene/ErrorBoundary.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
 
 /// A texture is unloaded after one to two such stretches without being drawn.
 constexpr int kIdleFrames = 30 * 60;
+/// A new scene starts a short stretch, after which the pictures that only the old one drew are gone.
+constexpr int kFramesOfANewScene = 2 * 60;
 
 struct SortKey {
     int layer = 0;
@@ -36,6 +39,11 @@ Renderer& Renderer::Get() {
 
 void Renderer::Render() {
     if (!Window::IsOpen()) Window::Resize(Application::ScreenSize());
+    if (const std::string& scene = Scenes::CurrentName(); scene != scene_) {
+        scene_ = scene;
+        Texture::StartIdling();
+        nextUnload_ = framesDrawn_ + kFramesOfANewScene;
+    }
     painter_.SetTarget(nullptr);
     if (const Ref<Camera> main = Camera::Main(); !main || !main->clears) painter_.Clear(Color::Black);
 
@@ -52,7 +60,9 @@ void Renderer::Render() {
         painter_.Flush();
     });
     drawCalls_ = painter_.TakeDrawCalls();
-    if (++framesDrawn_ % kIdleFrames == 0) Texture::UnloadIdle();
+    if (++framesDrawn_ < nextUnload_) return;
+    Texture::UnloadIdle();
+    nextUnload_ = framesDrawn_ + kIdleFrames;
 }
 
 void Renderer::Present() {

@@ -40,6 +40,9 @@ private:
     Painter painter_;
     int drawCalls_ = 0;
     int framesDrawn_ = 0;
+    int nextUnload_ = 0;
+    /// The scene that the last frame showed.
+    std::string scene_;
 };
 
 } // namespace engine

@@ -49,6 +49,10 @@ void Texture::UnloadIdle() {
     }
 }
 
+void Texture::StartIdling() {
+    for (const Texture* texture : Reloadable()) texture->idle_ = true;
+}
+
 void Texture::Bind(bool shrunk) const {
     glBindTexture(GL_TEXTURE_2D, Name());
     idle_ = false;

@@ -31,6 +31,8 @@ public:
     static const Texture& White();
     /// Frees the textures that have a loader and were not bound since the last call; they come back when needed.
     static void UnloadIdle();
+    /// Counts every texture as idle from now on, so the next `UnloadIdle` frees all that are not bound before it.
+    static void StartIdling();
 
     PixelSize Size() const { return options_.size; }
     const TextureOptions& Options() const { return options_; }

@@ -43,6 +43,33 @@ TEST_F(RendererTest, DrawsOnlyWhatRunsAndIsInTheCullingMask) {
     EXPECT_THAT(Seen({}), LooksLike(Color::Black));
 }
 
+TEST_F(RendererTest, ANewSceneSoonDropsThePicturesThatOnlyTheOldOneDrew) {
+    int loads = 0;
+    const auto texture = std::make_shared<Texture>(TextureOptions{.size = {1, 1}}, [&] {
+        ++loads;
+        return std::vector<uint8_t>(4, 0xFF);
+    });
+    const auto picture = std::make_shared<Sprite>(Sprite{.texture = texture, .size = {40, 40}});
+    Scenes::Register("Pictured", [&] {
+        Spawn<Camera>();
+        Spawn<SpriteRenderer>(picture);
+    });
+    Scenes::Register("Bare", [] { Spawn<Camera>(); });
+    const auto show = [&](const std::string& scene, int frames) {
+        Scenes::Load(scene);
+        Step();
+        for (int i = 0; i < frames; ++i) Renderer::Get().Render();
+    };
+
+    show("Pictured", 3 * 60);
+    show("Bare", 60);
+    show("Pictured", 1);
+    EXPECT_EQ(loads, 1) << "kept while it is drawn, and for a while after";
+    show("Bare", 3 * 60);
+    show("Pictured", 1);
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(RendererTest, FlipsTintsAndFollowsTheCamera) {
     const auto block = Block({{100, 50}, {104, 54}}, {Color::Red, Color::White});
     camera->Object().SetPosition({101, 51});
