@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <malloc.h>
+
 #include "engine/base/Log.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/io/Device.h"
@@ -17,6 +19,8 @@ namespace {
 
 // Some of the game counts frames, so there are never more than these.
 constexpr double kFrameSeconds = 1.0 / 60;
+/// In bytes: an atlas page, a sound, a map's file.
+constexpr int kOwnPagesFrom = 256 << 10;
 
 Settings ReadSettings(const ClientOptions& options) {
     Settings settings = Settings::Shipped();
@@ -36,6 +40,9 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
 } // namespace
 
 Client::Client(const ClientOptions& options) {
+    // Pictures come and go with the scenes. Given pages of their own, their memory goes back to the system with them,
+    // where the heap would keep it, in pieces.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
     Settings settings = ReadSettings(options);
     PrepareDataFolder(options.dataFolder);
     if (!options.driven) Window::Open("Quillmoor", options.screenSize);
