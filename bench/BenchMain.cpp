@@ -1,0 +1,178 @@
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "Parts.h"
+#include "support/ChildProcess.h"
+
+namespace {
+
+constexpr int kMatches = 20;
+constexpr int kRooms = 100;
+constexpr int kStarts = 3;
+
+/// Every part draws with Mesa's software rasteriser, off screen.
+void UseSoftwareDrawing() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("GALLIUM_DRIVER", "llvmpipe", 1);
+    unsetenv("GALLIUM_NOOP");
+}
+
+std::string Self() {
+    return ChildProcess::Built("quillmoor-bench");
+}
+
+/// Runs a part in a process of its own, and reads the figures it prints last.
+Figures RunPart(const std::string& part, const std::vector<std::string>& arguments = {}) {
+    std::vector<std::string> command{Self(), "--part", part};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    ChildProcess child(command);
+    std::string last, line;
+    std::istringstream output(child.ReadAll());
+    while (std::getline(output, line)) last = line;
+    if (const int status = child.Wait(); status != 0)
+        throw std::runtime_error(fmt::format("the part {} ended with {}: {}", part, status, last));
+    return Figures::parse(last);
+}
+
+/// From the fork to each line that the part prints, in ms.
+std::map<std::string, double> TimeToLines(const std::string& part) {
+    const double start = NowMs();
+    ChildProcess child({Self(), "--part", part});
+    std::map<std::string, double> times;
+    for (const std::string milestone : {"lobby", "login"}) {
+        if (child.ReadLine() != milestone) throw std::runtime_error("the start did not reach " + milestone);
+        times[milestone] = NowMs() - start;
+    }
+    child.ReadAll();
+    child.Wait();
+    return times;
+}
+
+std::string ReadMachine() {
+    std::string model = "unknown";
+    std::ifstream cpus("/proc/cpuinfo");
+    for (std::string line; std::getline(cpus, line);) {
+        if (line.starts_with("model name")) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    const double memory = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1 << 30);
+    return fmt::format("{} cores ({}), {:.1f} GiB", std::thread::hardware_concurrency(), model, memory);
+}
+
+struct Row {
+    std::string what, figure, goal;
+    bool met;
+};
+
+void Print(const std::vector<Row>& rows) {
+    std::cout << fmt::format("\n{:<62} {:<30} {:<16} {}\n", "what", "figure", "goal", "");
+    for (const Row& row : rows)
+        std::cout << fmt::format("{:<62} {:<30} {:<16} {}\n", row.what, row.figure, row.goal,
+                                 row.met ? "met" : "MISSED");
+}
+
+int Measure() {
+    UseSoftwareDrawing();
+    std::cout << "machine: " << ReadMachine() << std::endl;
+    std::cout << "measuring a match of ten ..." << std::endl;
+    const Figures match = RunPart("match");
+    std::cout << "drawn by: " << match["renderer"].get<std::string>() << std::endl;
+    std::cout << "measuring the game's own work, with drawing discarded ..." << std::endl;
+    setenv("GALLIUM_NOOP", "1", 1);
+    const Figures work = RunPart("match");
+    UseSoftwareDrawing();
+    std::cout << "measuring starts ..." << std::endl;
+    std::vector<double> lobby, login;
+    for (int i = 0; i < kStarts; ++i) {
+        const auto times = TimeToLines("start");
+        lobby.push_back(times.at("lobby"));
+        login.push_back(times.at("login"));
+    }
+    const Figures window = RunPart("window");
+    std::cout << "playing " << kMatches << " matches ..." << std::endl;
+    const Figures matches = RunPart("matches", {std::to_string(kMatches)});
+    std::cout << "filling a server with " << kRooms << " rooms ..." << std::endl;
+    const Figures relay = RunPart("relay", {std::to_string(kRooms)});
+
+    const double layer = match["layerMs"];
+    const auto inLayers = [&](double ms) { return fmt::format("{:.1f} layers ({:.1f} ms)", ms / layer, ms); };
+    const double frameMedian = match["frameMedianMs"], frameP99 = match["frameP99Ms"];
+    const double workMedian = work["frameMedianMs"], workP99 = work["frameP99Ms"];
+    const double drawCalls = match["drawCallsMax"];
+    const double toLobby = SpreadOf(lobby).median, toLogin = SpreadOf(login).median;
+    const double load = match["matchSceneLoadMs"];
+    // The match draws every frame, as a window does. The twenty draw one in ten, so their pictures linger longer.
+    const double peak = match["peakMb"];
+    const double early = matches["early"]["residentMb"], late = matches["late"]["residentMb"];
+    const double earlyHeap = matches["early"]["heapMb"], lateHeap = matches["late"]["heapMb"];
+    const double growth = (late - early) / early * 100, heapGrowth = (lateHeap - earlyHeap) / earlyHeap * 100;
+    const double relayP99 = relay["relayP99Ms"];
+
+    Print({
+        {"a layer: one blended, textured full-screen quad", fmt::format("{:.2f} ms", layer), "", true},
+        {"a whole frame, median", inLayers(frameMedian), "4 layers", frameMedian <= 4 * layer},
+        {"a whole frame, 99th percentile", inLayers(frameP99), "8 layers", frameP99 <= 8 * layer},
+        {"the game's own work in a frame, median (99th percentile)",
+         fmt::format("{:.2f} ms ({:.2f} ms)", workMedian, workP99), "1 ms", workMedian <= 1},
+        {"draw calls in a match, most in a frame (median)",
+         fmt::format("{:.0f} ({:.0f})", drawCalls, match["drawCallsMedian"].get<double>()), "60", drawCalls <= 60},
+        {"start of the process to the lobby drawn (logged in)",
+         fmt::format("{:.2f} s ({:.2f} s)", toLobby / 1000, toLogin / 1000), "1 s", toLobby <= 1000},
+        {"loading the match scene, with its first frame", fmt::format("{:.2f} s", load / 1000), "0.3 s", load <= 300},
+        {"peak memory of the client (an empty window)",
+         fmt::format("{:.0f} MB ({:.0f} MB)", peak, window["peakMb"].get<double>()), "300 MB", peak <= 300},
+        {fmt::format("memory after {} matches against after 2 (heap)", kMatches),
+         fmt::format("{:+.1f} % ({:+.1f} %)", growth, heapGrowth), "within 5 %", std::abs(growth) <= 5},
+        {fmt::format("{} full rooms on loopback: relay delay, 99th percentile", kRooms),
+         fmt::format("{:.2f} ms (median {:.2f})", relayP99, relay["relayMedianMs"].get<double>()), "10 ms",
+         relayP99 <= 10},
+    });
+    std::cout << fmt::format(
+        "\nmemory after 2 matches: {:.0f} MB resident, {:.0f} MB heap; after {}: {:.0f} MB, {:.0f} MB\n", early,
+        earlyHeap, kMatches, late, lateHeap);
+    std::cout << fmt::format("peak memory over the {} matches, drawing one frame in ten: {:.0f} MB\n", kMatches,
+                             matches["peakMb"].get<double>());
+    std::cout << fmt::format("relayed positions: {}, among {} players\n", relay["relayed"].get<double>(),
+                             relay["players"].get<double>());
+    return 0;
+}
+
+Figures PlayPart(std::string_view part, const std::vector<std::string>& arguments) {
+    const auto count = [&](int fallback) { return arguments.empty() ? fallback : std::stoi(arguments.front()); };
+    if (part == "match") return MeasureMatch();
+    if (part == "matches") return MeasureMatches(count(kMatches));
+    if (part == "start") return ReachLobby();
+    if (part == "window") return MeasureEmptyWindow();
+    if (part == "relay") return MeasureRelay(count(kRooms));
+    throw std::invalid_argument("no such part: " + std::string(part));
+}
+
+} // namespace
+
+/// Measures speed and memory, each part in a process of its own, and prints them against their goals.
+/// `--part NAME [COUNT]` runs one part and prints its figures as JSON.
+int main(int argc, char** argv) {
+    try {
+        if (argc >= 3 && std::string_view(argv[1]) == "--part") {
+            const Figures figures = PlayPart(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+            std::cout << figures.dump() << std::endl;
+            return 0;
+        }
+        if (argc > 1) {
+            std::cerr << "usage: quillmoor-bench [--part match|matches|start|window|relay [COUNT]]\n";
+            return 2;
+        }
+        return Measure();
+    } catch (const std::exception& error) {
+        std::cerr << "quillmoor-bench: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Figures.h"
+
+// The parts of the bench. Each runs in a process of its own, so that its memory and its graphics driver are its own.
+
+/// A match of ten: frames while walking, their draw calls, a layer, the match scene's load and a tour of the rooms.
+Figures MeasureMatch();
+/// Memory after each of `count` matches played to their end screens and back to the lobby.
+Figures MeasureMatches(int count);
+/// Plays the game in real time with a window, as `quillmoor` does, and prints "lobby" once the lobby is drawn.
+Figures ReachLobby();
+/// A window that shows nothing.
+Figures MeasureEmptyWindow();
+/// `rooms` custom rooms of ten on one server on loopback, each player sending its position as the game does.
+Figures MeasureRelay(int rooms);
