@@ -48,6 +48,7 @@ int Main(int argc, char** argv) {
     std::string password;
     std::filesystem::path settingsFile;
     bool verbose = false;
+    std::string map, deal;
 
     CLI::App app("The Quillmoor server. Players join it with: quillmoor --server http://ADDR:PORT/",
                  "quillmoor-server");
@@ -58,6 +59,14 @@ int Main(int argc, char** argv) {
     app.add_option("--realm-password", password, "What clients must present to log in")->type_name("DIGITS");
     app.add_option("--settings", settingsFile, "JSON object that overrides the shipped settings")->type_name("FILE");
     app.add_flag("--verbose", verbose, "Log more than warnings");
+    // What the tests stage their matches with, as quillmoor-drive does for the server inside it.
+    app.add_option("--seed", options.seed, "Makes the matches repeatable")->type_name("N");
+    app.add_option("--map", map, "Plays only spaceship or planet")
+        ->check(CLI::IsMember({"spaceship", "planet"}))
+        ->type_name("NAME");
+    app.add_option("--deal", deal, "The roles of the people in seat order, then of the bots: Sheriff,Duck,…")
+        ->type_name("ROLES");
+    app.add_flag("--idle-bots", options.idleBots, "The bots stand still and do nothing");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -73,6 +82,8 @@ int Main(int argc, char** argv) {
         throw std::invalid_argument("--realm-password takes digits only");
     }
     if (!password.empty()) options.settings.Set(protocol::kRealmPasswordSetting, password);
+    if (!map.empty()) options.map = map == "planet" ? E_MapType::Planet : E_MapType::Spaceship;
+    options.deal = server::ParseRoles(deal);
     Serve(std::move(options));
     return EXIT_SUCCESS;
 }
