@@ -125,6 +125,7 @@ TEST_F(PlanetTasks, TheCrewWinsWhenTheLastGooseHasFollowedItsArrows) {
         }
     }
     ExpectEnd(GameResult::CrewWon, GameEndReason::TasksDone, 5);
+    ReturnToLobby();
 }
 
 class PlanetShow : public PlanetTasks, public testing::WithParamInterface<bool> {};

@@ -71,6 +71,7 @@ TEST_F(SpaceshipTasks, TheCrewWinsWhenTheLastGooseHasWalkedItsRound) {
         driver.Run(2);
     }
     ExpectEnd(GameResult::CrewWon, GameEndReason::TasksDone, 5);
+    ReturnToLobby();
 }
 
 TEST_F(SpaceshipTasks, ARepairedEmergencyCanBreakOutAgainAndThenLosesTheMatch) {

@@ -43,4 +43,10 @@ protected:
         EXPECT_EQ(XGlobal::Instance->gameResult, static_cast<int>(result));
         EXPECT_EQ(XGlobal::Instance->gameReason, static_cast<int>(reason));
     }
+
+    /// From the end screen, as a player does who will not play again at once.
+    void ReturnToLobby() {
+        driver.Click(driver.Wait("BtnLobby", 10));
+        WaitForScene("GameLogin", 5);
+    }
 };
