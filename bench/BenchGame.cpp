@@ -21,13 +21,13 @@
 #include "server/Server.h"
 #include "server/match/Room.h"
 #include "support/Lobby.h"
+#include "support/WalkingKeys.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr std::string_view kMatchScene = "SampleScene";
-constexpr float kKeyDeadZone = 0.06f;
 constexpr int kMostPrizes = 5;
 
 Ref<Actor> BotInSeat(int seat) {
@@ -115,14 +115,7 @@ void BenchGame::WinAndLeave() {
 }
 
 void BenchGame::Steer(Vec2 direction) {
-    const std::pair<Key, float> pulls[] = {
-        {Key::D, direction.x}, {Key::A, -direction.x}, {Key::W, direction.y}, {Key::S, -direction.y}};
-    for (const auto& [key, pull] : pulls) {
-        const bool down = pull > kKeyDeadZone;
-        if (down == Input::IsKeyDown(key)) continue;
-        Runtime::Current().Inputs().Push(
-            {.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = key});
-    }
+    HoldWalkingKeys(direction);
 }
 
 void BenchGame::Visit(Vec2 feet) {

@@ -12,13 +12,12 @@
 #include "server/Server.h"
 #include "server/match/Room.h"
 #include "support/Lobby.h"
+#include "support/WalkingKeys.h"
 
 using namespace engine;
 
 namespace {
 
-/// Closer than this along an axis, that axis's keys are let go.
-constexpr float kKeyDeadZone = 0.06f;
 constexpr double kLongestWalk = 60;
 
 TiledMap FileOfCurrentMap() {
@@ -93,15 +92,7 @@ Vec2 MatchTest::ConsolePlace(std::string_view kind) {
 }
 
 void MatchTest::HoldKeys(Vec2 direction) {
-    const std::pair<Key, float> pulls[] = {
-        {Key::D, direction.x}, {Key::A, -direction.x}, {Key::W, direction.y}, {Key::S, -direction.y}};
-    // All in one frame, or a diagonal would start crooked.
-    for (const auto& [key, pull] : pulls) {
-        const bool down = pull > kKeyDeadZone;
-        if (down == Input::IsKeyDown(key)) continue;
-        Runtime::Current().Inputs().Push(
-            {.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = key});
-    }
+    HoldWalkingKeys(direction);
 }
 
 void MatchTest::Walk(Vec2 direction, double seconds) {
