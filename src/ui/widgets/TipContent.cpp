@@ -36,7 +36,8 @@ float Luminance(Color color) {
 }
 
 float Contrast(Color a, Color b) {
-    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+    // By value: std::minmax of two temporaries would hand back references to them.
+    const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 

@@ -68,7 +68,7 @@ TEST_F(HudWidgets, EveryTipStandsOutOnAnOpaquePlate) {
         MsgFacade::SendMsg(MsgType::ShowTipNew, TipContent::TipData{"tip", text});
         const Color plate = tips->plate->GetColor();
         EXPECT_EQ(plate.a, 1) << "the world shows through";
-        const auto [darker, lighter] = std::minmax(luminance(text), luminance(plate));
+        const auto [darker, lighter] = std::minmax({luminance(text), luminance(plate)});
         EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 3.5f) << text.r << " " << text.g << " " << text.b;
     }
 }
