@@ -1,10 +1,8 @@
 #include "ui/widgets/WidgetsLayout.h"
 
 #include "engine/widgets/Joystick.h"
-#include "match/figure/AvatarLayout.h"
 #include "ui/kit/Placing.h"
 #include "ui/widgets/ActionBars.h"
-#include "ui/widgets/ComponentEnd.h"
 #include "ui/widgets/Motions.h"
 #include "ui/widgets/NickNameUI.h"
 #include "ui/widgets/TipAnimations.h"
@@ -34,15 +32,6 @@ Ref<NickNameUI> BuildNickName(Node parent) {
     const auto nickName = label.Add<NickNameUI>();
     nickName->txt = label;
     return nickName;
-}
-
-Widget<ComponentEnd> BuildActorCard(Node parent, std::string name, const Place& place) {
-    const Node node = parent.Group(std::move(name), OrSize(place, {170, 220}));
-    const auto card = node.Add<ComponentEnd>();
-    card->actorAvatarView =
-        BuildActorAvatar(node, "Avatar", Place::Filling({-24, 0, -24, 36}), {AvatarFraming::WithPet, true});
-    card->nameTxt = node.Label("Name", {Anchor::BottomEdge, {}, {0, 32}}, {.size = 22, .outlined = true});
-    return Widget(card);
 }
 
 Ref<ActionBars> BuildActionBars(Node parent, const Place& place) {

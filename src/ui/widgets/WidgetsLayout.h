@@ -3,15 +3,12 @@
 #include "ui/kit/Node.h"
 
 class ActionBars;
-class ComponentEnd;
 class NickNameUI;
 class TipAnimations;
 class TipContent;
 
 /// Hidden until its `Init`.
 Ref<NickNameUI> BuildNickName(Node parent);
-/// A figure over a name; 170×220 unless `place` has a size.
-Widget<ComponentEnd> BuildActorCard(Node parent, std::string name, const Place& place);
 /// Build it before the controls that lie over `place`. The result's `joy->Axes()` is the direction to walk in.
 Ref<ActionBars> BuildActionBars(Node parent, const Place& place);
 Ref<TipAnimations> BuildMeetingSplash(Node parent);
