@@ -40,7 +40,7 @@ Routine UIMenuPlayerInfo::ShowOnceLoggedIn() {
     const RoleData& me = PlayerDataManager::ins->roleData;
     if (me.Name.empty() || PlayerDataManager::IsPlaceholderName(me.Name)) {
         const std::string stored = ProgressKeys::kPlayerName.Get();
-        SavePlayerName(stored.empty() ? RandomNames::Draw() : stored);
+        SavePlayerName(stored.empty() ? RandomNames::DrawTrimmed() : stored);
     } else {
         profile->nameInput->SetText(me.Name);
         OwnProfile::TellLobby(me.Name);
