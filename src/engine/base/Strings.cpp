@@ -5,13 +5,10 @@
 #include <utf8cpp/utf8.h>
 
 namespace engine {
-namespace {
 
 int Utf16Units(char32_t character) {
     return character > 0xFFFF ? 2 : 1;
 }
-
-} // namespace
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;

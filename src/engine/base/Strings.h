@@ -20,6 +20,7 @@ std::string Encode(std::u32string_view characters);
 std::string ValidUtf8(std::string_view text);
 
 /// Lengths that players and peers see count UTF-16 units, so a character beyond U+FFFF counts 2.
+int Utf16Units(char32_t character);
 int Utf16Length(std::string_view text);
 /// The characters that lie wholly within `count` UTF-16 units from unit `start`: never half a character.
 std::string Utf16Slice(std::string_view text, int start, int count);

@@ -5,13 +5,8 @@
 #include "engine/base/Strings.h"
 
 namespace ContentSafe::SensitiveWord {
-namespace {
 
-int Utf16Units(char32_t character) {
-    return character > 0xFFFF ? 2 : 1;
-}
-
-} // namespace
+using engine::Utf16Units;
 
 size_t ContentCheck::LongestWordAtStart(std::u32string_view text) const {
     size_t longest = 0;
