@@ -36,15 +36,21 @@ void BpAndroidTools::Start() {
     }
 }
 
-void BpAndroidTools::Init(const std::string& gameObjectName) {
+std::optional<BridgeClass> BpAndroidTools::BindIdentifiers(std::string_view gameObjectName) {
     const auto activity = Bridge::CurrentActivity();
-    if (!activity) return;
+    if (!activity) return std::nullopt;
+    std::optional<BridgeClass> bound;
     try {
-        _mgrJC = Bridge::FindClass(DeviceClass::kIdentifiers);
-        _mgrJC->Call("bind", *activity, gameObjectName);
+        bound = Bridge::FindClass(DeviceClass::kIdentifiers);
+        bound->Call("bind", *activity, std::string(gameObjectName));
     } catch (const std::exception& error) {
         Log::Warning("[OaidSDKBridge] init sdk fail: {}", error.what());
     }
+    return bound;
+}
+
+void BpAndroidTools::Init(const std::string& gameObjectName) {
+    if (auto bound = BindIdentifiers(gameObjectName)) _mgrJC = std::move(bound);
 }
 
 int BpAndroidTools::getAndroidSDKInt() const {

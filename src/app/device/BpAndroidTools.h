@@ -18,6 +18,10 @@ public:
 
     static inline Ref<BpAndroidTools> ins;
 
+    /// The identifier class bound to `gameObjectName`; none without an activity or the class. A failed `bind` is
+    /// logged and still gives the class.
+    static std::optional<BridgeClass> BindIdentifiers(std::string_view gameObjectName);
+
     void Init(const std::string& gameObjectName);
     /// 0 when the phone does not say.
     int getAndroidSDKInt() const;

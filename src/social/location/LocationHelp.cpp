@@ -1,10 +1,10 @@
 #include "social/location/LocationHelp.h"
 
 #include "app/config/ServerGameConfig.h"
+#include "app/device/BpAndroidTools.h"
 #include "app/player/PlayerDataManager.h"
 #include "engine/base/Log.h"
 #include "net/session/LoginHelper.h"
-#include "platform/device/DeviceStandIn.h"
 #include "platform/location/LocationService.h"
 
 using namespace engine;
@@ -63,14 +63,7 @@ void LocationHelp::Awake() {
 
 void LocationHelp::Start() {
     isLocationOK = false;
-    const auto activity = Bridge::CurrentActivity();
-    if (!activity) return;
-    try {
-        mgrJC = Bridge::FindClass(DeviceClass::kIdentifiers);
-        mgrJC->Call("bind", *activity, Object().Name());
-    } catch (const std::exception& error) {
-        Log::Warning("[OaidSDKBridge] init sdk fail: {}", error.what());
-    }
+    if (auto bound = BpAndroidTools::BindIdentifiers(Object().Name())) mgrJC = std::move(bound);
 }
 
 void LocationHelp::Update() {
