@@ -80,13 +80,6 @@ Tween Tween::ScaleY(Ref<SceneObject> object, float to, float seconds) {
     return ScaleAlong(object, kY, to, seconds);
 }
 
-Tween Tween::Rotate(Ref<SceneObject> object, float degrees, float seconds) {
-    return Start(object, seconds, [=]() -> Show {
-        const float turn = WrapAngle(degrees - object->LocalAngle() + 180) - 180;
-        return [=](float t) { object->SetLocalAngle(degrees - turn * (1 - t)); };
-    });
-}
-
 Tween Tween::RotateBy(Ref<SceneObject> object, float degrees, float seconds) {
     return Start(object, seconds, [=]() -> Show {
         const float from = object->LocalAngle();

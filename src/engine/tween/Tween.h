@@ -36,8 +36,6 @@ public:
     static Tween Scale(Ref<SceneObject> object, float to, float seconds) { return Scale(object, {to, to}, seconds); }
     static Tween ScaleX(Ref<SceneObject> object, float to, float seconds);
     static Tween ScaleY(Ref<SceneObject> object, float to, float seconds);
-    /// To a local angle, the short way round.
-    static Tween Rotate(Ref<SceneObject> object, float degrees, float seconds);
     static Tween RotateBy(Ref<SceneObject> object, float degrees, float seconds);
 
     /// Anything with `Alpha` and `SetAlpha`, or with `GetColor` and `SetColor`.
