@@ -1,7 +1,12 @@
 #include "engine/audio/Speakers.h"
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <SDL_loadso.h>
 
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
@@ -15,6 +20,35 @@ bool IsSilent(Speakers::Channel channel) {
     ALint state = 0;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);
     return state != AL_PLAYING;
+}
+
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void LogAlsaError(const char* /*file*/, int /*line*/, const char* function, int /*error*/, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Info("ALSA: {}: {}", function ? function : "", text);
+}
+
+/// OpenAL Soft, and the ALSA library that it probes, write to standard error on their own, so that a machine without a
+/// sound card would greet the player with a screen of complaints. ALSA's lines go to the log file instead, OpenAL's
+/// only where ALSOFT_LOGLEVEL asks for them; the game's own line says what became of the sound. It must come before
+/// the first call to OpenAL, which reads its settings then.
+void QuietenTheSoundLibraries() {
+    static const bool once = [] {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // Loaded for good: the handler lives in the library, which OpenAL loads (and finds loaded) by the same name.
+        if (void* alsa = SDL_LoadObject("libasound.so.2")) {
+            using SetHandler = int (*)(AlsaErrorHandler);
+            if (const auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+                set(LogAlsaError);
+        }
+        return true;
+    }();
+    (void)once;
 }
 
 } // namespace
@@ -32,6 +66,7 @@ struct Speakers::Device {
 
 Speakers::Speakers(bool open) {
     if (!open) return;
+    QuietenTheSoundLibraries();
     auto device = std::make_unique<Device>();
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         Log::Warning("There is no sound device, so the game runs silent");
