@@ -23,7 +23,7 @@ protected:
         int steps = 0;
     };
 
-    ~PanelTest() override { EXPECT_EQ(engine::Resources::MissingCount(), 0) << "missing assets"; }
+    ~PanelTest() override { EXPECT_EQ(engine::Resources::MissingCount() - missingBefore_, 0) << "missing assets"; }
 
     /// Builds the map's panels and deals `type`, which has `steps` stations.
     void Deal(E_MapType map, MissionType type, int steps = 1) {
@@ -78,4 +78,7 @@ protected:
     Ref<BaseMission> panel;
     std::shared_ptr<MissionCell> cell;
     Ref<Reports> reports;
+
+private:
+    int missingBefore_ = engine::Resources::MissingCount(); // Earlier tests in the same process count too.
 };

@@ -17,8 +17,8 @@ class PlayTest : public testing::Test {
 protected:
     ~PlayTest() override {
         client.reset();
-        EXPECT_EQ(engine::ErrorBoundary::Count(), expectedErrors) << "errors caught at the boundary";
-        EXPECT_EQ(engine::Resources::MissingCount(), 0) << "missing assets";
+        EXPECT_EQ(engine::ErrorBoundary::Count() - errorsBefore_, expectedErrors) << "errors caught at the boundary";
+        EXPECT_EQ(engine::Resources::MissingCount() - missingBefore_, 0) << "missing assets";
     }
 
     void Launch() { client.emplace(options); }
@@ -72,4 +72,9 @@ protected:
     std::optional<Client> client;
     Driver driver{[this] { client->Step(); }};
     int expectedErrors = 0;
+
+private:
+    // Earlier tests in the same process count too.
+    int errorsBefore_ = engine::ErrorBoundary::Count();
+    int missingBefore_ = engine::Resources::MissingCount();
 };
