@@ -17,11 +17,14 @@ class PlayTest : public testing::Test {
 protected:
     ~PlayTest() override {
         client.reset();
-        EXPECT_EQ(engine::ErrorBoundary::Count() - errorsBefore_, expectedErrors) << "errors caught at the boundary";
+        EXPECT_EQ(ErrorsCaught(), expectedErrors) << "errors caught at the boundary";
         EXPECT_EQ(engine::Resources::MissingCount() - missingBefore_, 0) << "missing assets";
     }
 
     void Launch() { client.emplace(options); }
+
+    /// By the error boundary since this test began.
+    int ErrorsCaught() const { return engine::ErrorBoundary::Count() - errorsBefore_; }
 
     /// Launches and waits for the lobby scene.
     void EnterLobby() {

@@ -17,8 +17,11 @@ protected:
     RuntimeTest() { Restart(); }
     ~RuntimeTest() override {
         runtime.reset();
-        EXPECT_EQ(engine::ErrorBoundary::Count() - errorsBefore_, expectedErrors) << "errors caught at the boundary";
+        EXPECT_EQ(ErrorsCaught(), expectedErrors) << "errors caught at the boundary";
     }
+
+    /// By the error boundary since this test began.
+    int ErrorsCaught() const { return engine::ErrorBoundary::Count() - errorsBefore_; }
 
     /// A new engine on the same data folder, with the present `options`.
     void Restart() { runtime.emplace(clock, options); }

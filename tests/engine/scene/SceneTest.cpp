@@ -33,7 +33,10 @@ std::vector<std::string> TakeJournal() {
     return std::exchange(journal, {});
 }
 
-using Scene = RuntimeTest;
+/// Starts with an empty journal: the last test's engine notes its objects' ends as it goes.
+struct Scene : RuntimeTest {
+    Scene() { journal.clear(); }
+};
 
 TEST_F(Scene, IsBuiltThenWokenThenStartedAndSparesKeptObjects) {
     const auto kept = MakeProbe("kept");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/ErrorBoundary.h"
 #include "fuzz/harness/FuzzTarget.h"
 
 /// A target that runs inside one of the tests' fixtures. Errors at the boundary are no fault here: hostile input is
@@ -8,7 +7,7 @@
 template <class Fixture>
 class FixtureTarget : public FuzzTarget, protected Fixture {
 public:
-    ~FixtureTarget() override { this->expectedErrors = engine::ErrorBoundary::Count(); }
+    ~FixtureTarget() override { this->expectedErrors = this->ErrorsCaught(); }
 
 private:
     void TestBody() override {}
