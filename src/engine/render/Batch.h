@@ -42,7 +42,9 @@ struct Batch {
         size_t vertexCount = 0;
         /// Made of quads whose sides follow the target's.
         bool upright = false;
-        /// It fills its bounds and lets nothing through.
+        /// Nothing shows through where it is drawn.
+        bool opaque = false;
+        /// Opaque, and it fills its bounds.
         bool solid = false;
     };
 

@@ -21,6 +21,9 @@ struct Material {
     /// "_ColorMask": the channels written; red is 8, green 4, blue 2 and alpha 1.
     int colorMask = kAllChannels;
     BlendMode blend = BlendMode::Alpha;
+    /// Much shrunken pictures are drawn from mipmaps, lest their edges crawl. A pass that only asks what is solid needs
+    /// none, and spares the page a third more memory.
+    bool mipmaps = true;
 
     static Material Palette(Color body, Color foot, Color head) {
         return {.shader = &Shader::PaletteSwap, .bodyColor = body, .footColor = foot, .headColor = head};

@@ -17,10 +17,12 @@ float DoubledArea(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
 }
 
-/// Judged by the first triangle.
+/// Judged by the first triangle. One that covers no pixel, as while a picture grows from nothing, asks for no
+/// mipmaps: they would cost their page a third more memory for good.
 bool IsShrunk(std::span<const BatchVertex> shape, PixelSize textureSize) {
     const float texels = DoubledArea(shape[0].uv, shape[1].uv, shape[2].uv) * textureSize.x * textureSize.y;
-    return texels > DoubledArea(shape[0].position, shape[1].position, shape[2].position) * kShrunkFrom * kShrunkFrom;
+    const float pixels = DoubledArea(shape[0].position, shape[1].position, shape[2].position);
+    return pixels >= 1 && texels > pixels * kShrunkFrom * kShrunkFrom;
 }
 
 /// Whether an opaque picture drawn like this hides what lies behind it.
@@ -134,6 +136,12 @@ void Painter::Flush() {
     drawCalls_ += static_cast<int>(count);
     const auto batches = std::span(batches_).first(count);
     CutHiddenSurfaces(batches);
+    // Blending what is opaque changes nothing but the cost: the rasteriser would read every pixel under it, and could
+    // not drop what it covers. Only whole batches, so that no batch splits.
+    for (Batch& batch : batches) {
+        const bool opaque = std::ranges::all_of(batch.shapes, &Batch::Shape::opaque);
+        if (opaque && batch.state.blend == BlendMode::Alpha) batch.state.blend = BlendMode::Replace;
+    }
     Gpu::Get().Draw(target_, batches, globals_);
 }
 
@@ -156,9 +164,10 @@ void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& tra
         vertex = {toPixels.Point(vertex.position), vertex.uv, {}, tint, body, foot, head};
 
     BatchState state = StateOf(texture, material);
-    state.shrunk = texture && IsShrunk(shape_, texture->Size());
+    state.shrunk = material.mipmaps && texture && IsShrunk(shape_, texture->Size());
+    const bool opaque = makeup == Makeup::OpaqueQuads && Hides(color, material);
     const bool upright = makeup != Makeup::Triangles && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
-    Commit(state, {.upright = upright, .solid = upright && makeup == Makeup::OpaqueQuads && Hides(color, material)});
+    Commit(state, {.upright = upright, .opaque = opaque, .solid = upright && opaque});
 }
 
 void Painter::Commit(BatchState state, Batch::Shape shape) {

@@ -36,7 +36,8 @@ public:
     std::vector<Ref<LightSettings2D>> occluders;
 
     engine::Mesh lightMesh = engine::Mesh::Quad();
-    engine::Material occlusion{.shader = &LightShaders::Occlusion, .blend = engine::BlendMode::Additive};
+    engine::Material occlusion{
+        .shader = &LightShaders::Occlusion, .blend = engine::BlendMode::Additive, .mipmaps = false};
     engine::Material lookupMat{.shader = &LightShaders::Lookup};
     engine::Material lightMat{.shader = &LightShaders::Light};
     engine::Material lightAccumulation{.shader = &LightShaders::Accumulation, .blend = engine::BlendMode::Additive};
