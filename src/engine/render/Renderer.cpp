@@ -14,8 +14,6 @@ namespace {
 
 /// A texture is unloaded after one to two such stretches without being drawn.
 constexpr int kIdleFrames = 30 * 60;
-/// A new scene starts a short stretch, after which the pictures that only the old one drew are gone.
-constexpr int kFramesOfANewScene = 2 * 60;
 
 struct SortKey {
     int layer = 0;
@@ -41,8 +39,11 @@ void Renderer::Render() {
     if (!Window::IsOpen()) Window::Resize(Application::ScreenSize());
     if (const std::string& scene = Scenes::CurrentName(); scene != scene_) {
         scene_ = scene;
+        // A new scene drops every picture and loads again those it draws, so that the old scene's pages and the new
+        // one's are never held at once: that would be the process's peak.
         Texture::StartIdling();
-        nextUnload_ = framesDrawn_ + kFramesOfANewScene;
+        Texture::UnloadIdle();
+        nextUnload_ = framesDrawn_ + kIdleFrames;
     }
     painter_.SetTarget(nullptr);
     if (const Ref<Camera> main = Camera::Main(); !main || !main->clears) painter_.Clear(Color::Black);

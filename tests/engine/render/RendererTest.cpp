@@ -43,7 +43,7 @@ TEST_F(RendererTest, DrawsOnlyWhatRunsAndIsInTheCullingMask) {
     EXPECT_THAT(Seen({}), LooksLike(Color::Black));
 }
 
-TEST_F(RendererTest, ANewSceneSoonDropsThePicturesThatOnlyTheOldOneDrew) {
+TEST_F(RendererTest, ANewSceneDropsThePicturesOfTheOldOneAtOnce) {
     int loads = 0;
     const auto texture = std::make_shared<Texture>(TextureOptions{.size = {1, 1}}, [&] {
         ++loads;
@@ -62,10 +62,8 @@ TEST_F(RendererTest, ANewSceneSoonDropsThePicturesThatOnlyTheOldOneDrew) {
     };
 
     show("Pictured", 3 * 60);
-    show("Bare", 60);
-    show("Pictured", 1);
-    EXPECT_EQ(loads, 1) << "kept while it is drawn, and for a while after";
-    show("Bare", 3 * 60);
+    EXPECT_EQ(loads, 1) << "kept while it is drawn";
+    show("Bare", 1);
     show("Pictured", 1);
     EXPECT_EQ(loads, 2);
 }
