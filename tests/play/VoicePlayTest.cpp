@@ -45,7 +45,10 @@ protected:
         voice::Devices::Installed() = mine;
         options.settings[protocol::kVoiceSecretSetting] = kSecret;
     }
-    ~VoicePlayTest() override { client.reset(); }
+    ~VoicePlayTest() override {
+        client.reset();
+        voice::Devices::Installed() = voice::Devices::OfThisMachine(); // `mine` goes with the test.
+    }
 
     void EnterMatchWith(int chatType, int chatSdk, const std::string& deal) {
         options.deal = deal;
