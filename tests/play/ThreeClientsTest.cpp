@@ -18,15 +18,6 @@ constexpr size_t kPlayers = 5;
 /// Close enough for the knife to choose this victim over everyone else.
 constexpr float kBeside = 0.4f;
 
-std::string TextsOf(const json& node) {
-    std::string texts;
-    if (const std::string text = node.value("text", ""); !text.empty()) texts = text;
-    for (const json& child : node.value("children", json::array())) {
-        if (const std::string more = TextsOf(child); !more.empty()) texts += (texts.empty() ? "" : "\n") + more;
-    }
-    return texts;
-}
-
 bool Holds(const json& node, std::string_view name) {
     if (node.value("name", "") == name) return true;
     return std::ranges::any_of(node.value("children", json::array()), [&](const json& c) { return Holds(c, name); });

@@ -16,6 +16,12 @@ void CollectTexts(const nlohmann::json& node, std::string& texts) {
 
 } // namespace
 
+std::string TextsOf(const nlohmann::json& node) {
+    std::string texts;
+    CollectTexts(node, texts);
+    return texts;
+}
+
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options)
     : process_(Joined({ChildProcess::Built("quillmoor-server"), "--data-dir", dataFolder}, options)),
       url_(process_.ReadLine().substr(std::string_view("ready ").size())) {}
@@ -51,7 +57,5 @@ bool RemotePlayer::Shows(const std::string& name) {
 }
 
 std::string RemotePlayer::TextOf(const std::string& name) {
-    std::string texts;
-    CollectTexts(Do("tree " + name)["tree"], texts);
-    return texts;
+    return TextsOf(Do("tree " + name)["tree"]);
 }

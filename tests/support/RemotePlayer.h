@@ -5,6 +5,9 @@
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
+/// The texts on and under an object of a driver's `tree` answer, a line each.
+std::string TextsOf(const nlohmann::json& node);
+
 /// A `quillmoor-server` process on loopback, on any free port unless `options` name one.
 class ServerProcess {
 public:
