@@ -4,6 +4,7 @@
 
 #include "ads/EADSDKType.h"
 #include "core/Prelude.h"
+#include "engine/scene/FirstValues.h"
 
 /// What `ShowAD` is asked for. The placements of the remote configuration hold the same numbers.
 namespace ADKind {
@@ -41,4 +42,5 @@ public:
 
     /// Set at a scene change, which a closed VistaAd banner waits for before it may return.
     static inline bool hadSwtichScene = false;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, hadSwtichScene};
 };

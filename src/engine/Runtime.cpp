@@ -6,6 +6,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/physics/Simulation.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/FirstValues.h"
 #include "engine/scene/Mailbox.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameClock.h"
@@ -55,6 +56,8 @@ Runtime::Runtime(const Clock& clock, RuntimeOptions options)
 Runtime::~Runtime() {
     world_->Shutdown();
     routines_->Clear();
+    FirstValues::PutBack(Lifetime::Scene);
+    FirstValues::PutBack(Lifetime::Runtime);
 }
 
 void Runtime::Step() {

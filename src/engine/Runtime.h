@@ -42,7 +42,8 @@ struct RuntimeOptions {
     std::function<void(const std::string& url)> openLink;
 };
 
-/// The engine: it owns the systems and steps them. One exists at a time, on the main thread.
+/// The engine: it owns the systems and steps them. One exists at a time, on the main thread. Its end puts the statics
+/// that belong to it back to their first values (`FirstValues`).
 /// The game reaches it through `Application`, `Time`, `Scenes` and their like, not through this header.
 class Runtime {
 public:

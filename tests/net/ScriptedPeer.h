@@ -72,8 +72,11 @@ private:
 struct LoginWatcher : engine::Trackable {
     using Report = std::tuple<LoginResult, LoginType, int32_t>;
 
-    explicit LoginWatcher(ListenerType loss) {
-        MsgListener::AddListener(loss, {this, [this] { ++losses; }});
+    explicit LoginWatcher(ListenerType loss) : loss_(loss) { Listen(); }
+
+    /// Again, in a runtime that replaced the one in which it was made.
+    void Listen() {
+        MsgListener::AddListener(loss_, {this, [this] { ++losses; }});
     }
 
     std::vector<Report> reports;
@@ -81,4 +84,7 @@ struct LoginWatcher : engine::Trackable {
     LoginCallBack callback{this, [this](LoginResult result, LoginType type, int32_t refusal) {
                                reports.emplace_back(result, type, refusal);
                            }};
+
+private:
+    ListenerType loss_;
 };

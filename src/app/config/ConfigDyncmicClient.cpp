@@ -1,6 +1,7 @@
 #include "app/config/ConfigDyncmicClient.h"
 
 #include "app/config/JsonFields.h"
+#include "engine/scene/FirstValues.h"
 
 namespace {
 
@@ -141,6 +142,12 @@ const JsonFields<ConfigDyncmicClient> kKeys = {KEY(version),
 } // namespace
 
 ConfigDyncmicClient ConfigDyncmicClient::ins;
+
+namespace {
+
+const engine::FirstValues firsts{engine::Lifetime::Runtime, ConfigDyncmicClient::ins};
+
+} // namespace
 
 ConfigDyncmicClient ConfigDyncmicClient::Parse(std::string_view document) {
     ConfigDyncmicClient config;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/scene/FirstValues.h"
+
 enum class GamePlatform { Android, IOS };
 enum class GameChannel { _Origned };
 enum class ServerPlatform {
@@ -39,6 +41,10 @@ struct DevConfig {
     static inline int BattleRewardLevel2 = 0;
     static inline int BattleRewardLevel3 = 0;
     static inline int BattleRewardLevel4 = 0;
+    static inline const engine::FirstValues firsts_{
+        engine::Lifetime::Runtime, WillRebotClient,   IsEnableRecordShare, IsChatOpen,
+        IsHotUpdateOpen,           ROIBattleTimes,    BattleRewardLevel1,  BattleRewardLevel2,
+        BattleRewardLevel3,        BattleRewardLevel4};
 
     // Versions and sources.
     static constexpr int MainVersion = 1;

@@ -4,10 +4,17 @@
 
 #include "app/player/PlayerDataManager.h"
 #include "engine/Application.h"
+#include "engine/scene/FirstValues.h"
 #include "engine/time/Time.h"
 #include "protocol/MatchEnums.h"
 
 ServerGameConfig ServerGameConfig::ins;
+
+namespace {
+
+const engine::FirstValues firsts{engine::Lifetime::Runtime, ServerGameConfig::ins};
+
+} // namespace
 
 bool ServerGameConfig::IsCustomGameAndMaster() {
     return ins.CreateGameMode == kCreatedAsCustomRoom && ins.GameMaster == PlayerDataManager::ins->roleData.AccountID;

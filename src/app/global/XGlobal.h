@@ -8,6 +8,7 @@
 #include "app/global/GameEnums.h"
 #include "app/global/ServerTables.h"
 #include "core/Prelude.h"
+#include "engine/scene/FirstValues.h"
 
 struct CustomRoom;
 
@@ -23,6 +24,8 @@ public:
     static inline GameMode gameMode = GameMode::Classic;
     static inline TimeLine timeLine = TimeLine::None; ///< Set with `SetTimeLine`.
     static inline int MaxMissionCount = 4;            ///< The tasks drawn for each player.
+    static inline const engine::FirstValues firsts_{
+        engine::Lifetime::Runtime, isMaster, CreateGameMode, matchType, gameState, gameMode, timeLine, MaxMissionCount};
 
     static GameMode& CurGameMode() { return gameMode; }
     /// Sends `OnGameStateChange`, also when the state stays the same.

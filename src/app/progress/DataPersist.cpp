@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Device.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/FirstValues.h"
 #include "platform/bridge/Bridge.h"
 #include "platform/device/DeviceStandIn.h"
 
@@ -22,6 +23,7 @@ constexpr const char* FILE_NAME = "/player.json";
 constexpr char kScramble = 0x5A;
 
 std::optional<Values> playerData;
+const engine::FirstValues firsts{engine::Lifetime::Runtime, playerData};
 
 void LogFailure(const std::exception& error) {
     Log::Info("DataPersist error : {}", error.what());

@@ -5,6 +5,7 @@
 
 #include "core/bus/KeyedBus.h"
 #include "core/bus/Payload.h"
+#include "engine/scene/FirstValues.h"
 
 /// The keys of the menus' bus, with the type of each one's argument.
 enum class ClientListenerType : int32_t {
@@ -48,4 +49,5 @@ public:
 
 private:
     static inline KeyedBus<ClientListenerType> eventDic_;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, eventDic_};
 };

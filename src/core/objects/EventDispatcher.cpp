@@ -4,10 +4,12 @@
 
 #include "core/objects/Events.h"
 #include "core/objects/TimerQueue.h"
+#include "engine/scene/FirstValues.h"
 
 namespace {
 
 std::shared_ptr<EventDispatcher> shared;
+const engine::FirstValues firsts{engine::Lifetime::Runtime, shared};
 
 /// Never destroyed: a worker may still post while the process ends.
 const std::shared_ptr<ThreadSafeQueue<VoidFuncVoid>>& SharedQueue() {

@@ -7,12 +7,14 @@
 #include "core/objects/Vector.h"
 #include "core/util/ClassNames.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FirstValues.h"
 
 namespace Log = engine::Log;
 
 namespace {
 
 Vector trackList;
+const engine::FirstValues firsts{engine::Lifetime::Runtime, trackList};
 
 /// Asks the compiler's own type records, since the report compares classes of which it has no object.
 bool IsSameOrDerived(const std::type_info& type, const std::type_info& base) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/FirstValues.h"
+
 namespace Korvane::Framework {
 
 /// The numbered, disposable base of the framework's objects. They are made on the main thread.
@@ -16,6 +18,7 @@ public:
 
 private:
     static inline int incrementId_ = 0;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, incrementId_};
 };
 
 /// Counts the holders of the `T` that derives from it.

@@ -10,6 +10,7 @@
 
 #include "core/util/ClassNames.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FirstValues.h"
 
 namespace Korvane::Framework {
 
@@ -47,6 +48,7 @@ template <class T>
 class Logger : public LoggerBase {
 public:
     Logger(LogType type, LogLevel level, bool enabled) : LoggerBase(NamespaceName(typeid(T)), type, level, enabled) {
+        static const engine::FirstValues firsts{engine::Lifetime::Runtime, wasMade_};
         if (std::exchange(wasMade_, true)) throw std::logic_error("Same type logger can't be created twice!");
     }
 

@@ -2,12 +2,16 @@
 
 #include <memory>
 
-/// Gives the plain class `T`, which derives from it, one instance, made on first access. Main thread only.
+#include "engine/scene/FirstValues.h"
+
+/// Gives the plain class `T`, which derives from it, one instance, made on first access and let go when the runtime
+/// ends. Main thread only.
 template <class T>
 class Singleton {
 public:
     static std::shared_ptr<T> ins() { return GetInstance(); }
     static std::shared_ptr<T> GetInstance() {
+        static const engine::FirstValues firsts{engine::Lifetime::Runtime, ins_};
         if (!ins_) ins_ = Create();
         return ins_;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/time/DateTime.h"
+#include "engine/scene/FirstValues.h"
 
 /// Unix time on the device's clock and on the server's. The two agree until a server has told its time.
 namespace Logic::Utils {
@@ -20,6 +21,7 @@ int64_t GetLocalLeftTimeSeconds(DateTime when);
 inline int ServerTime = 0;
 /// Seconds by which the device's clock is ahead of the server's.
 inline int ServerTimeDelta = 0;
+inline const engine::FirstValues serverTimeFirsts{engine::Lifetime::Runtime, ServerTime, ServerTimeDelta};
 
 void SetCurrentServerTime(int time);
 int GetServerTimestampSeconds();

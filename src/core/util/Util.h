@@ -8,6 +8,7 @@
 
 #include "core/bus/Payload.h"
 #include "engine/base/Math.h"
+#include "engine/scene/FirstValues.h"
 
 namespace google::protobuf {
 class MessageLite;
@@ -72,6 +73,7 @@ public:
     }
 
     static inline int RandomSeed = 0;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, RandomSeed};
 
 private:
     static void Parse(google::protobuf::MessageLite& record, std::span<const uint8_t> bytes);

@@ -3,11 +3,13 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/scene/FirstValues.h"
 
 /// Log lines that are written only while `IsDebug` is set.
 namespace Tessel::Util::UtilDebug {
 
 inline bool IsDebug = false;
+inline const engine::FirstValues isDebugFirst{engine::Lifetime::Runtime, IsDebug};
 
 template <class Info = std::string_view>
 void Log(std::string_view logName, const Info& objInfo = {}) {

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/scene/ErrorBoundary.h"
+#include "engine/scene/FirstValues.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ bool World::RunSceneLoad() {
     std::erase_if(leaving, [](const auto& object) { return object->kept_; });
     SceneObject::DestroyTogether(leaving);
     RunDestruction();
+    FirstValues::PutBack(Lifetime::Scene);
 
     sceneName_ = name;
     Guard("a scene's build", [&] { Build(scenes_.at(name)); });

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/resources/Sprite.h"
+#include "engine/scene/FirstValues.h"
 #include "ui/screens/BaseUI.h"
 
 /// The base of the lobby, the end screen and the activities: when events run, a queue of windows that open one after
@@ -66,6 +67,8 @@ public:
     static inline Action action;
     static inline int BaseCount = 0;
     static inline int BaseSort = 0;
+    static inline const engine::FirstValues firsts_{
+        engine::Lifetime::Runtime, OnFinish, getRewardQueue, action, BaseCount, BaseSort};
 
     /// Replaces whatever `OnFinish` holds.
     static void AddFinishCallback(FinishCallback onFinish);

@@ -8,6 +8,7 @@
 
 #include "app/progress/SaveData.h"
 #include "core/Prelude.h"
+#include "engine/scene/FirstValues.h"
 
 /// The prices, earnings and save file of the idle pets, which are paid in silver. No scene has a screen for them.
 class DataCount : public Component {
@@ -20,6 +21,7 @@ public:
     static inline int CurrentGrade = 0;
     static inline int MaxGrade = 0;
     static inline int ShowSilver = 0;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, CurrentGrade, MaxGrade, ShowSilver};
 
     std::map<int, SaveData::PetData> CurrentPetDatas;
     std::map<std::string, int> CurrentSilverCount;

@@ -6,6 +6,7 @@
 
 #include "core/Prelude.h"
 #include "core/bus/MsgFacade.h"
+#include "engine/scene/FirstValues.h"
 #include "protocol/MatchEnums.h"
 #include "protocol/MissionType.h"
 
@@ -109,6 +110,7 @@ public:
     bool emgrgencyRrportOver = false;    ///< The local player has called its one.
     static inline int VoteResult = 0;
     static inline int64_t VoteDeadGamerID = 0;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Scene, VoteResult, VoteDeadGamerID};
 
     float autoStartGameTime = -1; ///< Until the room starts by itself.
     bool IsZavodarTime = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/scene/FirstValues.h"
 #include "ui/screens/BaseUI.h"
 
 class Actor;
@@ -20,6 +21,7 @@ public:
     };
 
     static inline int actorKey = 0; ///< Of the next entry in `GameController::voteOustGhostActor`.
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, actorKey};
 
     void Show(const Payload& data, Action showAction, Action hideAction) override;
     void Hide() override;

@@ -5,6 +5,7 @@
 
 #include "core/threading/Tasks.h"
 #include "core/time/LogicTime.h"
+#include "engine/scene/FirstValues.h"
 #include "net/rpc/Package.pb.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr uint32_t kHighestId = 0xFFFFFF;
 constexpr size_t kRoundTripsKept = 5;
 
 std::deque<int64_t> timespansQueue;
+const engine::FirstValues firsts{engine::Lifetime::Runtime, timespansQueue};
 
 } // namespace
 

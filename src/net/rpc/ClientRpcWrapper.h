@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Callback.h"
+#include "engine/scene/FirstValues.h"
 #include "net/rpc/Calls.pb.h"
 
 /// The values of `rpc::Protocol::type`.
@@ -52,6 +53,7 @@ public:
 
 private:
     static inline uint32_t _id_allocator = 1;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, _id_allocator};
     std::string content_;
 };
 

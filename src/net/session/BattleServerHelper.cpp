@@ -3,6 +3,7 @@
 #include "app/config/ServerGameConfig.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FirstValues.h"
 #include "engine/time/Time.h"
 #include "net/session/MsgListener.h"
 #include "net/session/Session.h"
@@ -19,6 +20,12 @@ constexpr char kDefaultAddressSetting[] = "matchServer";
 } // namespace
 
 BattleServerHelper BattleServerHelper::ins;
+
+namespace {
+
+const engine::FirstValues firsts{engine::Lifetime::Runtime, BattleServerHelper::ins};
+
+} // namespace
 
 void BattleServerHelper::OnConnectAsync(std::string ipAndPort, int64_t realmId, CallBack callback) {
     IpAndPort = std::move(ipAndPort);

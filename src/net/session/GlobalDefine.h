@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/FirstValues.h"
 #include "protocol/Version.h"
 
 namespace Model {
@@ -17,6 +18,8 @@ struct DevConfig {
     static inline int ChatType = 1;
     static inline bool EnableMicrophone = true;
     static inline bool EnableVoice = true;
+    static inline const engine::FirstValues firsts_{
+        engine::Lifetime::Runtime, Version, DownloadSources, VersionCode, ChatType, EnableMicrophone, EnableVoice};
 };
 
 } // namespace Model

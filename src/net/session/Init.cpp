@@ -4,11 +4,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Http.h"
+#include "engine/scene/FirstValues.h"
 #include "net/session/GlobalDefine.h"
 
 using namespace engine;
 
 std::optional<ClientStaticConfig> ClientStaticConfig::Instance;
+
+namespace {
+
+const engine::FirstValues firsts{engine::Lifetime::Runtime, ClientStaticConfig::Instance};
+
+} // namespace
 
 namespace Model {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "engine/scene/FirstValues.h"
 
 /// The downloaded static configuration.
 struct ClientStaticConfig {
@@ -20,6 +21,7 @@ namespace Model {
 class Init final : public Component {
 public:
     static inline bool m_init = false;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, m_init};
 
 private:
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Device.h"
+#include "engine/scene/FirstValues.h"
 #include "engine/time/Time.h"
 #include "net/session/GlobalDefine.h"
 #include "net/session/HeartBeatComponent.h"
@@ -15,6 +16,12 @@
 using namespace engine;
 
 LoginHelper LoginHelper::ins;
+
+namespace {
+
+const engine::FirstValues firsts{engine::Lifetime::Runtime, LoginHelper::ins};
+
+} // namespace
 
 void LoginHelper::OnLoginAsync(LoginCallBack callback) {
     StartLogin(LoginType::Login, std::move(callback));

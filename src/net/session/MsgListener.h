@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/bus/KeyedBus.h"
+#include "engine/scene/FirstValues.h"
 #include "net/session/ListenerType.h"
 #include "protocol/Messages.h"
 
@@ -41,4 +42,5 @@ public:
 
 private:
     static inline KeyedBus<ListenerType> eventDic_;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, eventDic_};
 };

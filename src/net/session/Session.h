@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/scene/FirstValues.h"
 #include "engine/time/Future.h"
 #include "protocol/Messages.h"
 
@@ -82,6 +83,7 @@ private:
 
     static inline int32_t lastRpcId_ = 0;
     static inline int count_ = 0;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, lastRpcId_, count_};
 
     std::unique_ptr<protocol::FrameSocket> socket_;
     std::map<int32_t, PendingCall> pending_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FirstValues.h"
 #include "platform/adverts/AdvertSlots.h"
 #include "platform/adverts/HouseAdverts.h"
 
@@ -17,6 +18,7 @@ public:
 
     /// For tests: the `AdvertClass`es whose loads, or whose shows, fail.
     static inline std::set<std::string_view> failingLoads, failingShows;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, failingLoads, failingShows};
 
 private:
     void Awake() override;

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Device.h"
+#include "engine/scene/FirstValues.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -17,6 +18,7 @@ using Fields = nlohmann::ordered_json;
 
 bool logEnabled = false;
 bool logEncrypted = false;
+const engine::FirstValues firsts{engine::Lifetime::Runtime, logEnabled, logEncrypted};
 
 void Append(const std::string& line) {
     const fs::path file = Analytics::File();

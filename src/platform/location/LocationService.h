@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/scene/FirstValues.h"
+
 /// In degrees.
 struct Coordinates {
     double latitude = 0, longitude = 0;
@@ -35,4 +37,5 @@ public:
 
 private:
     static inline bool started_ = false;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, started_};
 };

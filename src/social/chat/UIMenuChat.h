@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/FirstValues.h"
 #include "engine/tween/Tween.h"
 #include "protocol/Messages.h"
 #include "protocol/SocialCodes.h"
@@ -97,6 +98,7 @@ private:
 
     /// The line that the bar has reached in each channel. It outlives the lobby.
     static inline std::array<int, kChannels> curMsgCount{-1, -1, -1};
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, curMsgCount};
     int chatTypeId = kWorld;
     int curSelectIndex = kWorld;
     int typeId = 0;

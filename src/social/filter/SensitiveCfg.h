@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/FirstValues.h"
 #include "social/filter/WordsLibrary.h"
 
 /// The filter for everything a player types that others will see. Its words are `assets/text/SensitiveWords.txt`.
@@ -14,4 +15,5 @@ public:
 
 private:
     static inline ContentSafe::SensitiveWord::WordsLibrary library;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, library};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/scene/FirstValues.h"
 
 namespace ZORP {
 
@@ -10,6 +11,7 @@ public:
     static inline Ref<MenuUI> ins;
     /// Until the lobby has started once.
     static inline bool FirstEnter = true;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, FirstEnter};
 
     void OnClickRank();
     void OnClickFriend(int enterGame);

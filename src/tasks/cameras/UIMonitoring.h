@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/FirstValues.h"
 #include "protocol/MatchEnums.h"
 #include "ui/screens/BaseUI.h"
 
@@ -28,6 +29,7 @@ public:
     static constexpr int kPages = 6;
     /// While it is open, the map draws no shadows.
     static inline bool UIMonitoringOn = false;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Scene, UIMonitoringOn};
 
     void Show(const Payload& data, Action showAction, Action hideAction) override;
     void Hide() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "engine/scene/FirstValues.h"
 #include "ui/language/LanguageType.h"
 
 /// The current language, and the numbered texts of `assets/text/LanguageLibaray.tsv`. It outlives scenes.
@@ -18,6 +19,7 @@ class LanguageManager : public Component {
 public:
     static inline Ref<LanguageManager> instance;
     static inline Signal<> LanguageChangedEvent;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, LanguageChangedEvent};
 
     static E_LanguageType Current() { return instance ? instance->currLanguageType : E_LanguageType::SChinese; }
     /// The current language's entry of `texts`, which must not be empty; the first when it has none.

@@ -52,6 +52,8 @@ struct Steps : AsyncTask {
 };
 
 struct ServicesTest : RuntimeTest {
+    ServicesTest() { calls.clear(); }
+
     void StepUntil(const bool& done) {
         while (!done) Step();
     }

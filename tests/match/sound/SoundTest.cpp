@@ -18,9 +18,11 @@ namespace {
 
 class SoundTest : public AppTest {
 protected:
-    SoundTest() { ConfigDyncmicClient::ins.MusicOpen = 1; }
+    SoundTest() { ServeMusic(); }
     ~SoundTest() override { EXPECT_EQ(Resources::MissingCount(), 0); }
 
+    /// As the served configuration does, in every run of the game.
+    static void ServeMusic() { ConfigDyncmicClient::ins.MusicOpen = 1; }
     static Ref<Slider> NewSlider() { return Node::Canvas("Options").Slider("Volume", {}); }
     static Ref<SceneObject> HiddenScreen() {
         const auto screen = SceneObject::Create("Screen");
@@ -57,6 +59,7 @@ TEST_F(SoundTest, TheLobbysVolumesStartFullAndCarryIntoTheMatch) {
     EXPECT_EQ(lobby->gm1->Get<AudioSource>()->Loudness(), 0.25f);
 
     Reboot();
+    ServeMusic();
     EnterMatch();
     EXPECT_EQ(match.music->slider->Value(), 0.25f);
     EXPECT_EQ(Music(), 0.25f);

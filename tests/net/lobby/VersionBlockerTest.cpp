@@ -10,9 +10,12 @@ namespace {
 
 class VersionBlockerTest : public UiTest {
 protected:
-    void Show() {
+    VersionBlockerTest() {
         options.openLink = [this](const std::string& url) { opened.push_back(url); };
         Restart();
+    }
+
+    void Show() {
         blocker = engine::Instantiate(BuildVersionBlocker);
         RunFor(0.5);
     }
@@ -55,8 +58,9 @@ TEST_F(VersionBlockerTest, AnUpdateNoticeOpensItsPageAndMayBeClosable) {
 }
 
 TEST_F(VersionBlockerTest, WithoutAWebAddressTheUpdateNoticeQuits) {
-    RunForever::VersionOut = true;
     for (const char* url : {"", "file:///etc/passwd"}) {
+        Restart();
+        RunForever::VersionOut = true;
         config.url = url;
         Show();
         driver.Click("BtnGo");

@@ -24,6 +24,7 @@ protected:
         server.emplace(serverOptions, clock);
         options.settings.Set(GlobalDefine::kServerSetting, server->BaseUrl());
         Restart();
+        watcher.Listen();
         MsgListener::AddListener(ListenerType::G2C_SyncPlayerData, {this, &LoginHelperTest::OnPlayer});
         MsgListener::AddListener(ListenerType::D2C_TalkGet, {this, [this] { ++chatLines; }});
     }

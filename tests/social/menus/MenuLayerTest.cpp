@@ -22,6 +22,7 @@ struct NotingMenu : ZORP::UIMenuBase {
 
 struct MenuLayer : UiTest {
     MenuLayer() {
+        calls.clear();
         BuildUi([&](Node ui) {
             const Node root = BuildMenuLayer(ui);
             root.Object().GetInParents<ZORP::MenuUI>()->SetEnabled(false);
