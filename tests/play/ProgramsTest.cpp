@@ -70,9 +70,21 @@ protected:
     RealWindow() { setenv("DISPLAY", (":" + display.ReadLine()).c_str(), 1); }
     ~RealWindow() override {
         client.reset();
-        Window::Close();
+        if (Window::IsOpen()) Window::Close();
         display.Signal(SIGTERM);
         display.Wait();
+    }
+
+    /// A window opens only in a process that has drawn nothing yet. In one that has, the test runs again in a
+    /// process of its own, and this answers true.
+    static bool RanAlone() {
+        if (!Window::HasContext()) return false;
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        ChildProcess alone(
+            {"/proc/self/exe", "--gtest_filter=" + std::string(test.test_suite_name()) + "." + test.name()});
+        const std::string output = alone.ReadAll();
+        EXPECT_EQ(alone.Wait(), 0) << output;
+        return true;
     }
 
     static std::string Xdotool(std::vector<std::string> command) {
@@ -92,6 +104,7 @@ protected:
 };
 
 TEST_F(RealWindow, TakesRealClicksAndKeysAlsoAfterAResize) {
+    if (RanAlone()) return;
     options.driven = false;
     options.firstScene = "Kit";
     Launch();

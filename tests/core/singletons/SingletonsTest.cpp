@@ -20,7 +20,10 @@ TEST_F(SingletonsTest, APlainOneIsRemadeAfterItIsDropped) {
     const auto first = Plain::ins();
     EXPECT_EQ(Plain::ins(), first);
     Plain::DestroyInstance();
-    EXPECT_NE(Plain::ins(), first);
+    const auto second = Plain::ins();
+    EXPECT_NE(second, first);
+    Restart();
+    EXPECT_NE(Plain::ins(), second);
 }
 
 TEST_F(SingletonsTest, OnlyTheBehaviourKindOutlivesASceneLoad) {
