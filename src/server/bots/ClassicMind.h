@@ -23,6 +23,7 @@ private:
     void WorkSwitchboard(Vec2 station);
     void HoldPlate(const std::vector<Arena::Station>& plates);
     void DoChores();
+    bool AtStation() const;
 
     // ClassicMindHunt.cpp
     bool Hunt();
@@ -46,8 +47,13 @@ private:
     std::vector<Arena::Station> chores_; ///< The next one last.
     int strollsOwed_;
     double restUntil_;
+    double startedAt_;
+    int tasksDone_ = 0;
+    bool midTask_ = false;
+    double nextTaskAt_ = 0;
 
     PlayerId bodyFound_ = kNobody;
+    double reactAt_ = 0;
     double emergencySince_ = -1;
     double respondAt_ = kNever;
 
