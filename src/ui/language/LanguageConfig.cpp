@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/language/TextTable.h"
@@ -31,6 +32,10 @@ std::string LanguageConfig::GetText(std::string_view content) {
     const TextRow* row = FindRow(content);
     if (!row) return std::string(content);
     return LanguageManager::InCurrentLanguage(*row);
+}
+
+void LanguageConfig::LogUnfit(std::string_view pattern, std::string_view why) {
+    engine::Log::Warning("The text \"{}\" cannot be filled in: {}", pattern, why);
 }
 
 std::string LanguageConfig::Pick(std::string_view names) {
