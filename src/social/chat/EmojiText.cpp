@@ -73,14 +73,20 @@ float EmojiText::preferredWidth() const {
     return MeasureText(Text(), style).x;
 }
 
+Rect EmojiText::PictureOver(const Rect& glyph) {
+    const Vec2 size = glyph.Size();
+    const float side = 2 * size.x * ICON_SCALE_OF_DOUBLE_SYMBOLE;
+    const float dx = side * 0.3f, dy = (side - size.y) / 2;
+    return {{glyph.min.x + dx, glyph.min.y - dy}, {glyph.min.x + dx + side, glyph.max.y + dy}};
+}
+
+// Without markup the codes stay as their placeholders.
 void EmojiText::ModifyGlyphs(TextLayout& layout) {
     pictures_.clear();
+    if (!style.markup) return;
     for (const Glyph& glyph : layout.glyphs) {
         const auto found = emoji_.find(glyph.offset);
-        if (found == emoji_.end()) continue;
-        const Vec2 centre{glyph.pen.x + glyph.advance, (glyph.quad.min.y + glyph.quad.max.y) / 2};
-        const Vec2 half(glyph.advance * ICON_SCALE_OF_DOUBLE_SYMBOLE);
-        pictures_.push_back({{centre - half, centre + half}, found->second});
+        if (found != emoji_.end()) pictures_.push_back({PictureOver(glyph.quad), found->second});
     }
     std::erase_if(layout.glyphs, [&](const Glyph& glyph) {
         return emoji_.contains(glyph.offset) || emoji_.contains(glyph.offset - 1);
