@@ -101,6 +101,7 @@ TEST_F(LobbyPlay, ClassicDuringASearchOpensThePassAgainAndTakesItsMode) {
     driver.Run(0.4);
     EXPECT_TRUE(IsShown("GataPass") && IsSearching());
     EXPECT_EQ(XGlobal::gameMode, GameMode::Classic);
+    Snapshot("pass_during_search");
 }
 
 TEST_F(LobbyPlay, TheNetworkPanelShowsOverThePassAndLeavesItsButtonFree) {

@@ -160,6 +160,7 @@ TEST_F(SuitPlay, PartsAloneEarnASuitButGiveNoOtherPart) {
     Press("BTN_SUIT");
     EXPECT_FALSE(IsShown("Buccaneer/Lock"));
     EXPECT_FALSE(Owns("Pirate", Hat));
+    Snapshot("suit_from_parts");
 }
 
 TEST_F(SuitPlay, WhileASuitIsLentAnEarnedOneAlsoTakesVideos) {

@@ -153,4 +153,5 @@ TEST_F(WheelPlay, TheFirstMissionGreysOnlyAtItsGoalAndNoCouponsShowOutsideThePer
     EXPECT_NE(colourOf("Mission3/Name"), Color::White);
     EXPECT_NE(colourOf("Mission0/num"), Color::White);
     EXPECT_EQ(Driver::TextOf("Low") + Driver::TextOf("High"), "");
+    Snapshot("missions_between_periods");
 }

@@ -86,7 +86,10 @@ void EmojiText::ModifyGlyphs(TextLayout& layout) {
     if (!style.markup) return;
     for (const Glyph& glyph : layout.glyphs) {
         const auto found = emoji_.find(glyph.offset);
-        if (found != emoji_.end()) pictures_.push_back({PictureOver(glyph.quad), found->second});
+        if (found == emoji_.end()) continue;
+        // The glyph's box: its advance across, its ink up and down.
+        const Rect box{{glyph.pen.x, glyph.quad.min.y}, {glyph.pen.x + glyph.advance, glyph.quad.max.y}};
+        pictures_.push_back({PictureOver(box), found->second});
     }
     std::erase_if(layout.glyphs, [&](const Glyph& glyph) {
         return emoji_.contains(glyph.offset) || emoji_.contains(glyph.offset - 1);

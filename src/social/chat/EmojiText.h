@@ -30,8 +30,8 @@ public:
     void SetMessage(std::string_view message);
     /// On a single line.
     float preferredWidth() const;
-    /// Where the picture stands that replaces two placeholders, from the ink of the first: a square of 0.7 of their
-    /// width, a little right of the glyph's left edge and centred on its height.
+    /// Where the picture stands that replaces two placeholders, from the box of the first: a square of 0.7 of their
+    /// width, a little right of the box's left edge and centred on its height.
     static engine::Rect PictureOver(const engine::Rect& glyph);
     /// Those of the last layout.
     int PictureCount() const { return static_cast<int>(pictures_.size()); }

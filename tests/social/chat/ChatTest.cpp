@@ -84,6 +84,7 @@ TEST_F(ChatMenu, WorldLinesPassThroughTheBarAndAreListedWithTheirEmoji) {
     words->style.markup = false;
     words->Layout();
     EXPECT_EQ(words->PictureCount(), 0) << "without markup every code stays its placeholders";
+    words->style.markup = true;
 
     Fill("Input/Words", "oh shit, " + std::string(60, 'o'));
     ASSERT_TRUE(IsShown("Attention"));
