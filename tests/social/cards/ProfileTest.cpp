@@ -57,6 +57,7 @@ TEST_F(Profile, AStoredPlaceholderCountsAsNoName) {
     const std::string name = AsOthersSeeMe().name();
     EXPECT_FALSE(name.empty() || PlayerDataManager::IsPlaceholderName(name)) << name;
     EXPECT_EQ(ProgressKeys::kPlayerName.Get(), name);
+    EXPECT_EQ(TextOf("NameInput"), name);
 }
 
 TEST_F(Profile, TheBadgeCutsANameByItsWidthAndTheCardByItsLength) {
