@@ -21,6 +21,8 @@ constexpr float kAtStation = 0.6f;
 constexpr double kTaskPace = 75;
 constexpr float kNearbySights = 20;
 
+} // namespace
+
 std::vector<Arena::Station> DrawChores(const Arena& arena, engine::RandomGenerator& random) {
     std::vector<MissionType> types;
     for (const auto& station : arena.stations) {
@@ -33,8 +35,6 @@ std::vector<Arena::Station> DrawChores(const Arena& arena, engine::RandomGenerat
     for (const MissionType type : types) std::ranges::reverse_copy(arena.StationsOf(type), std::back_inserter(chores));
     return chores;
 }
-
-} // namespace
 
 ClassicMind::ClassicMind(Puppet& puppet, engine::RandomGenerator& random)
     : Mind(puppet, random),

@@ -8,6 +8,9 @@
 
 namespace server {
 
+/// The stations of a player's tasks, drawn from the arena's, the first one last.
+std::vector<Arena::Station> DrawChores(const Arena& arena, engine::RandomGenerator& random);
+
 /// A goose, a duck or a neutral. Each thought goes to the most pressing concern; a concern returns true when it has
 /// taken the thought.
 class ClassicMind final : public Mind {

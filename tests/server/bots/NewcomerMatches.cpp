@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "server/bots/ClassicMind.h"
 #include "server/match/Rules.h"
 
 namespace server {
@@ -41,18 +42,7 @@ private:
 
     /// The dead go on with theirs, as a ghost does.
     void WalkTasks() {
-        if (!dealt_) {
-            dealt_ = true;
-            std::vector<MissionType> types;
-            for (const auto& station : world_.arena.stations) {
-                if (IsCrewTask(station.type) && std::ranges::count(types, station.type) == 0)
-                    types.push_back(station.type);
-            }
-            random_.Shuffle(types);
-            types.resize(std::min<size_t>(types.size(), MatchRules::kTasksEach));
-            for (const MissionType type : types)
-                std::ranges::reverse_copy(world_.arena.StationsOf(type), std::back_inserter(chores_));
-        }
+        if (!std::exchange(dealt_, true)) chores_ = DrawChores(world_.arena, random_);
         if (chores_.empty()) return;
         const Arena::Station station = chores_.back();
         if (!puppet_.Visit(station.position, kTaskTime)) return;
