@@ -95,7 +95,7 @@ void PrintBots(const Figures& bots) {
     for (const char* mapName : {"spaceship", "planet"}) {
         const Figures& map = bots["classic"][mapName];
         const double first = map["firstMeeting"], lay = map["bodyLay"], earliest = map["taskWinEarliest"];
-        rows.push_back({fmt::format("Classic, {}: the first meeting, median (as goose; as duck)", mapName),
+        rows.push_back({fmt::format("Classic, {}: first meeting, median (as goose; as duck)", mapName),
                         fmt::format("{:.1f} s ({:.0f} s; {:.0f} s)", first, map["firstMeetingAsGoose"].get<double>(),
                                     map["firstMeetingAsDuck"].get<double>()),
                         "60 s or later", first >= 60});
