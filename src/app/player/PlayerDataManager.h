@@ -111,6 +111,7 @@ private:
     struct Notice {
         std::string text;
         Action onAnswer;
+        bool endsGame = false; ///< Its answer quits.
     };
 
     void Awake() override;
@@ -119,7 +120,7 @@ private:
     void LoginGameOK();
     void RoleInit() {}
     void DropGate();
-    void Notify(std::string text, Action onAnswer);
+    void Notify(std::string text, Action onAnswer, bool endsGame = false);
     void ShowWaitingNotice();
     template <class Visit>
     void ForEachPush(Visit visit);

@@ -145,7 +145,11 @@ void BattleServer::CreateRemote(int id, int team, int color, int hat, int skin, 
     actor->Init(static_cast<ActorType>(team), color, false);
     syncs.push_back(actor->sync);
     MsgFacade::SendMsg(MsgType::OnPlayerJoinRoom);
-    if (const auto early = playerInfos.extract(id)) Apply(early.mapped());
+    if (auto early = playerInfos.extract(id)) {
+        // The name drawn for a nameless newcomer becomes its record's, as a name that came with it would be.
+        if (early.mapped().Name.empty()) early.mapped().Name = RandomNames::Draw();
+        Apply(early.mapped());
+    }
 }
 
 void BattleServer::JoinGame(int64_t accountId) {
