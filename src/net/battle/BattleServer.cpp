@@ -235,6 +235,10 @@ void BattleServer::ShowResult() {
     UIManager::Instance->ShowUI(UiType::Popup, "EndUI", global.gameReason);
 }
 
+void BattleServer::ShowResultAfterMeeting() {
+    if (XGlobal::Instance->gameResult > 0) ShowResult();
+}
+
 void BattleServer::NetDisconnect() {
     BattleServerHelper::ins.Dispose();
     const ServerGameConfig& config = ServerGameConfig::ins;
