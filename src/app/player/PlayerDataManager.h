@@ -120,7 +120,8 @@ private:
     void LoginGameOK();
     void RoleInit() {}
     void DropGate();
-    void Notify(std::string text, Action onAnswer, bool endsGame = false);
+    void Notify(std::string text, Action onAnswer);
+    void NotifyAndQuit(std::string text);
     void ShowWaitingNotice();
     template <class Visit>
     void ForEachPush(Visit visit);

@@ -18,7 +18,8 @@ extern "C" {
 struct backtrace_state;
 using backtrace_error_callback = void (*)(void* data, const char* message, int error);
 using backtrace_full_callback = int (*)(void* data, uintptr_t pc, const char* file, int line, const char* function);
-using backtrace_syminfo_callback = void (*)(void* data, uintptr_t pc, const char* name, uintptr_t value, uintptr_t size);
+using backtrace_syminfo_callback = void (*)(void* data, uintptr_t pc, const char* name, uintptr_t value,
+                                            uintptr_t size);
 backtrace_state* backtrace_create_state(const char* file, int threaded, backtrace_error_callback onError, void* data);
 int backtrace_full(backtrace_state* state, int skip, backtrace_full_callback onFrame, backtrace_error_callback onError,
                    void* data);

@@ -114,9 +114,8 @@ TEST_F(Progress, ASaveFileKeepsItsMapsAndLoadsWithoutThem) {
 
 TEST_F(Progress, ABadSaveFileOrNumberIsRefused) {
     std::vector<std::pair<engine::LogLevel, std::string>> lines;
-    const engine::LogSubscription log([&](engine::LogLevel level, std::string_view line) {
-        lines.emplace_back(level, line);
-    });
+    const engine::LogSubscription log(
+        [&](engine::LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
     std::string text;
     EXPECT_FALSE(SaveData::WriteToFile("{}", 2));
     ASSERT_GE(lines.size(), 2u);

@@ -8,8 +8,8 @@
 #include "core/util/LogicUtils.h"
 #include "core/util/Utils.h"
 #include "engine/base/Files.h"
-#include "engine/render/WorldText.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "engine/widgets/Canvas.h"
 #include "support/RuntimeTest.h"
 

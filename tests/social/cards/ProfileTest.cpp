@@ -1,11 +1,10 @@
+#include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
 #include "engine/widgets/Image.h"
 #include "match/actor/Actor.h"
 #include "social/menus/MenuUI.h"
 #include "social/menus/UIManager.h"
 #include "support/SocialTest.h"
-
-using testing::MatchesRegex;
 
 namespace {
 
@@ -22,9 +21,11 @@ struct Profile : SocialTest {
 
 } // namespace
 
-TEST_F(Profile, ANewPlayerGetsAReadableNameAndKeepsItInAMatch) {
+TEST_F(Profile, ANewPlayerGetsANameFromTheTableAndKeepsItInAMatch) {
     const std::string name = Player().roleData.Name;
-    EXPECT_THAT(name, MatchesRegex("[A-Za-z]{4,12}"));
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(std::ranges::any_of(RandomNames::RandomNameArray(),
+                                    [&](const std::string& entry) { return entry.find(name) != entry.npos; }));
     EXPECT_FALSE(PlayerDataManager::IsPlaceholderName(name));
     EXPECT_EQ(AsOthersSeeMe().name(), name);
     EXPECT_EQ(TextOf("PlayerInfo/Name"), name);

@@ -20,8 +20,9 @@ void TurningPiece::Turn(Vec2 pointer, float lowerLimit) {
     const Vec2 now = pointer - Object().Position();
     const Vec2 before = std::exchange(m_CurrentPos, pointer) - Object().Position();
 
-    if (Utils::IsVectorOnVectorRight(now, before)) m_IsClockwise = true;
-    else if (Utils::IsVectorOnVectorRight(before, now)) m_IsClockwise = false;
+    // Along one line with the last point, the finger keeps its sense.
+    const bool clockwise = Utils::IsVectorOnVectorRight(now, before);
+    if (clockwise || Utils::IsVectorOnVectorRight(before, now)) m_IsClockwise = clockwise;
     if (m_IsClockwise ? m_RoundValue > kClockwiseLimit : m_RoundValue < lowerLimit) return;
 
     const float swept = std::abs(WrapAngle(AngleOf(now) - AngleOf(before) + 180) - 180);
