@@ -90,6 +90,7 @@ TEST_F(MeetingPlayTest, TheDiscussionCountdownFirstShowsHalfASecondIn) {
     EXPECT_EQ(Driver::TextOf("Countdown"), "");
     driver.Run(0.6);
     EXPECT_THAT(Driver::TextOf("Countdown"), HasSubstr("14"));
+    Snapshot("meeting_first_count");
 }
 
 TEST_F(MeetingPlayTest, AResultOfNobodyThatCameDuringAMeetingOpensNoEndScreen) {
