@@ -8,7 +8,9 @@ namespace {
 
 enum Colour { kAway, kOnline, kPlaying };
 
-constexpr auto Text = &LanguageManager::GetLanguageText;
+std::string Text(int id, std::string_view normal) {
+    return LanguageManager::GetLanguageText(id, normal);
+}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/widgets/Label.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/language/TextTable.h"
 
@@ -30,6 +31,13 @@ const TextRow* FindRow(std::string_view content) {
 std::string LanguageConfig::GetText(std::string_view content) {
     const TextRow* row = FindRow(content);
     if (!row) return std::string(content);
+    return LanguageManager::InCurrentLanguage(*row);
+}
+
+std::string LanguageConfig::GetText(std::string_view content, engine::Label& label) {
+    const TextRow* row = FindRow(content);
+    if (!row) return std::string(content);
+    label.style.font = LanguageManager::currLanguageFont();
     return LanguageManager::InCurrentLanguage(*row);
 }
 

@@ -7,12 +7,18 @@
 
 #include <fmt/core.h>
 
+namespace engine {
+class Label;
+}
+
 /// Translates by the simplified-Chinese text itself. The rows are the fixed phrases of `assets/text/phrases.tsv`, which
 /// have no Japanese, and the labels that each feature keeps in a file of its own under `assets/text/labels/`.
 class LanguageConfig {
 public:
     /// In the current language; `content` itself when it has no row.
     static std::string GetText(std::string_view content);
+    /// The same; a `label` given a translation also takes the current language's font, and keeps its own otherwise.
+    static std::string GetText(std::string_view content, engine::Label& label);
 
     /// Translates, then fills in {0}, {1}, ...
     template <class... Args>
