@@ -54,7 +54,7 @@ private:
         return object;
     }
 
-    static inline std::deque<std::shared_ptr<T>> objs_;
+    static inline std::deque<std::shared_ptr<T>> objs_; ///< Idle and all alike, so kept for the process.
 };
 
 /// `ObjectPool` under a lock. Every user of the type's pool must then go through this class.
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    static inline SpinLock lock_;
+    static inline SpinLock lock_; ///< A lock, kept for the process.
 };
 
 /// Makes `T`, which derives from it, poolable: `T::Alloc()` hands one out and `Dispose()` returns it.

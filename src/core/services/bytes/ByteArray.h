@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/services/C0.h"
+#include "engine/scene/FirstValues.h"
 
 namespace Korvane::Service::ByteStorage {
 
@@ -28,6 +29,7 @@ public:
 class ByteArray : public Framework::CRef<ByteArray>, public IByteArray {
 public:
     static inline bool BigEndian = false;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, BigEndian};
 
     ByteArray(ByteBlock& block, int offset, int total) : block_(block), offset_(offset), total_(total) {}
     ByteArray(const ByteArray&) = delete;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/services/bytes/ByteArray.h"
+#include "engine/scene/FirstValues.h"
 
 class ImmediateGui;
 
@@ -16,6 +17,7 @@ class ByteBlock : public Framework::C0 {
 public:
     /// In bytes, for the blocks made from now on.
     static inline int BufferSize = 65536;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, BufferSize};
 
     ByteBlock();
     void Dispose() override;

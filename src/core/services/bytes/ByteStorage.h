@@ -4,6 +4,7 @@
 
 #include "core/services/ServiceInstaller.h"
 #include "core/services/bytes/ByteBlock.h"
+#include "engine/scene/FirstValues.h"
 
 namespace Korvane::Service::ByteStorage {
 
@@ -15,6 +16,7 @@ class ByteStorage : public IByteStorage, public Framework::IServiceGraph {
 public:
     /// A power of two; the installer sets it.
     static inline int MinByteArraySize = 0;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, MinByteArraySize};
 
     /// The smallest `MinByteArraySize` times a power of two that holds `size` bytes. Throws `std::out_of_range` when
     /// there is none.
