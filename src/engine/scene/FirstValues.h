@@ -19,7 +19,8 @@ enum class Lifetime { Runtime, Scene };
 ///     static inline const FirstValues firsts_{Lifetime::Runtime, isMaster, CreateGameMode};
 ///
 /// In a template, where a static member is made only when used, declare it as a local static of the accessor.
-/// A value that cannot be copied, such as a helper that owns a connection, is made anew instead. Main thread only.
+/// A value that cannot be copied, such as a helper that owns a connection, is made anew instead. Values go back on the
+/// main thread.
 class [[maybe_unused]] FirstValues {
 public:
     template <class... T>
