@@ -14,6 +14,7 @@
 #include "protocol/VoiceWire.h"
 #include "server/gate/Presence.h"
 #include "server/gate/RoomService.h"
+#include "server/transport/Connection.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
 
@@ -21,6 +22,7 @@ namespace server {
 namespace {
 
 constexpr int kFullCredit = 100;
+constexpr double kHour = 3600;
 
 template <class Ack>
 Ack AckWith(auto result) {
@@ -38,15 +40,17 @@ std::string OneLine(std::string_view text, int maxLength) {
 
 } // namespace
 
-Gate::Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms,
-           std::string voiceSecret)
+Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
+           Presence& presence, RoomService& rooms, std::string voiceSecret)
     : clock_(clock),
       accounts_(accounts),
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
       friends_(accounts, presence),
-      voiceSecret_(std::move(voiceSecret)) {
+      voiceSecret_(std::move(voiceSecret)),
+      failedJoinsByAccount_(clock, limits.failedJoinsPerHour, kHour),
+      failedJoinsByAddress_(clock, limits.failedJoinsPerHour, kHour) {
     RouteAccount();
     RouteSocial();
     RouteRooms();
@@ -93,7 +97,7 @@ void Gate::RouteRooms() {
     Route<C2MH_CancleMatch>([this](AccountId me, auto&) { rooms_.CancelQuickMatch(me); });
     Route<C2G_CreateCustomGame>([this](AccountId me, auto& request) { rooms_.CreateRoom(me, request.config()); });
     Route<C2G_JoinCustomGameReq>([this](AccountId me, auto& request) {
-        return AckWith<G2C_JoinCustomGameAck>(rooms_.JoinRoom(me, request.gameroomid()));
+        return AckWith<G2C_JoinCustomGameAck>(JoinRoom(me, request.gameroomid()));
     });
 }
 
@@ -108,6 +112,12 @@ void Gate::OnMessage(Connection& connection, const NetMessage& message) {
 void Gate::OnClosed(Connection& connection) {
     const AccountId account = connection.Account();
     if (presence_.ConnectionOf(account).get() != &connection) return;
+    // An allowance that has filled up again is what a new one would be.
+    const auto allowance = worldAllowance_.find(account);
+    if (allowance != worldAllowance_.end() &&
+        clock_.Seconds() - allowance->second.second >= kWorldBurst * kWorldSecondsPerLine) {
+        worldAllowance_.erase(allowance);
+    }
     presence_.Remove(account);
     rooms_.OnLogout(account);
 }
@@ -181,8 +191,11 @@ void Gate::Talk(AccountId sender, const C2G_TalkTo& talk) {
 
     std::set<AccountId> hearers = {sender};
     switch (static_cast<ChatType>(talk.type())) {
-        case ChatType::WorldChat: return presence_.PushToAll(line);
+        case ChatType::WorldChat:
+            if (MaySpeakToWorld(sender)) presence_.OfferToAll(line);
+            return;
         case ChatType::FriendChat:
+            if (!friends_.AreFriends(sender, talk.targetaccountid())) return;
             line.set_param(talk.targetaccountid());
             hearers.insert(talk.targetaccountid());
             break;
@@ -192,7 +205,35 @@ void Gate::Talk(AccountId sender, const C2G_TalkTo& talk) {
             break;
         default: return;
     }
-    for (const AccountId hearer : hearers) presence_.Push(hearer, line);
+    for (const AccountId hearer : hearers) presence_.Offer(hearer, line);
+}
+
+bool Gate::MaySpeakToWorld(AccountId sender) {
+    const double now = clock_.Seconds();
+    const auto [allowance, fresh] = worldAllowance_.try_emplace(sender, kWorldBurst, now);
+    auto& [lines, countedAt] = allowance->second;
+    lines = std::min(kWorldBurst, lines + (now - countedAt) / kWorldSecondsPerLine);
+    countedAt = now;
+    if (lines < 1) return false;
+    lines -= 1;
+    return true;
+}
+
+/// A code that finds no room counts against the account and its address; past their allowance every code finds none,
+/// so that the codes cannot be tried one after another.
+int32_t Gate::JoinRoom(AccountId account, int64_t roomId) {
+    const auto connection = presence_.ConnectionOf(account);
+    const std::string address = connection ? connection->RemoteHost() : std::string();
+    const std::string accountKey = std::to_string(account);
+    if (!failedJoinsByAccount_.Allows(accountKey) || !failedJoinsByAddress_.Allows(address)) {
+        return RoomService::kNoSuchRoom;
+    }
+    const int32_t result = rooms_.JoinRoom(account, roomId);
+    if (result == RoomService::kNoSuchRoom) {
+        failedJoinsByAccount_.Count(accountKey);
+        failedJoinsByAddress_.Count(address);
+    }
+    return result;
 }
 
 } // namespace server
