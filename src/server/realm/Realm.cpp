@@ -118,9 +118,9 @@ void Realm::Refused(const std::string& host, int result) {
     if (result != kBadPassword) return;
 
     const int beyond = ++suspect.wrongPasswords - limits_.realmFreeFailures;
-    if (beyond <= 0) return;
-    if (beyond == 1) engine::Log::Warning("[Realm] {} keeps giving wrong passwords, so its logins wait", host);
-    const double wait = std::min(kFirstWaitSeconds * std::exp2(std::min(beyond - 1, 30)), limits_.realmLongestWaitSeconds);
+    if (beyond < 0) return;
+    if (beyond == 0) engine::Log::Warning("[Realm] {} keeps giving wrong passwords, so its logins wait", host);
+    const double wait = std::min(kFirstWaitSeconds * std::exp2(std::min(beyond, 30)), limits_.realmLongestWaitSeconds);
     suspect.nextAnswer = clock_.Seconds() + wait;
 }
 

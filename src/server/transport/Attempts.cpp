@@ -11,7 +11,7 @@ bool Attempts::Allows(const std::string& key) {
     const auto found = times_.find(key);
     if (found == times_.end()) return true;
     std::deque<double>& times = found->second;
-    while (!times.empty() && times.front() < clock_.Seconds() - windowSeconds_) times.pop_front();
+    while (!times.empty() && times.front() <= clock_.Seconds() - windowSeconds_) times.pop_front();
     return std::ssize(times) < allowed_;
 }
 
@@ -28,7 +28,7 @@ void Attempts::Forget() {
     if (now < nextForgetting_) return;
     nextForgetting_ = now + windowSeconds_;
     std::erase_if(times_, [&](const auto& entry) {
-        return entry.second.empty() || entry.second.back() < now - windowSeconds_;
+        return entry.second.empty() || entry.second.back() <= now - windowSeconds_;
     });
 }
 

@@ -184,3 +184,34 @@ TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {
 }
 
 } // namespace
+
+TEST_F(FriendsTest, TheWorldHearsWhatTheClientsLockLetsThroughAndNoFlood) {
+    struct Case {
+        const char* sender;
+        /// Seconds to wait, then lines to send.
+        std::vector<std::pair<double, int>> steps;
+        int heard;
+    };
+    const auto talk = About<C2G_TalkTo>(0);
+    for (const auto& [sender, steps, heard] : {
+             Case{"flood", {{0, 1000}}, 5},
+             Case{"flood later", {{0, 1000}, {4, 1000}}, 6},
+             // Three lines lock the client for fifteen seconds.
+             Case{"locked", {{0, 3}, {15, 3}, {15, 3}, {15, 3}}, 12},
+             // Two at the end of a window of ten seconds, then three at the start of the next.
+             Case{"across", {{0, 1}, {9.9, 1}, {0.1, 3}, {15, 3}}, 8},
+         }) {
+        TestClient speaker = Login(sender);
+        auto line = talk;
+        line.set_words(sender);
+        for (const auto& [wait, lines] : steps) {
+            clock.Advance(wait);
+            for (int i = 0; i < lines; ++i) speaker.Send(line);
+            speaker.Sync();
+        }
+        bobbin.Sync();
+        int count = 0;
+        while (const auto got = bobbin.Take<D2C_TalkGet>()) count += got->words() == sender;
+        EXPECT_EQ(count, heard) << sender;
+    }
+}

@@ -1,8 +1,10 @@
 #include <sys/socket.h>
 
 #include "protocol/Hex.h"
+#include "protocol/Rooms.pb.h"
 #include "server/ServerTest.h"
 #include "server/gate/Gate.h"
+#include "server/match/Room.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
 #include "server/store/Database.h"
@@ -176,6 +178,37 @@ TEST_F(GateTest, APeerThatStopsReadingIsDropped) {
     ASSERT_TRUE(news);
     EXPECT_EQ(news->accountid(), deaf.id);
     EXPECT_EQ(news->playerstate(), -1);
+}
+
+TEST_F(GateTest, CodesThatFindNoRoomRunOutForTheAccountAndForItsAddress) {
+    options.limits.failedJoinsPerHour = 5;
+    Restart();
+    const auto from = [&](const std::string& device, std::string_view host) {
+        return TestClient::LoggedIn(server->RealmAddress(), pump, device, host);
+    };
+    TestClient host = from("host", "127.0.0.3");
+    host.Send(C2G_CreateCustomGame());
+    host.Sync();
+    const int64_t room = server->RoomOf(host.id)->Id();
+    const auto join = [](TestClient& client, int64_t code) {
+        C2G_JoinCustomGameReq request;
+        request.set_gameroomid(code);
+        return client.Call<G2C_JoinCustomGameAck>(request).result();
+    };
+
+    TestClient scanner = from("scanner", "127.0.0.1");
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(join(scanner, room + i), -1);
+    EXPECT_EQ(join(scanner, room), -1) << "a right code no longer helps";
+    TestClient accomplice = from("accomplice", "127.0.0.1");
+    EXPECT_EQ(join(accomplice, room), -1) << "nor another account at that address";
+    scanner = from("scanner", "127.0.0.4");
+    EXPECT_EQ(join(scanner, room), -1) << "nor that account at another address";
+
+    TestClient guest = from("guest", "127.0.0.2");
+    EXPECT_EQ(join(guest, room + 1), -1);
+    EXPECT_EQ(join(guest, room), 0);
+    clock.Advance(3600);
+    EXPECT_EQ(join(accomplice, room), 0);
 }
 
 TEST_F(GateTest, APortHoldsAHundredFullRooms) {
