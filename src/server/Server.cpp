@@ -65,8 +65,8 @@ struct Server::Services {
     Network network{options.listen, clock, options.limits};
     Presence presence{accounts};
     Matchmaker rooms{options, clock, network, presence};
-    Gate gate{clock,    options.limits, accounts, keys, presence, rooms,
-              options.settings.Get(protocol::kVoiceSecretSetting)};
+    Gate gate{
+        clock, options.limits, accounts, keys, presence, rooms, options.settings.Get(protocol::kVoiceSecretSetting)};
     Realm realm{options, clock, accounts, keys, network.Listen(gate)};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
     VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); }};

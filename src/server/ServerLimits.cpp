@@ -49,14 +49,13 @@ Number Parsed(const char* name, const std::string& text) {
 } // namespace
 
 void ServerLimits::Read(const engine::Settings& settings) {
-    for (const auto& [name, field] : kFields) {
-        const std::string text = settings.Get(name);
+    for (const Named& named : kFields) {
+        const std::string text = settings.Get(named.name);
         if (text.empty()) continue;
-        std::visit(
-            [&, name = name]<class Number>(Number ServerLimits::*member) {
-                this->*member = Parsed<Number>(name, text);
-            },
-            field);
+        const auto read = [&]<class Number>(Number ServerLimits::* member) {
+            this->*member = Parsed<Number>(named.name, text);
+        };
+        std::visit(read, named.field);
     }
 }
 

@@ -14,9 +14,9 @@
 #include "protocol/VoiceWire.h"
 #include "server/gate/Presence.h"
 #include "server/gate/RoomService.h"
-#include "server/transport/Connection.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
+#include "server/transport/Connection.h"
 
 namespace server {
 namespace {

@@ -54,12 +54,14 @@ void Realm::OnMessage(Connection& connection, const NetMessage& message) {
     if (!login) throw std::runtime_error(protocol::NameOf(message) + " is no login");
 
     const auto suspect = suspects_.find(connection.RemoteHost());
-    if (suspect == suspects_.end() || (suspect->second.waiting.empty() && suspect->second.nextAnswer <= clock_.Seconds())) {
+    if (suspect == suspects_.end() ||
+        (suspect->second.waiting.empty() && suspect->second.nextAnswer <= clock_.Seconds())) {
         return Answer(connection, *login);
     }
     // Held in turn, so that guesses sent side by side wait as long as guesses sent one after another.
     Suspect& held = suspect->second;
-    if (std::ssize(held.waiting) >= limits_.connectionsPerAddress) throw std::runtime_error("too many of its logins wait");
+    if (std::ssize(held.waiting) >= limits_.connectionsPerAddress)
+        throw std::runtime_error("too many of its logins wait");
     const double wait = held.nextAnswer - clock_.Seconds();
     const double longest = limits_.realmLongestWaitSeconds;
     connection.Keep(wait + longest * static_cast<double>(held.waiting.size() + 1));
@@ -76,7 +78,8 @@ void Realm::Update() {
             if (waiting.connection->IsOpen()) Answer(*waiting.connection, waiting.login);
         }
         if (suspect.waiting.empty() && now - suspect.lastRefusal > kForgetSeconds) {
-            if (suspect.refusals > 1) engine::Log::Warning("[Realm] refused {} logins from {} in all", suspect.refusals, host);
+            if (suspect.refusals > 1)
+                engine::Log::Warning("[Realm] refused {} logins from {} in all", suspect.refusals, host);
             entry = suspects_.erase(entry);
         } else {
             ++entry;
@@ -113,7 +116,8 @@ int Realm::Check(const C2R_Login& login, const std::string& host) {
 /// Logs the first refusal of a burst, and the count of the burst once it is over.
 void Realm::Refused(const std::string& host, int result) {
     Suspect& suspect = suspects_[host];
-    if (++suspect.refusals == 1) engine::Log::Warning("[Realm] refused a login from {} for its {}", host, WhyRefused(result));
+    if (++suspect.refusals == 1)
+        engine::Log::Warning("[Realm] refused a login from {} for its {}", host, WhyRefused(result));
     suspect.lastRefusal = clock_.Seconds();
     if (result != kBadPassword) return;
 

@@ -27,9 +27,8 @@ void Attempts::Forget() {
     const double now = clock_.Seconds();
     if (now < nextForgetting_) return;
     nextForgetting_ = now + windowSeconds_;
-    std::erase_if(times_, [&](const auto& entry) {
-        return entry.second.empty() || entry.second.back() <= now - windowSeconds_;
-    });
+    std::erase_if(
+        times_, [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= now - windowSeconds_; });
 }
 
 } // namespace server

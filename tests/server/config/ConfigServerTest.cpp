@@ -33,7 +33,8 @@ public:
         std::string text;
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
             if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return text;
             char chunk[4096];
@@ -108,6 +109,9 @@ TEST_F(ConfigServerTest, AServerThatCannotStartSaysWhy) {
     };
     failsWith({.port = server->HttpPort()}, "in use");
     failsWith({.listen = "example.org"}, "not a numeric address");
+    server::ServerOptions unlimited;
+    unlimited.settings.Set("connectionsPerAddress", "lots");
+    failsWith(unlimited, "\"connectionsPerAddress\" must be a number of at least 1");
     engine::WriteFile(folder.Path() / "file", "");
     failsWith({.dataFolder = folder.Path() / "file"}, "cannot open");
 }

@@ -66,7 +66,7 @@ TEST_F(RealmTest, WrongPasswordsFromOneAddressWaitLongerAndLongerButOthersDoNot)
 }
 
 TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
-    options.limits.newAccountsPerHour = 3;
+    options.settings.Set("newAccountsPerHour", "3"); // As a host's settings file would.
     Restart();
     std::vector<int> results;
     for (int i = 0; i < 5; ++i) results.push_back(AskFrom(kGuesser, "new" + std::to_string(i)));

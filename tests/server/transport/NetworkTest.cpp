@@ -32,9 +32,8 @@ protected:
 
     /// The four ports that people connect to: realm, gate, match and voice.
     std::vector<std::string> Ports() {
-        const std::string remote = httplib::Client("127.0.0.1", server->HttpPort())
-                                       .Get("/ClientConfig/1.02/ClientDynamicConfig_3.json")
-                                       ->body;
+        const std::string remote =
+            httplib::Client("127.0.0.1", server->HttpPort()).Get("/ClientConfig/1.02/ClientDynamicConfig_3.json")->body;
         TestClient host = Login("host");
         host.Send(C2G_CreateCustomGame());
         host.Sync();
