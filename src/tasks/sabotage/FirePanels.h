@@ -24,6 +24,7 @@ private:
     void OnFireOut(int id);
 
     std::array<bool, kFires> isExtinguish{};
+    std::array<bool, kFires> dying_{};
 };
 
 class Task_FixFireCafeteria final : public FirePanel {};

@@ -34,7 +34,15 @@ void EngineFuel::Update() {
 
     SetPumping(false);
     curStep = 1;
-    After(kSettleSeconds, [this, pouring] { pouring ? FinishPouring() : Finish(); });
+    settling_ = true;
+    After(kSettleSeconds, [this, pouring] {
+        settling_ = false;
+        pouring ? FinishPouring() : Finish();
+    });
+}
+
+void EngineFuel::OnPointerDown() {
+    if (!settling_) SetPumping(true);
 }
 
 void EngineFuel::OnDisable() {
