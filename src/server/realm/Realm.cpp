@@ -97,6 +97,8 @@ void Realm::Answer(Connection& connection, const C2R_Login& login) {
         if (const auto suspect = suspects_.find(host); suspect != suspects_.end()) suspect->second.wrongPasswords = 0;
     } else {
         Refused(host, reply.result());
+        if (reply.result() == kTooManyAccounts)
+            reply.set_message("Too many new players came from your network; try again in an hour.");
     }
     connection.Reply(login, reply);
     connection.Close();

@@ -23,7 +23,7 @@ class Realm final : public ConnectionHandler {
 public:
     static constexpr int kBadPassword = -2;
     static constexpr int kBadDeviceId = -3;
-    static constexpr int kTooManyAccounts = -4;
+    static constexpr int kTooManyAccounts = -5;
     /// An address that was refused nothing for this long starts afresh.
     static constexpr double kForgetSeconds = 15 * 60;
 

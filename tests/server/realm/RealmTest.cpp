@@ -71,6 +71,8 @@ TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
     std::vector<int> results;
     for (int i = 0; i < 5; ++i) results.push_back(AskFrom(kGuesser, "new" + std::to_string(i)));
     EXPECT_EQ(results, (std::vector<int>{0, 0, 0, server::Realm::kTooManyAccounts, server::Realm::kTooManyAccounts}));
+    EXPECT_THAT(TestClient(server->RealmAddress(), pump).Call<R2C_Login>(TestClient::LoginOf("new4")).message(),
+                testing::HasSubstr("try again in an hour"));
     EXPECT_EQ(AskFrom(kGuesser, "new0"), 0) << "a known device is no new account";
     EXPECT_EQ(AskFrom(kHonest, "new3"), 0);
 
