@@ -49,6 +49,8 @@ Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& acc
       rooms_(rooms),
       friends_(accounts, presence),
       voiceSecret_(std::move(voiceSecret)),
+      worldLines_(clock, kWorldBurst, kWorldSecondsPerLine),
+      otherLines_(clock, kTalkBurst, kTalkSecondsPerLine),
       failedJoinsByAccount_(clock, limits.failedJoinsPerHour, kHour),
       failedJoinsByAddress_(clock, limits.failedJoinsPerHour, kHour) {
     RouteAccount();
@@ -112,12 +114,8 @@ void Gate::OnMessage(Connection& connection, const NetMessage& message) {
 void Gate::OnClosed(Connection& connection) {
     const AccountId account = connection.Account();
     if (presence_.ConnectionOf(account).get() != &connection) return;
-    // An allowance that has filled up again is what a new one would be.
-    const auto allowance = worldAllowance_.find(account);
-    if (allowance != worldAllowance_.end() &&
-        clock_.Seconds() - allowance->second.second >= kWorldBurst * kWorldSecondsPerLine) {
-        worldAllowance_.erase(allowance);
-    }
+    worldLines_.Forget(account);
+    otherLines_.Forget(account);
     presence_.Remove(account);
     rooms_.OnLogout(account);
 }
@@ -180,43 +178,30 @@ void Gate::Rename(AccountId account, std::string_view name) {
     if (!engine::Trim(line).empty()) accounts_.SetName(account, line);
 }
 
+/// Each line first takes from the sender's allowance, so that one that is dropped costs next to nothing.
 void Gate::Talk(AccountId sender, const C2G_TalkTo& talk) {
-    if (talk.words().empty()) return;
+    const auto channel = static_cast<ChatType>(talk.type());
+    const bool toWorld = channel == ChatType::WorldChat;
+    const bool known =
+        toWorld || channel == ChatType::FriendChat || channel == ChatType::RoomChat || channel == ChatType::TeamChat;
+    if (talk.words().empty() || !known || !(toWorld ? worldLines_ : otherLines_).Take(sender)) return;
+
+    std::set<AccountId> hearers = {sender};
+    if (channel == ChatType::FriendChat) {
+        if (!friends_.AreFriends(sender, talk.targetaccountid())) return;
+        hearers.insert(talk.targetaccountid());
+    } else if (!toWorld) {
+        for (const AccountId mate : rooms_.RoomMatesOf(sender)) hearers.insert(mate);
+    }
 
     D2C_TalkGet line;
     line.set_type(talk.type());
     line.set_words(OneLine(talk.words(), kMaxChatLength));
     line.set_time(clock_.UnixMillis());
+    if (channel == ChatType::FriendChat) line.set_param(talk.targetaccountid());
     *line.mutable_sender() = presence_.ProfileOf(sender);
-
-    std::set<AccountId> hearers = {sender};
-    switch (static_cast<ChatType>(talk.type())) {
-        case ChatType::WorldChat:
-            if (MaySpeakToWorld(sender)) presence_.OfferToAll(line);
-            return;
-        case ChatType::FriendChat:
-            if (!friends_.AreFriends(sender, talk.targetaccountid())) return;
-            line.set_param(talk.targetaccountid());
-            hearers.insert(talk.targetaccountid());
-            break;
-        case ChatType::RoomChat:
-        case ChatType::TeamChat:
-            for (const AccountId mate : rooms_.RoomMatesOf(sender)) hearers.insert(mate);
-            break;
-        default: return;
-    }
+    if (toWorld) return presence_.OfferToAll(line);
     for (const AccountId hearer : hearers) presence_.Offer(hearer, line);
-}
-
-bool Gate::MaySpeakToWorld(AccountId sender) {
-    const double now = clock_.Seconds();
-    const auto [allowance, fresh] = worldAllowance_.try_emplace(sender, kWorldBurst, now);
-    auto& [lines, countedAt] = allowance->second;
-    lines = std::min(kWorldBurst, lines + (now - countedAt) / kWorldSecondsPerLine);
-    countedAt = now;
-    if (lines < 1) return false;
-    lines -= 1;
-    return true;
 }
 
 /// A code that finds no room counts against the account and its address; past their allowance every code finds none,

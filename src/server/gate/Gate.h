@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "server/ServerLimits.h"
+#include "server/gate/Allowances.h"
 #include "server/gate/Friends.h"
 #include "server/transport/Attempts.h"
 #include "server/transport/Connection.h"
@@ -28,6 +29,9 @@ public:
     /// windows may come just before those three; this lets all of that through, with room for a late line.
     static constexpr double kWorldBurst = 5;
     static constexpr double kWorldSecondsPerLine = 4;
+    /// The client does not limit the other channels; this is faster than anyone types.
+    static constexpr double kTalkBurst = 10;
+    static constexpr double kTalkSecondsPerLine = 1;
 
     /// `voiceSecret` makes each player's voice key, which the login reply carries.
     Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
@@ -49,8 +53,6 @@ private:
     void SendRecords(Connection& connection) const;
     void Rename(AccountId account, std::string_view name);
     void Talk(AccountId sender, const C2G_TalkTo& talk);
-    /// Takes one line from the account's allowance for the world channel, if it has one.
-    bool MaySpeakToWorld(AccountId sender);
     int32_t JoinRoom(AccountId account, int64_t roomId);
 
     const engine::Clock& clock_;
@@ -61,8 +63,9 @@ private:
     Friends friends_;
     const std::string voiceSecret_;
     std::map<std::type_index, std::function<void(Connection&, const NetMessage&)>> routes_;
-    /// Lines that each account may send to the world now, and when it was last counted; kept across logins.
-    std::map<AccountId, std::pair<double, double>> worldAllowance_;
+    // Kept across logins.
+    Allowances worldLines_;
+    Allowances otherLines_;
     Attempts failedJoinsByAccount_;
     Attempts failedJoinsByAddress_;
 };

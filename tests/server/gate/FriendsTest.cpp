@@ -185,24 +185,28 @@ TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {
 
 } // namespace
 
-TEST_F(FriendsTest, TheWorldHearsWhatTheClientsLockLetsThroughAndNoFlood) {
+TEST_F(FriendsTest, ChatTakesWhatTheClientsLockLetsThroughAndNoFlood) {
     struct Case {
         const char* sender;
+        ChatType channel;
         /// Seconds to wait, then lines to send.
         std::vector<std::pair<double, int>> steps;
         int heard;
     };
-    const auto talk = About<C2G_TalkTo>(0);
-    for (const auto& [sender, steps, heard] : {
-             Case{"flood", {{0, 1000}}, 5},
-             Case{"flood later", {{0, 1000}, {4, 1000}}, 6},
+    for (const auto& [sender, channel, steps, heard] : {
+             Case{"flood", ChatType::WorldChat, {{0, 1000}}, 5},
+             Case{"flood later", ChatType::WorldChat, {{0, 1000}, {4, 1000}}, 6},
              // Three lines lock the client for fifteen seconds.
-             Case{"locked", {{0, 3}, {15, 3}, {15, 3}, {15, 3}}, 12},
+             Case{"locked", ChatType::WorldChat, {{0, 3}, {15, 3}, {15, 3}, {15, 3}}, 12},
              // Two at the end of a window of ten seconds, then three at the start of the next.
-             Case{"across", {{0, 1}, {9.9, 1}, {0.1, 3}, {15, 3}}, 8},
+             Case{"across", ChatType::WorldChat, {{0, 1}, {9.9, 1}, {0.1, 3}, {15, 3}}, 8},
+             // The client does not limit a friend's lines, but a flood of them fills nobody's queue.
+             Case{"friend", ChatType::FriendChat, {{0, 1000}, {1, 1000}}, 11},
          }) {
         TestClient speaker = Login(sender);
-        auto line = talk;
+        Follow(speaker, bobbin.id);
+        auto line = About<C2G_TalkTo>(bobbin.id);
+        line.set_type(static_cast<int>(channel));
         line.set_words(sender);
         for (const auto& [wait, lines] : steps) {
             clock.Advance(wait);
