@@ -75,7 +75,13 @@ void Realm::Update() {
         while (!suspect.waiting.empty() && suspect.nextAnswer <= now) {
             const Waiting waiting = std::move(suspect.waiting.front());
             suspect.waiting.pop_front();
-            if (waiting.connection->IsOpen()) Answer(*waiting.connection, waiting.login);
+            if (!waiting.connection->IsOpen()) continue;
+            try {
+                Answer(*waiting.connection, waiting.login);
+            } catch (const std::exception& error) {
+                engine::Log::Warning("[Realm] closing a waiting login from {}: {}", host, error.what());
+                waiting.connection->Close();
+            }
         }
         if (suspect.waiting.empty() && now - suspect.lastRefusal > kForgetSeconds) {
             if (suspect.refusals > 1)

@@ -14,6 +14,8 @@ namespace {
 
 /// The ports that people stay connected to. The realm's connections last only as long as a login.
 constexpr rlim_t kLastingPorts = 3;
+/// Of each port.
+constexpr int kMostAcceptedPerPoll = 256;
 /// Open files kept for the database, the log, the listening sockets and HTTP.
 constexpr rlim_t kOtherFiles = 100;
 
@@ -91,8 +93,11 @@ void Network::Poll() {
 }
 
 void Network::Accept(Port& port) {
-    // A connection that is refused is closed at once and unlogged, so that a flood holds nothing and writes nothing.
-    while (auto socket = port.acceptor.Accept()) {
+    // A connection that is refused is closed at once and unlogged, so that a flood holds nothing and writes nothing;
+    // and each poll takes only so many, so that a flood of them cannot hold up the rest.
+    for (int taken = 0; taken < kMostAcceptedPerPoll; ++taken) {
+        auto socket = port.acceptor.Accept();
+        if (!socket) return;
         const std::string& host = socket->Remote().host;
         if (!Admits(port, host)) continue;
         ++port.held[host];
