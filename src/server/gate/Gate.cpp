@@ -45,7 +45,7 @@ Gate::Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Pres
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
-      friends_(accounts, presence),
+      friends_(clock, accounts, presence),
       voiceSecret_(std::move(voiceSecret)) {
     RouteAccount();
     RouteSocial();
