@@ -32,7 +32,7 @@ uint16_t LastPort(Database& database, std::string_view service) {
 }
 
 void RememberPort(Database& database, std::string_view service, int port) {
-    database.Change("INSERT OR REPLACE INTO ports VALUES (?, ?)", service, port);
+    database.ChangeIfRoom("the ports taken", "INSERT OR REPLACE INTO ports VALUES (?, ?)", service, port);
 }
 
 /// A client takes its voice key at every login, so a secret drawn at each start serves as well as one that is set.

@@ -39,7 +39,8 @@ Routine LoginHelper::Login(LoginType type, LoginCallBack callback) {
     flags.mConnecting = true;
     try {
         const R2C_Login pass = co_await AskRealm(deadline);
-        if (pass.result() == protocol::kVersionRefused) {
+        // Refusals that a new try would not mend are the player's to hear of.
+        if (pass.result() == protocol::kVersionRefused || pass.result() == protocol::kNoRoomForNewAccounts) {
             refusal = pass.result();
         } else {
             co_await EnterGate(pass, deadline);

@@ -9,6 +9,7 @@
 #include "protocol/Version.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
+#include "server/store/Database.h"
 
 namespace server {
 namespace {
@@ -37,8 +38,15 @@ void Realm::OnMessage(Connection& connection, const NetMessage& message) {
     R2C_Login reply;
     reply.set_result(Check(*login));
     if (reply.result() == 0) {
-        reply.set_address(protocol::Endpoint{connection.LocalHost(), gatePort_}.ToString());
-        reply.set_key(keys_.Issue(accounts_.OfDevice(login->account(), placeholderName_)));
+        try {
+            reply.set_key(keys_.Issue(accounts_.OfDevice(login->account(), placeholderName_)));
+            reply.set_address(protocol::Endpoint{connection.LocalHost(), gatePort_}.ToString());
+        } catch (const StoreFull& full) {
+            if (!std::exchange(toldOfFullStore_, true))
+                engine::Log::Warning("[Realm] refusing new accounts: {}", full.what());
+            reply.set_result(protocol::kNoRoomForNewAccounts);
+            reply.set_message("The server has no room for new players.");
+        }
     }
     connection.Reply(message, reply);
     connection.Close();

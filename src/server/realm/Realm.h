@@ -33,6 +33,7 @@ private:
     Accounts& accounts_;
     LoginKeys& keys_;
     uint16_t gatePort_;
+    bool toldOfFullStore_ = false;
 };
 
 } // namespace server
