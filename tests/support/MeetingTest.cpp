@@ -22,7 +22,6 @@ std::string MeetingTest::RowOf(int seat) {
 
 void MeetingTest::BotCallsMeeting(int seat) {
     WaitUntil("the button", [&] { return ServerState().now >= ServerState().buttonReadyAt; });
-    PlaceBot(seat, ConsolePlace("emergency"));
     BotSends(seat, Packet(BrocastType::SyncEmergency));
     driver.Wait("Discuss_new", 5);
 }

@@ -82,7 +82,8 @@ Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t bits) {
 }
 
 bool WithinUse(const Player& player, Vec2 place) {
-    return glm::distance(player.position, place) <= kUseRange + kRangeSlack;
+    // The server puts its bots where they are, as it does their moves.
+    return player.isBot || glm::distance(player.position, place) <= kUseRange + kRangeSlack;
 }
 
 void Place(MatchState& match, Player& player, Vec2 position) {

@@ -98,7 +98,7 @@ inline constexpr float kSprintStep = MatchRules::kMoveSpeed * kSprintFactor * 0.
 /// Where a person's sample may take them: the claimed position when the rules allow the move, else as far towards it
 /// as the fastest walk since the last sample reaches.
 Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t bits);
-/// Whether the player stands near enough to use what is at `place`: a station or the button.
+/// Whether the player stands near enough to use what is at `place`: a station or the button. Bots always do.
 bool WithinUse(const Player& player, Vec2 place);
 /// The server has put the player somewhere: samples already on their way from elsewhere are dropped for a moment.
 void Place(MatchState& match, Player& player, Vec2 position);
