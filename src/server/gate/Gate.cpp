@@ -16,6 +16,7 @@
 #include "server/gate/RoomService.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
+#include "server/store/Database.h"
 
 namespace server {
 namespace {
@@ -102,7 +103,13 @@ void Gate::OnMessage(Connection& connection, const NetMessage& message) {
 
     const auto route = routes_.find(typeid(message));
     if (route == routes_.end()) return engine::Log::Info("[Gate] ignored {}", protocol::NameOf(message));
-    route->second(connection, message);
+    try {
+        route->second(connection, message);
+    } catch (const StoreFull& full) {
+        // Nothing was stored and nothing is acknowledged, but a full disk is no fault of the player's to be cut off
+        // for.
+        if (!std::exchange(toldOfFullStore_, true)) engine::Log::Warning("[Gate] refusing changes: {}", full.what());
+    }
 }
 
 void Gate::OnClosed(Connection& connection) {

@@ -50,6 +50,7 @@ private:
     RoomService& rooms_;
     Friends friends_;
     const std::string voiceSecret_;
+    bool toldOfFullStore_ = false;
     std::map<std::type_index, std::function<void(Connection&, const NetMessage&)>> routes_;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Clock.h"
+#include "protocol/Account.pb.h"
 #include "protocol/Version.h"
 #include "server/Server.h"
 #include "server/TestClient.h"
@@ -37,6 +38,13 @@ TEST(FullDisk, KnownPlayersStillLogInNewOnesAreToldWhyAndNothingStoredIsLost) {
         std::ranges::count_if(log.Lines(), [](auto& line) { return line.find("last login") != line.npos; });
     EXPECT_EQ(dropped, 1) << "the dropped write is logged once";
 
+    // A change that finds no room is not stored, and costs the player no disconnect.
+    TestClient annAgain = login("ann");
+    C2G_Rename rename;
+    rename.set_name("Lost");
+    annAgain.Send(rename);
+    EXPECT_TRUE(annAgain.Call<G2C_HeartBeat>(C2G_HeartBeat()).IsInitialized()) << "still connected";
+
     const R2C_Login refused = TestClient(server->RealmAddress(), pump).Call<R2C_Login>(TestClient::LoginOf("cat"));
     EXPECT_EQ(refused.result(), protocol::kNoRoomForNewAccounts);
     EXPECT_TRUE(refused.address().empty());
@@ -45,7 +53,7 @@ TEST(FullDisk, KnownPlayersStillLogInNewOnesAreToldWhyAndNothingStoredIsLost) {
     // Restarted on the full disk, and again once there is room: the accounts are all there.
     server.reset();
     server.emplace(server::ServerOptions{.dataFolder = disk.Path() / "data"}, clock);
-    EXPECT_EQ(login("ann").id, ann);
+    EXPECT_NE(login("ann").player.playerdata().name(), "Lost");
     disk.Free();
     EXPECT_EQ(login("bob").id, bob);
     EXPECT_GT(login("cat").id, bob);
