@@ -63,10 +63,13 @@ struct Server::Services {
     Network network{options.listen, clock};
     Presence presence{accounts};
     Matchmaker rooms{options, clock, network, presence};
-    Gate gate{clock, accounts, keys, presence, rooms, options.settings.Get(protocol::kVoiceSecretSetting)};
+    VoiceTickets voiceTickets;
+    Gate gate{clock,       accounts, keys, presence, rooms, options.settings.Get(protocol::kVoiceSecretSetting),
+              voiceTickets};
     Realm realm{options.settings, accounts, keys, network.Listen(gate)};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
-    VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); }};
+    VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); },
+                     &voiceTickets};
     uint16_t voicePort = network.Listen(voice, LastPort(database, "voice"));
     ConfigServer config{options, clock, realmPort, voicePort};
 };

@@ -80,7 +80,10 @@ Routine LoginHelper::EnterGate(R2C_Login pass, double deadline) {
     C2G_LoginGate login;
     login.set_key(pass.key());
     try {
-        voiceKey_ = (co_await gate->Call<G2C_LoginGate>(login, deadline)).voicekey();
+        const G2C_LoginGate reply = co_await gate->Call<G2C_LoginGate>(login, deadline);
+        voiceKey_ = reply.voicekey();
+        voiceTicket_ = reply.voiceticket();
+        voiceSequence_ = 0;
     } catch (const CallError&) {
         gate->Dispose();
         throw;

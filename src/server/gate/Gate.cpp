@@ -17,6 +17,7 @@
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
 #include "server/store/Database.h"
+#include "server/voice/VoiceTickets.h"
 
 namespace server {
 namespace {
@@ -40,14 +41,15 @@ std::string OneLine(std::string_view text, int maxLength) {
 } // namespace
 
 Gate::Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms,
-           std::string voiceSecret)
+           std::string voiceSecret, VoiceTickets& voiceTickets)
     : clock_(clock),
       accounts_(accounts),
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
       friends_(clock, accounts, presence),
-      voiceSecret_(std::move(voiceSecret)) {
+      voiceSecret_(std::move(voiceSecret)),
+      voiceTickets_(voiceTickets) {
     RouteAccount();
     RouteSocial();
     RouteRooms();
@@ -117,6 +119,7 @@ void Gate::OnClosed(Connection& connection) {
     if (presence_.ConnectionOf(account).get() != &connection) return;
     presence_.Remove(account);
     rooms_.OnLogout(account);
+    voiceTickets_.Withdraw(account);
 }
 
 void Gate::Login(Connection& connection, const NetMessage& message) {
@@ -133,6 +136,7 @@ void Gate::Login(Connection& connection, const NetMessage& message) {
     G2C_LoginGate reply;
     reply.set_userid(*account);
     reply.set_voicekey(protocol::VoiceKeyOf(voiceSecret_, std::to_string(*account)));
+    reply.set_voiceticket(voiceTickets_.Issue(*account));
     connection.Reply(message, reply);
     SendRecords(connection);
     presence_.Add(connection);

@@ -12,6 +12,7 @@ namespace server {
 class LoginKeys;
 class Presence;
 class RoomService;
+class VoiceTickets;
 
 /// A player's lasting connection. It admits whoever brings a key from the realm, then routes their requests.
 class Gate final : public ConnectionHandler {
@@ -22,9 +23,9 @@ public:
     static constexpr int kMaxNameLength = 24;
     static constexpr int kMaxChatLength = 256;
 
-    /// `voiceSecret` makes each player's voice key, which the login reply carries.
+    /// `voiceSecret` makes each player's voice key, which the login reply carries with a ticket from `voiceTickets`.
     Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms,
-         std::string voiceSecret);
+         std::string voiceSecret, VoiceTickets& voiceTickets);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
@@ -50,6 +51,7 @@ private:
     RoomService& rooms_;
     Friends friends_;
     const std::string voiceSecret_;
+    VoiceTickets& voiceTickets_;
     bool toldOfFullStore_ = false;
     std::map<std::type_index, std::function<void(Connection&, const NetMessage&)>> routes_;
 };
