@@ -4,6 +4,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
 #include "net/lobby/RoomCode.h"
+#include "net/session/BattleServerHelper.h"
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
 #include "ui/kit/Node.h"
@@ -111,6 +112,10 @@ TEST_F(WaitingRoomHudTest, TheTopBarFollowsTheStateAndTheMarqueeTheServer) {
     EXPECT_THAT(Driver::TextOf("Ping"), testing::MatchesRegex("Ping:[0-9]+ms"));
     EXPECT_THAT(Driver::TextOf("TipServer"), HasSubstr("Double gold"));
     Snapshot("hud-marquee");
+
+    BattleServerHelper::ins.Dispose(); // As when the match server is lost.
+    driver.Run(1.5);
+    EXPECT_EQ(Driver::TextOf("Ping"), "Ping:--") << "no figure from a server that is gone";
 }
 
 } // namespace
