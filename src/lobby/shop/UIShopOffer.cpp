@@ -90,7 +90,7 @@ void UIShop::UpdateItemPanel() {
     videoBtn->SetActive(item.priceType == PriceType::Video && open && inLobby);
     goldBtn->SetActive(item.priceType == PriceType::Gold && open);
     getPetChipBtn->SetActive(item.priceType == PriceType::Chip && (!curSelectItem->unlockState || chips != item.price));
-    getTimeBtn->SetInteractable(open);
+    getTimeBtn->Object().SetActive(open); // A kept item is no longer offered for a day.
 
     goldEuqipText->SetText(std::to_string(item.price));
     videoCountTxt->SetText(fmt::format("{}/{}", LocalDB::GetEquipVideoCount(item.name, curSelectType), item.price));
