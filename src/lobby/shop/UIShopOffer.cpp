@@ -73,7 +73,8 @@ void UIShop::GetLimitTime() {
 void UIShop::AnnounceCurrentItem() {
     curSelectItem->Refresh();
     const auto& item = *curSelectItem->data;
-    gainTip->Present(item.LoadIcon(), curSelectItem->clockState ? FormatTime(static_cast<float>(item.RemainTime)) : "");
+    gainTip->Present(item.LoadIcon(), curSelectItem->clockState ? FormatTime(static_cast<float>(item.RemainTime)) : "",
+                     ShopEquipItem::IconPaint(item));
     UpdateItemPanel();
     SyncEquip();
 }
