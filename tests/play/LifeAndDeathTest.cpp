@@ -4,6 +4,8 @@
 #include "match/kill/Deadbody.h"
 #include "match/light/ShadowController.h"
 #include "match/world/Vent.h"
+#include "tasks/framework/MissionCell.h"
+#include "ui/screens/UIManager.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/Match.pb.h"
 #include "server/match/MatchState.h"
@@ -17,6 +19,17 @@ class LifeAndDeathTest : public MatchTest {
 protected:
     static bool IsDrawn(const Actor& actor) { return Camera::Main()->Shows(actor.Object().Layer()); }
     const server::Player& MeOnTheServer() const { return *ServerState().Find(Me()->AccountId()); }
+
+    void ExpectToSeeMyDeathThrough(std::string_view screen) {
+        ASSERT_TRUE(IsShown(screen));
+        BotKills(1, *Me());
+        driver.Run(1);
+        Snapshot(std::string("death-through-") + std::string(screen));
+        EXPECT_TRUE(IsShown("KillScene"));
+        driver.Run(4);
+        Snapshot(std::string("ghost-after-") + std::string(screen));
+        EXPECT_TRUE(UIManager::Instance->GetStack(UiType::Screen)->empty()) << "the ghost's view is hidden";
+    }
 };
 
 } // namespace
@@ -76,6 +89,22 @@ TEST_F(LifeAndDeathTest, AGhostSeesGhostsAndPassesWalls) {
     Snapshot("ghost");
     Walk({1, 0}, 1);
     EXPECT_NEAR(Me()->Position().x - fell.x, 8, 0.2f);
+}
+
+// A goose reading the map or playing a task when it dies must see that it died, and that it is a ghost now.
+TEST_F(LifeAndDeathTest, AVictimReadingTheMapSeesItsDeath) {
+    EnterMatch({.deal = "NoOccupation,Duck"});
+    driver.Click("BtnMap");
+    driver.Run(1);
+    ExpectToSeeMyDeathThrough("Map");
+}
+
+TEST_F(LifeAndDeathTest, AVictimAtATaskSeesItsDeath) {
+    EnterMatch({.deal = "NoOccupation,Duck"});
+    WalkTo(PlaceOf("station", "mission", static_cast<int>(Game().GetActiveMissions().front()->type)));
+    driver.Click("BtnUse");
+    driver.Run(1);
+    ExpectToSeeMyDeathThrough("Mission");
 }
 
 TEST_F(LifeAndDeathTest, LeavingAVentAtOnceLeavesThePlayerVisible) {
