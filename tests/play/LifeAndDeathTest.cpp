@@ -1,6 +1,8 @@
 #include "app/global/XGlobal.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "match/actor/MatchLayers.h"
+#include "match/figure/ActorView.h"
 #include "match/kill/Deadbody.h"
 #include "match/light/ShadowController.h"
 #include "match/world/Vent.h"
@@ -87,6 +89,9 @@ TEST_F(LifeAndDeathTest, AGhostSeesGhostsAndPassesWalls) {
     const Vec2 fell = Me()->Position();
     Walk({1, 0}, 1);
     Snapshot("ghost");
+    const auto lightness = [](Color c) { return c.r + c.g + c.b; };
+    const Color living = XGlobal::Instance->GetColorData(Me()->colorIdx).bodyColor;
+    EXPECT_GT(lightness(Me()->view->bodyRender->material.bodyColor), lightness(living) + 0.5f) << "a ghost is pale";
     Walk({1, 0}, 1);
     EXPECT_NEAR(Me()->Position().x - fell.x, 8, 0.2f);
 }
