@@ -62,6 +62,7 @@ TEST_F(LifeAndDeathTest, ADuckKillsVentsAndReports) {
     ASSERT_TRUE(Bot(1)->isDead);
     EXPECT_FALSE(IsDrawn(*Bot(1)));
     Snapshot("killed_one");
+    EXPECT_LT(Bot(1)->deadbody->Object().Z(), Me()->Object().Z()) << "the killer on the spot would hide the body";
 
     driver.Click("BtnReport");
     WaitUntil("the meeting", [] { return XGlobal::Instance->isVoting; }, 1);
