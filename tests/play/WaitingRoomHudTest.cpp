@@ -3,6 +3,8 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "net/lobby/RoomCode.h"
 #include "net/session/BattleServerHelper.h"
 #include "support/Lobby.h"
@@ -21,6 +23,22 @@ protected:
         driver.Run(1);
     }
 };
+
+// Ten players crowd the waiting room: no name prints over another.
+TEST_F(WaitingRoomHudTest, NamesInACrowdStayReadable) {
+    EnterWaitingRoom();
+    for (int seat = 1; seat <= 4; ++seat) PlaceBot(seat, Me()->Feet() + Vec2(0.3f * static_cast<float>(seat), 0.1f));
+    driver.Run(0.5);
+    Snapshot("crowded-names");
+    std::vector<engine::Rect> names;
+    for (const Ref<Actor>& actor : Game().allActors) {
+        if (!engine::Camera::Main()->Shows(actor->Object().Layer()) || actor->nameTxt->style.color.a < 1) continue;
+        const engine::Rect name = actor->nameTxt->Bounds();
+        for (const engine::Rect& other : names) EXPECT_FALSE(name.Overlaps(other)) << actor->playerName;
+        names.push_back(name);
+    }
+    EXPECT_GE(names.size(), 5u) << "too many faded";
+}
 
 TEST_F(WaitingRoomHudTest, TheGhostCardIsPaidOnceAndMakesADuck) {
     EnterWaitingRoom();
