@@ -96,6 +96,12 @@ TEST_F(WaitingRoomHudTest, TheMasterStartsACustomRoomWhichPaysNothingAndEndsByIt
     driver.Wait("RoomStart");
     driver.Run(1.5);
     Snapshot("room-custom");
+    for (const Ref<Actor>& actor : Game().allActors) {
+        const Vec2 seen = Driver::PointOf(actor->Object());
+        for (const char* panel : {"RoomCode", "Invite", "MasterTip"}) {
+            EXPECT_FALSE(BoundsOf(panel).Contains(seen)) << panel << " covers " << actor->playerName;
+        }
+    }
     EXPECT_EQ(Driver::TextOf("RoomCode/Code"), RoomCode::FromId(ServerGameConfig::ins.GameRoomID));
     EXPECT_EQ(Driver::TextOf("PlayerCount/Now"), "5");
 
