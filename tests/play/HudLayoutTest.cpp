@@ -3,7 +3,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "match/roles/ClearView.h"
+#include "match/world/ArrowBehaviour.h"
 #include "support/MatchTest.h"
 #include "tasks/framework/MissionCell.h"
 
@@ -75,6 +77,22 @@ TEST_P(HudLayout, TheRoleCaptionFadesOverAStation) {
     PlaceMe(Me()->Feet() - offset);
     driver.Run(1);
     EXPECT_EQ(caption->Get<engine::CanvasGroup>()->Alpha(), 1) << "back when the station has gone";
+}
+
+// The arrows run along the edges of the view; where that track passes a button they stand back from it.
+TEST_P(HudLayout, AGuideArrowStandsBackOverAButton) {
+    EnterMatch({.deal = "Duck"});
+    const auto arrows = engine::Scenes::FindAllOfType<ArrowBehaviour>();
+    ASSERT_FALSE(arrows.empty());
+    const Ref<ArrowBehaviour> arrow = arrows.front();
+    const auto drawnAlpha = [&](Vec2 way) {
+        arrow->SetTargetPos(Me()->Position() + way);
+        driver.Run(0.1);
+        return arrow->image->Alpha();
+    };
+    EXPECT_LT(drawnAlpha({200, 100}), 1) << "in the corner of the top bar";
+    Snapshot("arrow-corner-" + Size());
+    EXPECT_EQ(drawnAlpha({-200, 0}), 1) << "at the middle of the left edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudLayout, testing::Values(Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{800, 600}),
