@@ -1,11 +1,12 @@
+#include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
+#include "engine/Application.h"
 #include "engine/widgets/Image.h"
 #include "match/actor/Actor.h"
+#include "protocol/Version.h"
 #include "social/menus/MenuUI.h"
 #include "social/menus/UIManager.h"
 #include "support/SocialTest.h"
-
-using testing::MatchesRegex;
 
 namespace {
 
@@ -22,9 +23,11 @@ struct Profile : SocialTest {
 
 } // namespace
 
-TEST_F(Profile, ANewPlayerGetsAReadableNameAndKeepsItInAMatch) {
+TEST_F(Profile, ANewPlayerGetsANameFromTheTableAndKeepsItInAMatch) {
     const std::string name = Player().roleData.Name;
-    EXPECT_THAT(name, MatchesRegex("[A-Za-z]{4,12}"));
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(std::ranges::any_of(RandomNames::RandomNameArray(),
+                                    [&](const std::string& entry) { return entry.find(name) != entry.npos; }));
     EXPECT_FALSE(PlayerDataManager::IsPlaceholderName(name));
     EXPECT_EQ(AsOthersSeeMe().name(), name);
     EXPECT_EQ(TextOf("PlayerInfo/Name"), name);
@@ -44,6 +47,18 @@ TEST_F(Profile, AnAccountWithoutANameTakesTheStoredOne) {
     ZORP::MenuUI::ins->RoleInit();
     EXPECT_EQ(AsOthersSeeMe().name(), "**** happens");
     EXPECT_FALSE(IsShown("RandomName"));
+}
+
+TEST_F(Profile, AStoredPlaceholderCountsAsNoName) {
+    const std::string placeholder = engine::Application::Setting(protocol::kPlaceholderNameSetting);
+    Player().roleData.Name = placeholder;
+    ProgressKeys::kPlayerName.Set(placeholder);
+    ZORP::UIManager::Instance()->GetMenu(ZORP::UIMenuBase::MenuType::PlayerInfo)->UIResponse_Close();
+    ZORP::MenuUI::ins->RoleInit();
+    const std::string name = AsOthersSeeMe().name();
+    EXPECT_FALSE(name.empty() || PlayerDataManager::IsPlaceholderName(name)) << name;
+    EXPECT_EQ(ProgressKeys::kPlayerName.Get(), name);
+    EXPECT_EQ(TextOf("NameInput"), name);
 }
 
 TEST_F(Profile, TheBadgeCutsANameByItsWidthAndTheCardByItsLength) {
