@@ -2,8 +2,8 @@
 // the map hidden under a plate.
 
 #include "engine/render/Camera.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Canvas.h"
 #include "match/roles/ClearView.h"
 #include "match/world/ArrowBehaviour.h"
 #include "support/MatchTest.h"

@@ -6,12 +6,12 @@
 #include "match/kill/Deadbody.h"
 #include "match/light/ShadowController.h"
 #include "match/world/Vent.h"
-#include "tasks/framework/MissionCell.h"
-#include "ui/screens/UIManager.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/Match.pb.h"
 #include "server/match/MatchState.h"
 #include "support/MatchTest.h"
+#include "tasks/framework/MissionCell.h"
+#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

@@ -34,7 +34,8 @@ TEST_F(ShopPlay, GoldBuysAnItemForGoodAndOneShortOfThePriceDoesNot) {
     LocalDB::SetGold(200);
     Press("BTN_GOLD");
     TakePrize("shop_bought");
-    EXPECT_FALSE(IsShown("BTN_GOLD") || IsShown("BTN_TRY") || IsShown("StrawHat/Lock")) << "a bought hat is offered no more";
+    EXPECT_FALSE(IsShown("BTN_GOLD") || IsShown("BTN_TRY") || IsShown("StrawHat/Lock"))
+        << "a bought hat is offered no more";
     EXPECT_EQ(Driver::TextOf("shop/Gold"), Driver::TextOf("TopBar/Gold"));
     Press("SkinToggle");
     Press("Scarf");

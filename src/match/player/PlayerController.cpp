@@ -1,6 +1,5 @@
 #include "match/player/PlayerController.h"
 
-
 #include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"

@@ -57,8 +57,8 @@ void ArrowBehaviour::LateUpdate() {
 // Where the track runs past a button, the arrow would seem to point at it.
 bool ArrowBehaviour::LiesOnAControl() const {
     const Rect bounds = image->Bounds();
-    for (const Vec2& corner : {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y},
-                              bounds.Centre()}) {
+    for (const Vec2& corner : {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y},
+                               Vec2{bounds.max.x, bounds.min.y}, bounds.Centre()}) {
         const auto hit = PointerRouter::PressReceiver(UiSystem::Current().HitTest(mainCamera->WorldToScreen(corner)));
         if (hit && hit->Get<Control>()) return true;
     }

@@ -40,7 +40,8 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
 
     // Down the right edge, under the top bar, where the waiting room shows open space: on the left the players who
     // join would stand under it.
-    const Node code = parent.Image("RoomCode", "kit/panel_dark", {Anchor::TopRight, {-kEdge, -96}, {300, 112}}).Hidden();
+    const Node code =
+        parent.Image("RoomCode", "kit/panel_dark", {Anchor::TopRight, {-kEdge, -96}, {300, 112}}).Hidden();
     code.Label("Title", {Anchor::Top, {0, -14}, {250, 26}}, {.text = "房间号", .size = 18, .color = Palette::Cream});
     status->roomIDTxt = code.Label("Code", {Anchor::Top, {0, -38}, {260, 50}}, {.size = 38, .color = Palette::Sun});
 
@@ -52,7 +53,8 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
     status->friendCanvas = invite;
 
     const Node tip =
-        parent.Image("MasterTip", "kit/rounded", {Anchor::TopRight, {-kEdge, -274}, {300, 66}}, {.color = Palette::Plate})
+        parent
+            .Image("MasterTip", "kit/rounded", {Anchor::TopRight, {-kEdge, -274}, {300, 66}}, {.color = Palette::Plate})
             .Hidden();
     tip.Label("Text", Place::Filling({12, 4, 12, 4}),
               {.text = "提醒：请将房间号告知朋友，不然朋友无法加入你的游戏",

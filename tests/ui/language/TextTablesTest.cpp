@@ -49,7 +49,8 @@ TEST(TextTables, HintsSpeakOfClicksNotTaps) {
     files.push_back(engine::AssetRoot() / "text/LanguageLibaray.tsv");
     for (const auto& file : files) {
         for (const TextRow& row : ReadTextTable(file)) {
-            for (const auto& cell : row) EXPECT_FALSE(std::regex_search(cell, tapping)) << file.filename() << ": " << cell;
+            for (const auto& cell : row)
+                EXPECT_FALSE(std::regex_search(cell, tapping)) << file.filename() << ": " << cell;
         }
     }
 }
