@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "match/roles/ClearView.h"
 #include "match/world/ArrowBehaviour.h"
+#include "support/Lobby.h"
 #include "support/MatchTest.h"
 #include "tasks/framework/MissionCell.h"
 
@@ -93,6 +94,24 @@ TEST_P(HudLayout, AGuideArrowStandsBackOverAButton) {
     EXPECT_LT(drawnAlpha({200, 100}), 1) << "in the corner of the top bar";
     Snapshot("arrow-corner-" + Size());
     EXPECT_EQ(drawnAlpha({-200, 0}), 1) << "at the middle of the left edge";
+}
+
+TEST_P(HudLayout, ARoomsCodeCoversNobodyInTheWaitingRoom) {
+    EnterLobby();
+    Lobby::Arrive(driver);
+    driver.Click("BTN_CREATE");
+    driver.Run(0.5);
+    driver.Click("Create");
+    driver.Wait("RoomStart");
+    driver.Run(1.5);
+    Snapshot("room-code-" + Size());
+    for (const Ref<Actor>& actor : Game().allActors) {
+        for (const char* panel : {"RoomCode", "Invite", "MasterTip"}) {
+            EXPECT_FALSE(BoundsOf(panel).Contains(Driver::PointOf(actor->Object()))) << panel << " covers a player";
+        }
+    }
+    ExpectOnScreenAndClearOf("MasterTip", TopBarButtons());
+    ExpectOnScreenAndClearOf("RoomCode", TopBarButtons());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudLayout, testing::Values(Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{800, 600}),
