@@ -72,6 +72,8 @@ TEST_F(OptionsTest, OnlyAGhostMayLeaveAMatchAndThatEndsItsTrial) {
     ASSERT_TRUE(IsShown("BTN_BACK"));
     BotKills(1, *Me());
     driver.Run(5);
+    EXPECT_FALSE(IsShown("BTN_BACK")) << "a death closes the options, lest they hide it";
+    Press("BtnOption");
     Press("BTN_BACK");
     WaitForScene("GameLogin", 1);
     EXPECT_FALSE(LocalDB::GetTrial());
