@@ -99,11 +99,7 @@ TEST_P(HudLayout, AGuideArrowStandsBackOverAButton) {
 TEST_P(HudLayout, ARoomsCodeCoversNobodyInTheWaitingRoom) {
     EnterLobby();
     Lobby::Arrive(driver);
-    driver.Click("BTN_CREATE");
-    driver.Run(0.5);
-    driver.Click("Create");
-    driver.Wait("RoomStart");
-    driver.Run(1.5);
+    Lobby::CreateRoom(driver);
     Snapshot("room-code-" + Size());
     for (const Ref<Actor>& actor : Game().allActors) {
         for (const char* panel : {"RoomCode", "Invite", "MasterTip"}) {

@@ -90,11 +90,7 @@ TEST_F(WaitingRoomHudTest, TheMasterStartsACustomRoomWhichPaysNothingAndEndsByIt
     EnterLobby();
     WaitUntil("the login", [] { return PlayerDataManager::ins->mInit; });
     Lobby::Arrive(driver);
-    driver.Click("BTN_CREATE");
-    driver.Run(0.5);
-    driver.Click("Create");
-    driver.Wait("RoomStart");
-    driver.Run(1.5);
+    Lobby::CreateRoom(driver);
     Snapshot("room-custom");
     for (const Ref<Actor>& actor : Game().allActors) {
         const Vec2 seen = Driver::PointOf(actor->Object());
