@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/FirstValues.h"
+
 namespace MsgFacade {
 namespace {
 
@@ -11,6 +13,7 @@ namespace {
 using Registration = std::shared_ptr<engine::Ref<MsgRegister>>;
 
 std::vector<Registration> registers;
+const engine::FirstValues firsts{engine::Lifetime::Runtime, registers};
 
 auto Find(const engine::Ref<MsgRegister>& item) {
     return std::ranges::find_if(registers, [&](const Registration& entry) { return *entry == item; });

@@ -16,6 +16,7 @@ constexpr int kLargeStep = 256;
 
 using Queue = std::deque<MemoryPool::Bytes>;
 
+// Spare buffers, blank and alike, kept for the process.
 std::mutex poolLock;
 std::map<int, Queue> queuesByAllocSize;
 

@@ -7,6 +7,7 @@
 #include "core/pools/SceneObjectRecycleable.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FirstValues.h"
 #include "engine/scene/Scenes.h"
 
 namespace Base {
@@ -23,6 +24,7 @@ struct PooledCopy : Component {
 };
 
 std::map<int, IdleSet> cache;
+const engine::FirstValues firsts{engine::Lifetime::Runtime, cache};
 
 int IdOf(SceneObjectPool::Prototype prototype) {
     static std::map<SceneObjectPool::Prototype, int> ids;

@@ -7,7 +7,8 @@
 
 namespace {
 
-// Outside the component, so that a poster never touches one that the main thread is destroying.
+// Outside the component, so that a poster never touches one that the main thread is destroying. Kept for the process:
+// the dispatcher clears them as it wakes and as it goes.
 std::atomic<bool> isServing = false;
 ThreadSafeQueue<VoidFuncVoid> tasks;
 

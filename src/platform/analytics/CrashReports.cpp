@@ -27,14 +27,14 @@ struct FatalSignal {
     struct sigaction before;
 };
 
-// A signal handler may neither allocate nor lock, so all that it needs is ready beforehand.
+// A signal handler may neither allocate nor lock, so all that it needs is ready beforehand. The handlers are installed
+// once, and what follows is kept for the process with them.
 FatalSignal fatalSignals[] = {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"},   {SIGFPE, "SIGFPE"},
                               {SIGILL, "SIGILL"},   {SIGTRAP, "SIGTRAP"}, {SIGABRT, "SIGABRT"}};
 char reportPath[PATH_MAX];
 /// Lets the handler run when the main thread's own stack has overflowed.
 char handlerStack[256 * 1024];
 std::atomic_flag reported;
-
 bool debugMode = false;
 bool handlerEnabled = false;
 std::terminate_handler terminateBefore = nullptr;
