@@ -43,7 +43,7 @@ bool Hider(Call& call) {
 struct RequestRule {
     int fieldBytes = 0;
     unsigned phases = 0;
-    bool (*handler)(Call&) = nullptr; ///< None for a code that the server alone makes.
+    bool (*handler)(Call&) = nullptr;          ///< None for a code that the server alone makes.
     ChannelType relay = ChannelType::ToServer; ///< Where a granted request goes on to, whatever its sender asked.
     std::optional<GameMode> onlyIn;
 };
@@ -56,7 +56,9 @@ using enum GameMode;
 constexpr RequestRule kRules[] = {
     {},
 #define REQUEST(bytes, phases, handler, relay, mode) {bytes, phases, handler, relay, mode}
-#define SERVERS_OWN {}
+#define SERVERS_OWN \
+    {               \
+    }
 #define EVENT(name, code, request, event, receipt, rule) rule,
 #include "protocol/BrocastType.def"
 #undef EVENT
