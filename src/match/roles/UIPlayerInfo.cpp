@@ -61,11 +61,7 @@ void UIPlayerInfo::SetTipGroupTxt(std::string text) {
 
 void UIPlayerInfo::HandMsg(MsgType msg, const Payload& body) {
     if (!MyActor) return;
-    if (msg == MsgType::ZavodarEat) {
-        if (MsgFacade::Read<MsgType::ZavodarEat>(body) == MyActor)
-            SetTipGroupTxt(LanguageConfig::GetText("你被鹈鹕吞下了！"));
-        ChecktZavodarTime(nullptr);
-    }
+    if (msg == MsgType::ZavodarEat) ChecktZavodarTime(nullptr);
     if (msg == MsgType::ActorDie) ChecktZavodarTime(MsgFacade::Read<MsgType::ActorDie>(body));
 }
 

@@ -13,8 +13,7 @@ constexpr float kDyingSeconds = 1;
 
 } // namespace
 
-void FirePanel::Init() {
-    BaseMission::Init();
+void FirePanel::OnInit() {
     isExtinguish = {};
     dying_ = {};
     for (const auto& fire : fireScale) {

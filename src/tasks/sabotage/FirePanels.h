@@ -11,7 +11,7 @@ class FirePanel : public BaseMission {
 public:
     static constexpr int kFires = 3;
 
-    void Init() override;
+    void OnInit() override;
     void OnPointItemDown();
     void OnFireEnter(int id);
 

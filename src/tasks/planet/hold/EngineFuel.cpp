@@ -15,8 +15,7 @@ constexpr Color kDimmed{0.45f, 0.45f, 0.5f};
 
 } // namespace
 
-void EngineFuel::Setup() {
-    BaseMission::Setup();
+void EngineFuel::OnSetup() {
     const auto relay = button->Object().Add<EventData>();
     relay->onClickDown = {this, &EngineFuel::OnPointerDown};
     relay->onClickUp = {this, &EngineFuel::OnPointerUp};

@@ -7,7 +7,7 @@
 /// Two steps: hold the button to fill the can at the pump, then to pour it into the engine. Levels last for the match.
 class EngineFuel final : public PlanetPanel {
 public:
-    void Setup() override;
+    void OnSetup() override;
 
     /// Not while a full vessel settles: the step is over.
     void OnPointerDown();

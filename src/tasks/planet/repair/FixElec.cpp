@@ -43,8 +43,7 @@ void ElecSwitch::Update() {
     coolDowmTimer = std::max(0.0f, coolDowmTimer - Time::Delta());
 }
 
-void FixElec::Init() {
-    BaseMission::Init();
+void FixElec::OnInit() {
     Sync(curState);
 }
 
