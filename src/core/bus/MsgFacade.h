@@ -102,7 +102,9 @@ void Deliver(MsgType code, const Payload& body);
 } // namespace Bodies
 
 /// Calls each handler once, the newest registration first, before it returns. Handlers that are added, removed or
-/// destroyed meanwhile are skipped. A handler's exception ends the delivery and reaches the sender.
+/// destroyed meanwhile are skipped. A handler's exception ends the delivery and reaches the sender. A body that is not
+/// of the code's type, or a missing one that the code needs, throws `BadPayload` before any handler hears of it; so a
+/// body is sent as its own type, never as a `Payload`.
 void SendMsg(MsgType msgType);
 template <class T>
     requires(!std::same_as<std::decay_t<T>, Payload>)
