@@ -17,8 +17,9 @@ class TestClient {
 public:
     using Pump = std::function<void()>;
 
-    TestClient(std::string_view address, Pump pump)
-        : socket_(std::make_unique<protocol::FrameSocket>(protocol::Endpoint::Parse(address))),
+    /// From `localHost` when one is named, so that a test can play two addresses.
+    TestClient(std::string_view address, Pump pump, std::string_view localHost = {})
+        : socket_(std::make_unique<protocol::FrameSocket>(protocol::Endpoint::Parse(address), localHost)),
           pump_(std::move(pump)) {}
 
     static C2R_Login LoginOf(const std::string& deviceId) {
@@ -30,12 +31,14 @@ public:
     }
 
     /// A client that is through the realm and the gate, with `player` and `friends` filled in.
-    static TestClient LoggedIn(std::string_view realmAddress, const Pump& pump, const std::string& deviceId) {
-        const auto pass = TestClient(realmAddress, pump).Call<R2C_Login>(LoginOf(deviceId));
-        TestClient client(pass.address(), pump);
+    static TestClient LoggedIn(std::string_view realmAddress, const Pump& pump, const std::string& deviceId,
+                               std::string_view localHost = {}) {
+        const auto pass = TestClient(realmAddress, pump, localHost).Call<R2C_Login>(LoginOf(deviceId));
+        TestClient client(pass.address(), pump, localHost);
         C2G_LoginGate login;
         login.set_key(pass.key());
-        client.id = client.Call<G2C_LoginGate>(login).userid();
+        client.gateLogin = client.Call<G2C_LoginGate>(login);
+        client.id = client.gateLogin.userid();
         client.player = client.Await<G2C_SyncPlayerData>();
         client.friends = client.Await<D2C_InitFriendData>();
         return client;
@@ -88,6 +91,7 @@ public:
     int Handle() const { return socket_->Handle(); }
 
     int64_t id = 0;
+    G2C_LoginGate gateLogin;
     G2C_SyncPlayerData player;
     D2C_InitFriendData friends;
 

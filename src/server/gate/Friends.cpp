@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "protocol/Social.pb.h"
 #include "server/gate/Players.h"
@@ -39,6 +40,13 @@ double MetresBetween(const Location& a, const Location& b) {
     return 2 * kEarthRadius * std::asin(std::sqrt(std::min(arc, 1.0)));
 }
 
+/// As the list shows it: whole metres below a kilometre, whole kilometres from there on, both cut down.
+double AsShown(double metres) {
+    constexpr double kMetresInKilometre = 1000;
+    if (metres < kMetresInKilometre) return std::floor(metres);
+    return std::floor(metres / kMetresInKilometre) * kMetresInKilometre;
+}
+
 } // namespace
 
 D2C_InitFriendData Friends::ListsOf(AccountId account) const {
@@ -51,7 +59,9 @@ D2C_InitFriendData Friends::ListsOf(AccountId account) const {
 Friends::Result Friends::Follow(AccountId fan, AccountId idol) {
     const std::optional<Account> followed = accounts_.Find(idol);
     if (!followed || fan == idol) return Result::NoSuchPlayer;
-    if (std::max(followed->fanCount, accounts_.Find(fan).value().idolCount) >= kMaxListLength) return Result::ListFull;
+    if (accounts_.Follows(fan, idol)) return Result::Unchanged;
+    if (accounts_.Find(fan).value().idolCount >= kMaxListLength) return Result::ListFull;
+    if (followed->fanCount >= kMaxListLength) Unfollow(accounts_.IdlestFanOf(idol).value(), idol);
     if (!accounts_.Follow(fan, idol)) return Result::Unchanged;
 
     players_.Push(fan, Added(List::Idols, players_.ProfileOf(idol)));
@@ -65,6 +75,10 @@ Friends::Result Friends::Unfollow(AccountId fan, AccountId idol) {
     players_.Push(fan, Removed(List::Idols, idol));
     players_.Push(idol, Removed(List::Fans, fan));
     return Result::Done;
+}
+
+bool Friends::AreFriends(AccountId one, AccountId other) const {
+    return accounts_.Follows(one, other) || accounts_.Follows(other, one);
 }
 
 void Friends::Like(AccountId sender, AccountId target) {
@@ -90,7 +104,12 @@ G2C_SearchPlayerAck Friends::Search(AccountId id, std::string_view name) const {
 }
 
 void Friends::SetLocation(AccountId account, double latitude, double longitude) {
-    if (std::abs(latitude) <= 90 && std::abs(longitude) <= 180) accounts_.SetLocation({account, latitude, longitude});
+    if (!(std::abs(latitude) <= 90 && std::abs(longitude) <= 180)) return;
+    const double now = clock_.Seconds();
+    const auto moved = movedAt_.find(account);
+    if (moved != movedAt_.end() && now - moved->second < kLocationMoveSeconds) return;
+    movedAt_[account] = now;
+    accounts_.SetLocation({account, latitude, longitude});
 }
 
 G2C_GetNearByAck Friends::Near(AccountId account) const {
@@ -109,8 +128,7 @@ G2C_GetNearByAck Friends::Near(AccountId account) const {
     for (const auto& [metres, other] : others) {
         C_NearFriendData& near = *found.add_nears();
         *near.mutable_cfrienddata() = players_.ProfileOf(other);
-        // Whole metres are all that a list shows.
-        near.set_distance(std::round(metres));
+        near.set_distance(AsShown(metres));
     }
     return found;
 }

@@ -20,6 +20,7 @@ constexpr unsigned kRunning = kPlaying | kMeeting;
 constexpr unsigned kReady = Bit(Phase::Ready);
 constexpr unsigned kAlways = ~0u;
 constexpr std::optional<GameMode> kAnyMode;
+constexpr bool kDeadToTheDead = true;
 
 constexpr int kHoldsText = -1;
 constexpr size_t kLongestBody = 1024;
@@ -46,6 +47,7 @@ struct RequestRule {
     bool (*handler)(Call&) = nullptr;          ///< None for a code that the server alone makes.
     ChannelType relay = ChannelType::ToServer; ///< Where a granted request goes on to, whatever its sender asked.
     std::optional<GameMode> onlyIn;
+    bool wordsOfTheDeadForTheDead = false; ///< As the clients' hearing rules have it, in and out of meetings.
 };
 
 using enum BrocastType;
@@ -55,10 +57,8 @@ using enum GameMode;
 /// One for each code, indexed by code: the rules of `protocol/BrocastType.def`.
 constexpr RequestRule kRules[] = {
     {},
-#define REQUEST(bytes, phases, handler, relay, mode) {bytes, phases, handler, relay, mode}
-#define SERVERS_OWN \
-    {               \
-    }
+#define REQUEST(bytes, phases, handler, relay, ...) {bytes, phases, handler, relay, __VA_ARGS__}
+#define SERVERS_OWN RequestRule()
 #define EVENT(name, code, request, event, receipt, rule) rule,
 #include "protocol/BrocastType.def"
 #undef EVENT
@@ -93,7 +93,9 @@ void Match::Request(PlayerId sender, std::string_view body) {
     } catch (const std::out_of_range&) {
         return; // A text was cut short or not UTF-8. Handlers read all their fields before they change anything.
     }
-    if (rule->relay != ToServer) state_.outbox.push_back({sender, rule->relay, std::string(body)});
+    if (rule->relay == ToServer) return Settle();
+    const bool forTheDead = rule->wordsOfTheDeadForTheDead && !player->alive;
+    state_.outbox.push_back({sender, rule->relay, std::string(body), forTheDead});
     Settle();
 }
 

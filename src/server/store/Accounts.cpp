@@ -35,12 +35,19 @@ std::vector<AccountId> Ids(Statement rows) {
 
 AccountId Accounts::OfDevice(std::string_view deviceId, std::string_view firstName) {
     const std::string hash = HashOf(deviceId);
+    // A known device needs no write, so that it still logs in while the disk is full.
+    const auto known = Ids(database_.Query("SELECT id FROM accounts WHERE device_hash = ?", hash));
+    if (!known.empty()) return known.front();
     database_.Change(
         "INSERT OR IGNORE INTO accounts (id, device_hash, name) SELECT ifnull(max(id) + 1, ?), ?, ? FROM accounts",
         kFirstAccountId, hash, firstName);
     const AccountId id = Ids(database_.Query("SELECT id FROM accounts WHERE device_hash = ?", hash)).at(0);
     if (id > kLastAccountId) throw std::runtime_error("no account id is left");
     return id;
+}
+
+bool Accounts::Knows(std::string_view deviceId) const {
+    return database_.Query("SELECT 1 FROM accounts WHERE device_hash = ?", HashOf(deviceId)).Step();
 }
 
 std::optional<Account> Accounts::Find(AccountId id) const {
@@ -70,11 +77,12 @@ void Accounts::SetAvatar(AccountId id, int avatar) {
 }
 
 void Accounts::SetLastLogin(AccountId id, int64_t unixMillis) {
-    database_.Change("UPDATE accounts SET last_login = ? WHERE id = ?", unixMillis, id);
+    database_.ChangeIfRoom("the last login", "UPDATE accounts SET last_login = ? WHERE id = ?", unixMillis, id);
 }
 
 void Accounts::CountFinishedMatch(AccountId id) {
-    database_.Change("UPDATE accounts SET finished_matches = finished_matches + 1 WHERE id = ?", id);
+    database_.ChangeIfRoom("the count of finished matches",
+                           "UPDATE accounts SET finished_matches = finished_matches + 1 WHERE id = ?", id);
 }
 
 void Accounts::AddFeedback(AccountId id, int64_t unixMillis, const C2G_Feedback_Ntt& feedback) {
@@ -110,6 +118,19 @@ bool Accounts::Unfollow(AccountId fan, AccountId idol) {
 
 bool Accounts::Like(AccountId sender, AccountId target) {
     return database_.Change("INSERT OR IGNORE INTO likes (sender, target) VALUES (?, ?)", sender, target);
+}
+
+bool Accounts::Follows(AccountId fan, AccountId idol) const {
+    return database_.Query("SELECT 1 FROM follows WHERE fan = ? AND idol = ?", fan, idol).Step();
+}
+
+std::optional<AccountId> Accounts::IdlestFanOf(AccountId idol) const {
+    const std::vector<AccountId> fans = Ids(database_.Query(R"(
+        SELECT fan FROM follows JOIN accounts ON accounts.id = follows.fan
+        WHERE idol = ? ORDER BY accounts.last_login, follows.rowid LIMIT 1)",
+                                                            idol));
+    if (fans.empty()) return std::nullopt;
+    return fans.front();
 }
 
 std::vector<AccountId> Accounts::FansOf(AccountId id) const {
