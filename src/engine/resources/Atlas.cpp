@@ -36,7 +36,8 @@ SpritePtr ParseSprite(std::istream& index, const TexturePtr& page) {
     SliceBorder& border = sprite.border;
     index >> std::quoted(sprite.path) >> corner.x >> corner.y >> extent.x >> extent.y >> sprite.size.x >>
         sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >>
-        border.bottom >> sprite.opaque;
+        border.bottom >> sprite.opaque >> sprite.shown.min.x >> sprite.shown.min.y >> sprite.shown.max.x >>
+        sprite.shown.max.y;
     sprite.uv = {corner / Vec2(page->Size()), (corner + extent) / Vec2(page->Size())};
     return std::make_shared<Sprite>(std::move(sprite));
 }
