@@ -5,6 +5,8 @@
 
 #include <lz4.h>
 
+#include "engine/Application.h"
+#include "engine/Runtime.h"
 #include "engine/base/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -42,11 +44,23 @@ SpritePtr ParseSprite(std::istream& index, const TexturePtr& page) {
     return std::make_shared<Sprite>(std::move(sprite));
 }
 
+/// The build draws the pictures once at the density that a window 1080 pixels high shows, and once at two thirds of
+/// it: a smaller window would only filter the extra texels away, at the cost of their memory and of mipmaps. Chosen
+/// once, by the first window's height.
+const std::string& ArtSet() {
+    constexpr float kSmallWindow = 720;
+    static const std::string set = [] {
+        const bool small = Runtime::Exists() && Application::ScreenSize().y <= kSmallWindow;
+        return small && std::filesystem::is_directory(AssetRoot() / "art-720") ? "art-720" : "art";
+    }();
+    return set;
+}
+
 } // namespace
 
 Atlas ReadAtlas(std::string_view folder) {
     Atlas atlas;
-    const auto file = PathInside(AssetRoot(), "art/" + std::string(folder) + "/atlas.index");
+    const auto file = PathInside(AssetRoot(), ArtSet() + "/" + std::string(folder) + "/atlas.index");
     if (!file) return atlas;
 
     std::ifstream index(*file);
