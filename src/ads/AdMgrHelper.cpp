@@ -6,12 +6,16 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "core/time/LogicTime.h"
+#include "engine/base/Log.h"
 
 namespace {
 
 using Type = EADSDKType;
 using Config = ConfigDyncmicClient;
 using Logic::Utils::GetTimestampSeconds;
+
+/// A rewarded video that has not closed by then is taken for lost, with its actions: no network's video runs so long.
+constexpr int64_t kLostVideoSeconds = 180;
 
 /// Where one kind of advert comes from: its switch, its order of network tags and the adapter behind each tag.
 struct Supply {
@@ -50,6 +54,7 @@ struct State {
     /// The rewarded video on screen, whose actions nothing else may touch.
     Type video = Type::None;
     Actions ofVideo;
+    int64_t videoSince = 0;
 
     int64_t timeFullStamp = 0;
     int64_t timeInterStamp = 0;
@@ -123,11 +128,21 @@ Type ShowFirstReady(int kind) {
     return Type::None;
 }
 
+void ForgetVideo(std::string_view why) {
+    engine::Log::Warning("The rewarded video of {} {}; its actions are dropped", NameOf(state.video), why);
+    state.video = Type::None;
+    state.ofVideo = {};
+}
+
 bool ShowReward() {
     // They leave the shared place in any case, so that no other advert's events run them.
     const Actions asked = std::exchange(state.latest, {});
+    if (state.video != Type::None && GetTimestampSeconds() - state.videoSince >= kLostVideoSeconds) {
+        ForgetVideo("never closed");
+    }
     if (state.video != Type::None) return false;
     state.ofVideo = asked;
+    state.videoSince = GetTimestampSeconds();
     state.video = ShowFirstReady(ADKind::Reward);
     return state.video != Type::None;
 }
@@ -202,6 +217,10 @@ bool AdMgrHelper::ShowBanner() {
 
 void AdMgrHelper::SwitchAdHandle(int handle) {
     state.AD_HANDLE = handle;
+}
+
+void AdMgrHelper::HandleShowFailed(EADSDKType type) {
+    if (type == state.video) ForgetVideo("failed to show");
 }
 
 void AdMgrHelper::HandleAdFail(EADSDKType type, const std::string& /*data*/) {

@@ -20,9 +20,9 @@ public:
     /// True when an advert was put on screen. Each action runs at most once, in a later frame: `successCall` when a
     /// rewarded video has been watched to its end, which is before it closes.
     ///
-    /// A rewarded video keeps its actions until it closes, and no second one starts meanwhile; those of any other
-    /// advert last until the next call. An advert outlives the scene, so a payment should not be owned by a screen
-    /// that may go first.
+    /// A rewarded video keeps its actions until it closes, and no second one starts meanwhile, unless it fails to show
+    /// or has not closed after a few minutes; those of any other advert last until the next call. An advert outlives
+    /// the scene, so a payment should not be owned by a screen that may go first.
     static bool ShowAD(int type, Action successCall = {}, Action failCall = {}, Action showCall = {},
                        Action closeCall = {}, Action skipCall = {});
     /// A banner, whatever the time gate and the counters say.
@@ -30,6 +30,9 @@ public:
 
     /// Until the next `ShowAD`, any value but 0 leaves the reward to someone else.
     static void SwitchAdHandle(int handle);
+    /// A network's word that the advert of `type` could not be played. A rewarded video on screen is forgotten, with
+    /// its actions.
+    static void HandleShowFailed(EADSDKType type);
     /// Runs the fail action. No event leads here.
     static void HandleAdFail(EADSDKType type, const std::string& data);
 

@@ -20,14 +20,8 @@ inline constexpr Text kDatePattern{10040, "yyyy年MM月dd日"};
 inline constexpr Text kEnds{10041, "结束"};
 inline constexpr Text kDays{10052, "天"};
 inline constexpr Text kMatches{10084, "场"};
-inline constexpr Text kStartMatch{10085, "开始匹配"};
 inline constexpr Text kMatching{10086, "匹配中"};
-inline constexpr Text kChip{10087, "碎片"};
-inline constexpr Text kCloseTodayAD{10088, "关闭本日广告:"};
-inline constexpr Text kRemoveAd{10089, "Error"};
-inline constexpr Text kOnePiece{10090, "1个"};
 inline constexpr Text kCancelMatching{10091, "请先取消匹配"};
-inline constexpr Text kOneDay{10092, "1天"};
 
 /// The caption of a start button during its search.
 inline std::string Searching(int seconds) {

@@ -68,8 +68,8 @@ void BuildMatchScene() {
     BuildMeetingSplash(ui);
     const Ref<EndUI> end = BuildEndScreen(ui);
 
-    const Node windows = ui.Group("BaseUI"); // Whatever the pop-up queue may open stands under this name.
-    BuildShop(windows);
+    const Node windows = ui.Group("BaseUI");        // Whatever the pop-up queue may open stands under this name.
+    BuildShop(windows)->videoBtn->SetActive(false); // Videos are not offered during a match.
     BuildActivityScreensAfterMatch(windows);
     BuildPetTrial(windows);
     BuildSkillPageAfterMatch(windows);

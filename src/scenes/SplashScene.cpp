@@ -38,7 +38,7 @@ void BuildPhone() {
     Keep<PermissionStandIn>("PermissionStandIn");
     Keep<DeviceStandIn>("DeviceStandIn");
 
-    Keep<AdvertStandIn>("AdvertStandIn", &LanguageConfig::GetText);
+    Keep<AdvertStandIn>("AdvertStandIn", static_cast<Translator>(&LanguageConfig::GetText));
 
     Keep<VoiceBridgeStandIn>("VoiceBridgeStandIn");
 

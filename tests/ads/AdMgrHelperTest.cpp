@@ -1,6 +1,7 @@
 #include "AdsTest.h"
 #include "ads/AdMgrHelper.h"
 #include "app/progress/LocalDB.h"
+#include "platform/bridge/Bridge.h"
 #include "support/AnalyticsEvents.h"
 
 namespace {
@@ -9,9 +10,10 @@ using testing::ElementsAre;
 
 class AdMgrHelperTest : public AdsTest {
 protected:
-    AdMgrHelperTest() {
-        Configure({"CSJRewardADMgr", "GDTRewardADMgr", "GDTInterADMgr", "CSJInterstitialADMgr", "VistaAdBannerADMgr",
-                   "ATSplashADMgr"});
+    explicit AdMgrHelperTest(const std::vector<std::string>& classes = {"CSJRewardADMgr", "GDTRewardADMgr",
+                                                                        "GDTInterADMgr", "CSJInterstitialADMgr",
+                                                                        "VistaAdBannerADMgr", "ATSplashADMgr"}) {
+        Configure(classes);
         config.OrderADReward = {"csj", "MOrrin", "CSJ", "GDT"};
         config.OrderADFullScreen = {"GDT"};
         config.OrderADInterstitial = {"CSJ"};
@@ -30,6 +32,11 @@ protected:
     std::vector<std::string> ran;
 };
 
+/// With a network that tells when a video fails to play.
+struct AdMgrHelperFailures : AdMgrHelperTest {
+    AdMgrHelperFailures() : AdMgrHelperTest({"ADLatticeVideoADMgr", "CSJRewardADMgr"}) {}
+};
+
 TEST_F(AdMgrHelperTest, AVideoOnScreenKeepsItsActionsWhateverElseIsAskedFor) {
     config.TestAD = 1;
     ASSERT_TRUE(Show(ADKind::Reward));
@@ -44,6 +51,27 @@ TEST_F(AdMgrHelperTest, AVideoOnScreenKeepsItsActionsWhateverElseIsAskedFor) {
     EXPECT_THAT(ran, ElementsAre("show", "success", "close", "still show", "still close"));
     EXPECT_EQ(LocalDB::GetRewardVideoCount(), 1);
     EXPECT_THAT(AnalyticsEvents("_Show"), ElementsAre("ev_ADReward_CSJReward_Show", "ev_ADInter_CSJInterstitial_Show"));
+}
+
+TEST_F(AdMgrHelperFailures, AVideoThatFailsToPlayOrNeverClosesLetsTheNextOneShow) {
+    config.OrderADReward = {"MOrrin"};
+    ASSERT_TRUE(Show(ADKind::Reward, "failed "));
+    Bridge::SendMessage("ADLatticeVideoADMgr", "AdLatticeVideoAdShowFail");
+    Step();
+    config.OrderADReward = {"CSJ"};
+    ASSERT_TRUE(Show(ADKind::Reward, "next "));
+    Adverts::WatchToTheEnd(driver); // The stand-in plays the failed one all the same; the game no longer hears it.
+    Adverts::WatchToTheEnd(driver);
+    EXPECT_THAT(ran, testing::IsSupersetOf({"next show", "next success", "next close"}));
+    EXPECT_THAT(ran, testing::Not(testing::Contains(testing::AnyOf("failed success", "failed close"))));
+
+    Reload();
+    ASSERT_TRUE(Show(ADKind::Reward, "lost ")); // Its card is never closed.
+    RunFor(120);
+    Reload();
+    EXPECT_FALSE(Show(ADKind::Reward, "early "));
+    RunFor(61);
+    EXPECT_TRUE(Show(ADKind::Reward, "late "));
 }
 
 TEST_F(AdMgrHelperTest, ACloseActionMayStartTheNextVideo) {

@@ -13,7 +13,7 @@
 class AdsTest : public AppTest {
 protected:
     AdsTest() {
-        Spawn<AdvertStandIn>(&LanguageConfig::GetText);
+        Spawn<AdvertStandIn>(static_cast<Translator>(&LanguageConfig::GetText));
         Spawn<UmengSDKHost>();
         Spawn<ADMgrListener>();
         Step();

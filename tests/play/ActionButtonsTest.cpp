@@ -5,6 +5,7 @@
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
+#include "ui/tutorial/TeachController.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 class ActionButtonsTest : public MeetingTest {
 protected:
     static InputContent& Hud() { return *engine::Scenes::FindOfType<InputContent>(); }
+    static Label& CoachLine() { return *engine::Scenes::FindOfType<TeachController>()->_text; }
 
     /// The shown buttons, with a "-" after each that cannot be pressed.
     static std::string Buttons() {
@@ -34,6 +36,7 @@ TEST_F(ActionButtonsTest, AGooseIsCoachedToATaskAndReportsABody) {
     EXPECT_EQ(engine::Scenes::FindAll("MissionItem").size(), MatchRules::kTasksEach);
     driver.Wait("WalkHint");
     Snapshot("hud-goose");
+    EXPECT_EQ(CoachLine().GetColor(), (Color{1, 0.922f, 0.016f})) << "the goal, in the crew's yellow";
 
     WalkTo(PlaceOf("station", "mission", static_cast<int>(Game().GetActiveMissions().front()->type)));
     driver.Wait("Coach/Tap");
@@ -73,6 +76,7 @@ TEST_F(ActionButtonsTest, ADuckKillsAfterItsCooldownButNotItsPartner) {
     Snapshot("hud-duck-cooldown");
     WaitForKill();
     Snapshot("hud-duck");
+    EXPECT_EQ(CoachLine().GetColor(), Color::Red) << "the goal";
     driver.Click("BtnKIll");
     WaitUntil("the kill", [] { return Bot(2)->isDead; }, 1);
     EXPECT_EQ(Game().goldBonusItems.Kill, 1);

@@ -73,6 +73,7 @@ TEST_F(EndScreenTest, AWinIsPaidOnceAndTheCountdownStartsTheNextMatch) {
     UIManager::Instance->ShowUI(UiType::Popup, "EndUI");
     driver.Run(0.5);
     Snapshot("end-geese");
+    EXPECT_EQ(Driver::TextOf("Headline"), "鹅 胜利") << "the same in every language";
     EXPECT_EQ(LocalDB::GetGold(), 20 + 50 + 30 + 20);
     EXPECT_EQ(Driver::TextOf("Total/Sum"), "120");
     EXPECT_EQ(Cards("Winner") + Cards("Loser"), 10);
@@ -131,6 +132,7 @@ TEST_F(EndScreenTest, ANeutralWinsAloneAndEarnsNothing) {
     driver.Wait("BtnAgain");
     driver.Run(0.5);
     Snapshot("end-neutral");
+    EXPECT_EQ(Driver::TextOf("Headline"), "呆呆鸟 胜利");
     EXPECT_EQ(Cards("Winner"), 1);
     EXPECT_EQ(Cards("Loser"), 9);
     EXPECT_EQ(LocalDB::GetGold(), 0);

@@ -54,17 +54,15 @@ TEST_F(CouponEventPlay, SevenDrawsWinEveryPrizeOnceAndThePetLast) {
     EXPECT_EQ(conversions, 1);
     EXPECT_FALSE(Owns("Hedgehog", Pet));
 
-    Config().DrawProbability = "0";
-    Press("Draw");
-    EXPECT_THAT(Tip(), HasSubstr("nothing to draw"));
-    EXPECT_EQ(LocalDB::GetCouponNum(), 120);
-
-    Relaunch();
-    Press("BTN_PET");
+    Config().DrawProbability = "0"; // The pet is all that is left, so it comes although its roll fails.
     Press("Draw");
     Press("PetEvent/Panel/Close");
     Press("BTN_PET");
     EXPECT_TRUE(IsShown("Slot6/shadow") && !CanPress("Draw") && CanPress("ADBtn"));
+
+    Relaunch();
+    Press("BTN_PET");
+    EXPECT_TRUE(IsShown("Slot6/shadow") && !CanPress("Draw"));
     EXPECT_TRUE(Owns("Hedgehog", Pet) && Owns("StrawHat", Hat));
     EXPECT_EQ(LocalDB::GetGold(), 50 + 100 + 200 + 300 + 30);
     EXPECT_EQ(LocalDB::GetCouponNum(), 60);

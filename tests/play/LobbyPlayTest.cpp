@@ -3,6 +3,7 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "engine/widgets/InputField.h"
+#include "lobby/home/Feedback.h"
 #include "lobby/home/UIGameLogin.h"
 #include "net/session/LoginHelper.h"
 #include "net/session/MsgListener.h"
@@ -87,6 +88,20 @@ TEST_F(LobbyPlay, ASearchWithoutAGateBlamesTheNetworkAndCanStillBeCancelled) {
     Press("BTN_NET");
     driver.Run(2);
     EXPECT_FALSE(IsShown("UI_Net"));
+}
+
+TEST_F(LobbyPlay, ClassicDuringASearchOpensThePassAgainAndTakesItsMode) {
+    config.HideAndSeekOpen = 1;
+    Lobby::Reload(driver);
+    LoginHelper::ins.Dispose();
+    ServerGameConfig::ins.mStopServer = true;
+    driver.Click("StartRariredoAtOnce");
+    driver.Run(1.5);
+    driver.Click("StartClassic");
+    driver.Run(0.4);
+    EXPECT_TRUE(IsShown("GataPass") && IsSearching());
+    EXPECT_EQ(XGlobal::gameMode, GameMode::Classic);
+    Snapshot("pass_during_search");
 }
 
 TEST_F(LobbyPlay, TheNetworkPanelShowsOverThePassAndLeavesItsButtonFree) {
@@ -183,6 +198,21 @@ TEST_F(LobbyPlay, FeedbackNeedsBothFields) {
     Snapshot("feedback");
     Press("Feedback/Panel/Send");
     EXPECT_FALSE(IsShown("Feedback"));
+    EXPECT_THAT(Driver::TextOf("Tip"), HasSubstr("Thank you"));
+}
+
+TEST_F(LobbyPlay, FeedbackThatCannotLeaveSaysThatItWaits) {
+    LoginHelper::ins.Dispose();
+    ServerGameConfig::ins.mStopServer = true;
+    Press("BTN_FEEDBACK");
+    for (const char* field : {"Feedback/Panel/Contact", "Feedback/Panel/Content"}) {
+        driver.Click(field);
+        driver.Type("honk");
+    }
+    Press("Feedback/Panel/Send");
+    EXPECT_THAT(Driver::TextOf("Tip"), HasSubstr("next search"));
+    EXPECT_EQ(Feedback::Waiting().size(), 1u);
+    Snapshot("feedback_kept");
 }
 
 TEST_F(LobbyPlay, TheConfigurationSwitchesItsButtons) {

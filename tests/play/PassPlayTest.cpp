@@ -1,5 +1,6 @@
 #include "app/config/ServerGameConfig.h"
 #include "lobby/home/UIGameLogin.h"
+#include "lobby/pass/UIGataPass.h"
 #include "net/session/LoginHelper.h"
 #include "support/ShopTest.h"
 
@@ -27,7 +28,7 @@ struct PassPlay : ShopTest {
 TEST_F(PassPlay, ReachedStepsArePaidOnceADay) {
     LocalDB::SetDayRewardVideoNum(4);
     Press("BTN_PASS");
-    EXPECT_THAT(Collect(), ElementsAre("1 day", "x1 shards", "1 day", "x140"));
+    EXPECT_THAT(Collect(), ElementsAre("1 day", "x1", "1 day", "x140"));
     EXPECT_TRUE(IsLent("Viking") && IsLent("Hedgehog"));
     EXPECT_THAT(Driver::TextOf("ChipsA"), HasSubstr("1</color>/10"));
     Watch("VideoBtn");
@@ -45,6 +46,27 @@ TEST_F(PassPlay, ReachedStepsArePaidOnceADay) {
     Watch("VideoBtn");
     EXPECT_EQ(LocalDB::GetGold(), 220);
     EXPECT_EQ(LocalDB::GetPetChipCount("Hedgehog", Pet), 1);
+}
+
+TEST_F(PassPlay, InSimplifiedChineseItKeepsItsOwnShortWords) {
+    options.settings["language"] = "zh-Hans";
+    Relaunch();
+    LocalDB::SetDayRewardVideoNum(4);
+    Press("BTN_PASS");
+    EXPECT_THAT(Collect(), ElementsAre("天", "个", "天", "x140"));
+    EXPECT_THAT(Driver::TextOf("CloseAdBtn"), HasSubstr("关闭本日广告0/"));
+    Snapshot("pass_zh");
+}
+
+TEST_F(PassPlay, ATranslationWithABadFieldShowsAsWrittenAndTheStepsAreStillPaid) {
+    Press("BTN_PASS");
+    const auto pass = engine::Scenes::FindOfType<UIGataPass>();
+    Press("GataPass/Panel/Close");
+    pass->texts.removeAd = "{0} of {2}";
+    LocalDB::SetDayRewardVideoNum(1);
+    Press("BTN_PASS");
+    EXPECT_THAT(Collect(), ElementsAre("x20"));
+    EXPECT_EQ(pass->removeAdTxt->Text(), "{0} of {2}");
 }
 
 TEST_F(PassPlay, TheWholeTrackLendsOnlyWhatIsNotOwnedAndALastChipBringsThePet) {

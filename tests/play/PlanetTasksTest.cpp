@@ -10,6 +10,7 @@
 #include "tasks/PanelHands.h"
 #include "tasks/PlanetSolvers.h"
 #include "tasks/framework/MissionTrigger.h"
+#include "tasks/sabotage/SabotageWatch_Use.h"
 #include "ui/kit/Palette.h"
 
 namespace {
@@ -242,6 +243,22 @@ TEST_F(PlanetTasks, TheSwitchboardShowsTheServersSwitchesAndEndsTheBlackout) {
     SolvePlanetPanel(driver, kPower);
     EXPECT_FALSE(IsOpen(kPower) || Game().NO_ELECTRIC);
     EXPECT_EQ(Game().VIEW_DISTANCE_FACTOR, 1);
+}
+
+TEST_F(PlanetTasks, ADucksConsoleReadsAsWrittenAndItsBlackoutHoldsForItToo) {
+    Land(kDuck);
+    for (int task = 0; task < SabotageWatch_Use::kButtons; ++task)
+        BotSends(kDuckSeat, Packet(BrocastType::SyncFinishTask).Write(MissionType{100 + task}));
+    driver.Click("BtnDestroy");
+    driver.Run(0.4);
+    Snapshot("planet-console");
+    const std::array labels{"发动机", "灯光", "门控", "火灾"};
+    for (int button = 0; button < SabotageWatch_Use::kButtons; ++button)
+        EXPECT_THAT(Driver::TextOf(fmt::format("BtnSabotage{}", button)), testing::HasSubstr(labels[button]));
+    Close();
+
+    BotSabotages(kPower);
+    EXPECT_TRUE(Game().NO_ELECTRIC) << "also on a duck's client";
 }
 
 TEST_F(PlanetTasks, ARariredoBlackoutEndsByItself) {

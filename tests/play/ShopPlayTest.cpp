@@ -1,5 +1,8 @@
 #include "ads/ADMgr.h"
+#include "core/time/LogicTime.h"
 #include "lobby/shop/UIShop.h"
+#include "lobby/shop/Wardrobe.h"
+#include "lobby/suits/SuitProgress.h"
 #include "match/figure/ActorAvatarView.h"
 #include "support/ShopTest.h"
 
@@ -147,6 +150,26 @@ TEST_F(SuitPlay, AnOwnedOrSharedPartCountsOnce) {
     Press("Buccaneer");
     EXPECT_FALSE(Adverts::IsOnScreen());
     EXPECT_EQ(Worn(Hat), "Pirate");
+}
+
+TEST_F(SuitPlay, PartsAloneEarnASuitButGiveNoOtherPart) {
+    const SuitData& buccaneer = *Tables().suitDatas[1];
+    LocalDB::UpdateEquipUnlockState("PirateCoat", Skin, true);
+    LocalDB::SetSuitVideoCount("Buccaneer",
+                               SuitProgress::PriceOf(buccaneer) - Wardrobe::Find("PirateCoat", Skin)->price);
+    Press("BTN_SUIT");
+    EXPECT_FALSE(IsShown("Buccaneer/Lock"));
+    EXPECT_FALSE(Owns("Pirate", Hat));
+    Snapshot("suit_from_parts");
+}
+
+TEST_F(SuitPlay, WhileASuitIsLentAnEarnedOneAlsoTakesVideos) {
+    LocalDB::SetSuitVideoCount("Cook", SuitProgress::PriceOf(*Tables().suitDatas[0]));
+    LocalDB::SetClockTime("Buccaneer", static_cast<int>(Logic::Utils::GetTimestampSeconds()) + 3600);
+    Press("BTN_SUIT");
+    Watch("Cook");
+    EXPECT_EQ(LocalDB::GetRewardVideoCount(), 1);
+    EXPECT_EQ(Worn(Hat) + Worn(Skin), "ChefChefCoat");
 }
 
 TEST(ShopCountdown, ShowsDaysOnlyWhenThereAreAny) {

@@ -79,6 +79,12 @@ TEST_F(WaitingRoomHudTest, TheMasterStartsACustomRoomWhichPaysNothingAndEndsByIt
     Snapshot("room-custom");
     EXPECT_EQ(Driver::TextOf("RoomCode/Code"), RoomCode::FromId(ServerGameConfig::ins.GameRoomID));
     EXPECT_EQ(Driver::TextOf("PlayerCount/Now"), "5");
+    const auto count = Driver::FindShown("PlayerCount/Now")->Get<Label>();
+    EXPECT_EQ(count->GetColor(), Color::White);
+    const MatchType custom = std::exchange(XGlobal::matchType, MatchType::QuickMatch); // Which needs six.
+    MsgFacade::SendMsg(MsgType::OnPlayerJoinRoom);
+    EXPECT_EQ(count->GetColor(), Color::Red);
+    XGlobal::matchType = custom;
 
     driver.Click("InviteFriendIF");
     driver.Type("12x");

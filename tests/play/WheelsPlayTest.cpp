@@ -142,3 +142,16 @@ TEST_F(WheelPlay, TheMissionCardShowsTheDaysCounts) {
     EXPECT_THAT(Driver::TextOf("Mission2"), HasSubstr("3/4"));
     EXPECT_THAT(Driver::TextOf("High"), HasSubstr("60"));
 }
+
+TEST_F(WheelPlay, TheFirstMissionGreysOnlyAtItsGoalAndNoCouponsShowOutsideThePeriods) {
+    Tables().weekendDataBases[0]->Time = "1,2";
+    LocalDB::SetTaskNum(0, 2);
+    LocalDB::SetTaskNum(3, 2);
+    Press("BTN_GOALS");
+    const auto colourOf = [](const char* name) { return Driver::FindShown(name)->Get<Label>()->GetColor(); };
+    EXPECT_EQ(colourOf("Mission0/Name"), Color::White);
+    EXPECT_NE(colourOf("Mission3/Name"), Color::White);
+    EXPECT_NE(colourOf("Mission0/num"), Color::White);
+    EXPECT_EQ(Driver::TextOf("Low") + Driver::TextOf("High"), "");
+    Snapshot("missions_between_periods");
+}

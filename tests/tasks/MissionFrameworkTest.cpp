@@ -68,6 +68,32 @@ TEST_F(MissionFramework, APanelReopenedWhileItSlidesAwayStaysOpen) {
     EXPECT_FALSE(UIManager::Instance->GetTopUI());
 }
 
+TEST_F(MissionFramework, AStationWhoseTaskHasNoPanelOnThisMapOpensNothing) {
+    Deal(E_MapType::Spaceship, CleanDishes);
+    const auto elsewhere = Spawn<MissionTrigger>(MissionType{15}, 0); // A task of the planet.
+    MsgFacade::SendMsg(MsgType::StartMission, elsewhere);
+    RunFor(0.4);
+    EXPECT_FALSE(UIManager::Instance->GetTopUI());
+
+    Open();
+    MsgFacade::SendMsg(MsgType::StartMission, elsewhere);
+    RunFor(0.4);
+    EXPECT_TRUE(IsOpen()) << "the panel that was open";
+    Close();
+    EXPECT_FALSE(UIManager::Instance->GetTopUI());
+}
+
+TEST_F(MissionFramework, ATouchIsTurnedIntoThePlaceOfWhatItTouches) {
+    for (const Vec2& size : {Vec2{1920, 1080}, Vec2{1024, 768}}) {
+        options.screenSize = size;
+        Deal(E_MapType::Spaceship, CleanDishes);
+        Open();
+        const auto& close = *Driver::FindShown("Machine/BtnClose");
+        const Vec2 local = panel->ScreenToUIPos(close.Position());
+        EXPECT_LT(glm::distance(local, close.LocalPosition()), 0.01f) << size.x;
+    }
+}
+
 TEST_F(MissionFramework, ALineFollowsItsTaskFromRoomToRoom) {
     Deal(E_MapType::Spaceship, CleanDishes, 2);
     const auto line = engine::Instantiate(BuildMissionItem, Node(UIManager::Instance->Object()), false);

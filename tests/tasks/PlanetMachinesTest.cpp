@@ -1,7 +1,9 @@
 #include "support/PanelTest.h"
 #include "tasks/PlanetSolvers.h"
+#include "tasks/planet/hold/EngineFuel.h"
 #include "tasks/planet/maze/RepairClimate.h"
 #include "tasks/planet/repair/RadioWaveBehaviour.h"
+#include "tasks/planet/timing/Calibrator.h"
 #include "tasks/planet/turning/RepairWaterPipe.h"
 
 namespace {
@@ -158,6 +160,34 @@ TEST_F(PlanetMachines, OnlyTheCurrentDialsButtonStopsItAndOnlyWhileItPointsUp) {
     driver.Click("BtnStop1");
     RunFor(1);
     EXPECT_FALSE(Driver::FindShown("Contact0")) << "it turned on";
+}
+
+TEST_F(PlanetMachines, StoppedDialsStayStoppedAfterTheLastOne) {
+    Play(35);
+    for (int dial = 0; dial < Calibrator::kDials; ++dial) {
+        const auto contact = fmt::format("Contact{}", dial);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Driver::FindShown(contact)); }, 8));
+        driver.Click(fmt::format("BtnStop{}", dial));
+    }
+    ASSERT_EQ(StepsDone(), 1);
+    Open(); // As when the report was lost.
+    const float angle = panel->Object().FindChild("Machine/Dial2")->LocalAngle();
+    for (int click = 0; click < 40; ++click, RunFor(0.2)) driver.Click("BtnStop2");
+    EXPECT_EQ(panel->Object().FindChild("Machine/Dial2")->LocalAngle(), angle);
+    EXPECT_EQ(StepsDone(), 1);
+}
+
+TEST_F(PlanetMachines, NoPressLandsWhileAFullCanSettles) {
+    Play(26, 2);
+    const auto& fuel = dynamic_cast<EngineFuel&>(*panel);
+    driver.Press(PointOf("BtnPump"));
+    ASSERT_TRUE(RunUntil([&] { return fuel.capacitys[0]->Fill() >= 1; }, 5));
+    driver.Release();
+    driver.Press(PointOf("BtnPump"));
+    RunFor(0.3);
+    driver.Release();
+    ASSERT_EQ(StepsDone(), 1);
+    EXPECT_EQ(fuel.capacitys[1]->Fill(), 0) << "nothing was poured into the engine";
 }
 
 TEST_F(PlanetMachines, TheReaderSaysWhatWasWrongWithASwipe) {

@@ -1,5 +1,6 @@
 #include "support/PanelTest.h"
 #include "tasks/SpaceshipSolvers.h"
+#include "tasks/sabotage/FirePanels.h"
 
 namespace {
 
@@ -85,6 +86,24 @@ TEST_F(SpaceshipRules, AClogDroppedInThePuddleStaysOnThePointer) {
     EXPECT_TRUE(Driver::FindShown("Garbage0"));
     driver.Drag(drain - 300.0f * unit, drain - 210.0f * unit);
     EXPECT_FALSE(Driver::FindShown("Garbage0"));
+}
+
+TEST_F(SpaceshipRules, AFireSprayedAgainWhileItDiesIsOutOnlyWhenItIsGone) {
+    Play(MissionType::FixFireCafeteria);
+    auto& fires = dynamic_cast<FirePanel&>(*panel);
+    const SceneObject& flame = *fires.fireScale[0];
+    driver.Press(PointOf("Extinguisher"));
+    fires.OnFireEnter(0);
+    RunFor(0.5);
+    const float dying = flame.LocalScale().x;
+    fires.OnFireEnter(0); // The spray wanders off the flame and back.
+    RunFor(0.05);
+    EXPECT_LT(flame.LocalScale().x, dying) << "it goes on dying";
+    RunFor(0.5);
+    EXPECT_EQ(flame.LocalScale().x, 0);
+    RunFor(0.6);
+    EXPECT_EQ(flame.LocalScale().x, 0) << "out for good";
+    driver.Release();
 }
 
 TEST_F(SpaceshipRules, TheTelevisionCanBeTunedAtEveryOpening) {

@@ -1,5 +1,6 @@
 #include "ads/ADMgr.h"
 #include "ads/ADMgrListener.h"
+#include "ads/AdMgrHelper.h"
 #include "ads/adapters/CADManager.h"
 #include "engine/base/Log.h"
 #include "platform/adverts/AdvertSlots.h"
@@ -19,7 +20,7 @@ void CADManagerBase::Listen(Component& self) {
     hear(messages.completed, [this] { OnCompleted(); });
     hear(messages.skipped, [this] { OnSkipped(); });
     hear(messages.closed, [this] { OnClosed(); });
-    hear(messages.showFailed, [] {});
+    hear(messages.showFailed, [this] { AdMgrHelper::HandleShowFailed(SDKType()); });
     hear(messages.initResult, [this](const std::string& text) { OnInitResult(text); });
 }
 

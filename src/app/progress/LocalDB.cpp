@@ -2,6 +2,7 @@
 
 #include "ads/Reporter.h"
 #include "app/global/XGlobal.h"
+#include "engine/base/Checked.h"
 #include "ui/language/LanguageManager.h"
 
 using namespace ProgressKeys;
@@ -9,7 +10,7 @@ using namespace ProgressKeys;
 namespace {
 
 bool PayTowards(const ProgressKey<int>& counter, const BaseEquipmentData& item, EquipType type, int count) {
-    const int total = counter.Get(item.name, type) + count;
+    const int total = engine::Saturated(int64_t{counter.Get(item.name, type)} + count);
     counter.Set(total, item.name, type);
     if (total < item.price) return false;
     LocalDB::UpdateEquipUnlockState(item.name, type, true);

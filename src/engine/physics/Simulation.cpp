@@ -136,6 +136,10 @@ void Simulation::Reshape(Collider& collider) {
     state_->synced = false;
 }
 
+void Simulation::Rehome(SceneObject& root) {
+    for (const auto& collider : root.GetAllInChildren<Collider>()) Reshape(*collider);
+}
+
 void Simulation::SetLayersMeet(int layer, int otherLayer, bool meet) {
     Physics::Mask& row = state_->ignored.at(layer);
     Physics::Mask& column = state_->ignored.at(otherLayer);

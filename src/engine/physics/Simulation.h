@@ -32,6 +32,8 @@ public:
     void Remove(Collider& collider);
     void Reshape(Collider& collider);
     void SetLayersMeet(int layer, int otherLayer, bool meet);
+    /// The colliders under `root` find their world again, as when a panel's own world is given to them late.
+    void Rehome(SceneObject& root);
     /// Takes over what the game has added, changed or moved.
     void Sync();
 

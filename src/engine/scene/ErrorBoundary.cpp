@@ -31,6 +31,11 @@ void ErrorBoundary::ReportCurrent(std::string_view where, const std::type_info* 
     Log::Error("Caught in {}{}: {}", where, who ? " of " + TypeName(*who) : "", DescribeCurrent());
 }
 
+void ErrorBoundary::Report(std::string_view where, std::string_view what) {
+    ++caught;
+    Log::Error("Caught in {}: {}", where, what);
+}
+
 int ErrorBoundary::Count() {
     return caught;
 }

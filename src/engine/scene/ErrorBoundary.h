@@ -13,6 +13,8 @@ namespace ErrorBoundary {
 
 /// Logs and counts the exception being handled. `who` is the type whose code ran, if known.
 void ReportCurrent(std::string_view where, const std::type_info* who = nullptr);
+/// Logs and counts a fault found without an exception, such as a name that nothing answers to.
+void Report(std::string_view where, std::string_view what);
 int Count();
 
 } // namespace ErrorBoundary

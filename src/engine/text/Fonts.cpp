@@ -131,8 +131,10 @@ int Revision() {
     return revision;
 }
 
-const GlyphShape& ShapeOf(char32_t character, bool bold) {
-    return Library().ShapeOf(family, bold, latin ? WithLatinQuotes(character) : character);
+const GlyphShape& ShapeOf(char32_t character, bool bold, std::string_view language) {
+    const bool inLatin = language.empty() ? latin : language == "en";
+    return Library().ShapeOf(language.empty() ? family : FamilyFor(language), bold,
+                             inLatin ? WithLatinQuotes(character) : character);
 }
 
 GlyphBitmap Rasterise(const GlyphShape& shape, int pixelsPerEm) {

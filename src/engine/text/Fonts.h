@@ -32,8 +32,9 @@ void SetLanguage(std::string_view language);
 /// Changes whenever earlier layouts have gone stale.
 int Revision();
 
-/// From the language's face, or else from any face that has the character. The shape lasts for the process.
-const GlyphShape& ShapeOf(char32_t character, bool bold);
+/// From the face of `language`, else of the language set, or else from any face that has the character. The shape
+/// lasts for the process.
+const GlyphShape& ShapeOf(char32_t character, bool bold, std::string_view language = {});
 GlyphBitmap Rasterise(const GlyphShape& shape, int pixelsPerEm);
 
 } // namespace Fonts

@@ -27,7 +27,7 @@ std::vector<Glyph> ReadGlyphs(std::string_view text, const TextStyle& style) {
         glyph.color = styled.color ? styled.color->WithAlpha(styled.color->a * style.color.a) : style.color;
         const char32_t drawn = styled.character == U'\t' ? U' ' : styled.character;
         if (!IsInvisible(drawn)) {
-            glyph.shape = &Fonts::ShapeOf(drawn, style.bold || styled.bold);
+            glyph.shape = &Fonts::ShapeOf(drawn, style.bold || styled.bold, style.font);
             glyph.advance = glyph.shape->advance;
         }
         glyphs.push_back(glyph);

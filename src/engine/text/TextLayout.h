@@ -30,6 +30,8 @@ struct TextStyle {
     bool wrap = false;
     bool markup = false;
     float lineSpacing = 1;
+    /// The language whose face draws it, as `Fonts::SetLanguage` takes it; empty follows that.
+    std::string_view font;
 
     bool operator==(const TextStyle&) const = default;
 };

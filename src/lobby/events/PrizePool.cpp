@@ -90,7 +90,9 @@ std::optional<int> PrizePool::GetReward() const {
     const std::vector<int> chances = ListIntegers(ConfigDyncmicClient::ins.DrawProbability);
     const int draws = LocalDB::GetLotterNum(sign);
     const int petChance = HasIndex(chances, draws) ? chances[draws] : 0;
-    if (petChance >= Random().Range(1, Rewards::kCertain + 1) && !pets.empty()) return pets.front();
+    const bool petDrawn = petChance >= Random().Range(1, Rewards::kCertain + 1);
+    // When only pets are left, a failed roll gives one anyway: a page never refuses a draw while a prize is left.
+    if (!pets.empty() && (petDrawn || others.empty())) return pets.front();
     if (others.empty()) return std::nullopt;
     return Random().Pick(others);
 }

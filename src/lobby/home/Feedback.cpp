@@ -62,9 +62,10 @@ void Feedback::SendWaiting() {
     }
 }
 
-void Feedback::SendOrKeep() const {
-    if (SendFeedback(*this)) return;
+bool Feedback::SendOrKeep() const {
+    if (SendFeedback(*this)) return true;
     std::vector<Feedback> waiting = Waiting();
     waiting.push_back(*this);
     Store(waiting);
+    return false;
 }

@@ -12,7 +12,8 @@ struct Feedback {
     /// Newest first, for as long as the gate can be reached.
     static void SendWaiting();
 
-    void SendOrKeep() const;
+    /// False when it was kept for later.
+    bool SendOrKeep() const;
 
     std::string contact;
     std::string content;

@@ -136,8 +136,8 @@ void UIGameLogin::OnClickSendFeedback() {
     if (feedbackContact->Text().empty()) return TipContent::Notice("联系方式不能为空(,,#ﾟДﾟ) ");
     if (feedbackContent->Text().empty()) return TipContent::Notice("信息内容不能为空(｡ŏ_ŏ)");
     OnClickCloseFeedback();
-    Feedback::FromThisDevice(feedbackContact->Text(), feedbackContent->Text()).SendOrKeep();
-    TipContent::Notice("发送成功，感谢您的宝贵意见( ˘ ³˘)");
+    const bool sent = Feedback::FromThisDevice(feedbackContact->Text(), feedbackContent->Text()).SendOrKeep();
+    TipContent::Notice(sent ? "发送成功，感谢您的宝贵意见( ˘ ³˘)" : "暂时无法发送，下次匹配时会自动发出");
 }
 
 void UIGameLogin::Awake() {

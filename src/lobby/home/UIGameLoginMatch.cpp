@@ -24,13 +24,12 @@ constexpr int kPatience = 30;
 
 void UIGameLogin::OnClickStartMatch(std::string_view mode) {
     if (mode == "MatchRariredo") return QuicklyMatchStart();
-    if (mode != "Classic" && mode != "Rariredo") return;
-
-    const bool classic = mode == "Classic";
-    if (!isMatching) XGlobal::gameMode = classic ? GameMode::Classic : GameMode::Rariredo;
-    if (classic) {
+    // The mode follows the button even during a search; the search itself keeps the mode it was sent with.
+    if (mode == "Classic") {
+        XGlobal::gameMode = GameMode::Classic;
         TrafficPermitMatch();
-    } else {
+    } else if (mode == "Rariredo") {
+        XGlobal::gameMode = GameMode::Rariredo;
         RariredoMatch();
     }
 }
@@ -40,7 +39,7 @@ bool UIGameLogin::HasPass() {
 }
 
 void UIGameLogin::TrafficPermitMatch() {
-    if (!HasPass() || isMatching) return QuicklyMatchStart(); // During a search this cancels it.
+    if (!HasPass()) return QuicklyMatchStart(); // During a search this cancels it.
     action = {this, &UIGameLogin::QuicklyMatchStart};
     UIManager::Instance->ShowUI(UiType::Screen, "GataPass");
 }

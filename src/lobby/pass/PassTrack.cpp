@@ -10,7 +10,6 @@
 #include "app/progress/LocalDB.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
-#include "lobby/LobbyTexts.h"
 #include "lobby/activity/BaseActivity.h"
 #include "lobby/shop/Rewards.h"
 
@@ -36,13 +35,10 @@ void LendSuit(const SuitData& suit) {
     if (!LocalDB::GetEquipUnlockState(suit.SuitSkin, EquipType::Skin)) LocalDB::SetClockTime(suit.SuitSkin, end);
 }
 
-void Give(const PassTrack::Prize& prize) {
+void Give(const PassTrack::Prize& prize, const PassTexts& texts) {
     if (!prize.item && !prize.suit) return;
-    BaseActivity::getRewardQueue.emplace(prize.Icon(), LobbyTexts::kOneDay.Get());
-    if (prize.IsPet()) {
-        const std::string chip = LobbyTexts::kOnePiece.Get() + LobbyTexts::kChip.Get();
-        BaseActivity::getRewardQueue.emplace(prize.Icon(), chip);
-    }
+    BaseActivity::getRewardQueue.emplace(prize.Icon(), texts.day);
+    if (prize.IsPet()) BaseActivity::getRewardQueue.emplace(prize.Icon(), texts.one);
 
     if (prize.suit) return LendSuit(*prize.suit);
     if (LocalDB::GetEquipUnlockState(prize.item->name, prize.type)) return;
@@ -78,14 +74,14 @@ int PassTrack::StepsReached() {
     return std::clamp(LocalDB::GetDayRewardVideoNum(), 0, kSteps);
 }
 
-int PassTrack::ClaimReachedSteps() const {
+int PassTrack::ClaimReachedSteps(const PassTexts& texts) const {
     int gold = 0;
     for (int step = StepsReached() - 1; step >= 0; --step) {
         if (LocalDB::GetRewardSign(step)) continue;
         LocalDB::SetRewardSign(step, true);
         Reporter::Event(fmt::format("Pass{:02}", step + 1));
         gold += steps_[step].gold;
-        Give(steps_[step].prize);
+        Give(steps_[step].prize, texts);
     }
     if (gold == 0) return 0;
     BaseActivity::getRewardQueue.emplace(Resources::LoadSprite("shop/fittings/coins"), fmt::format("x{}", gold));

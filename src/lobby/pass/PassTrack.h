@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources/Sprite.h"
+#include "lobby/pass/PassTexts.h"
 #include "lobby/shop/Wardrobe.h"
 
 /// The day's ten steps of one row of the pass table. Each rewarded video of the day reaches one step.
@@ -33,8 +34,8 @@ public:
 
     const std::vector<Step>& Steps() const { return steps_; }
     /// Pays every step that is reached and unclaimed, and queues what the reward pop-up should show: the highest step
-    /// first and the gold last. Answers that gold.
-    int ClaimReachedSteps() const;
+    /// first and the gold last, captioned with `texts`. Answers that gold.
+    int ClaimReachedSteps(const PassTexts& texts) const;
 
 private:
     PassTrack(const std::string& gold, const std::string& rewards);

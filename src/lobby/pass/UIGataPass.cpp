@@ -6,10 +6,11 @@
 #include "app/progress/LocalDB.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
-#include "lobby/LobbyTexts.h"
 #include "lobby/activity/ReceivePanel.h"
 #include "lobby/shop/Rewards.h"
 #include "ui/kit/Node.h"
+#include "ui/language/LanguageConfig.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/screens/UIManager.h"
 
 using namespace engine;
@@ -20,18 +21,19 @@ namespace {
 constexpr int kPetSteps[] = {3, 9};
 constexpr int kLongestSearchSeconds = 32;
 
-void ShowChips(const UIGataPass::ChipMeter& meter, const Wardrobe::Item& pet) {
+void ShowChips(const UIGataPass::ChipMeter& meter, const Wardrobe::Item& pet, const std::string& chip) {
     if (!pet) return;
     const bool owned = LocalDB::GetEquipUnlockState(pet->name, EquipType::Pet);
     const int chips = owned ? pet->price : LocalDB::GetPetChipCount(pet->name, EquipType::Pet);
     meter.pet->SetSprite(pet->LoadIcon());
     meter.fill->SetFill(pet->price > 0 ? static_cast<float>(chips) / static_cast<float>(pet->price) : 1);
-    meter.text->SetText(fmt::format("<color=#FFFF00>{}</color>/{}{}", chips, pet->price, LobbyTexts::kChip.Get()));
+    meter.text->SetText(fmt::format("<color=#FFFF00>{}</color>/{}{}", chips, pet->price, chip));
 }
 
 } // namespace
 
 void UIGataPass::OnEnable() {
+    texts.Follow(LanguageManager::Current());
     if (!track_) Init();
     ShowMatchButton();
     SliderValueChangeCheck();
@@ -57,7 +59,7 @@ void UIGataPass::OnClick(bool isCloseAD) {
 void UIGataPass::SliderValueChangeCheck() {
     ShowAdCounts();
     if (!track_) return;
-    const int gold = track_->ClaimReachedSteps();
+    const int gold = track_->ClaimReachedSteps(texts);
     ShowTrack();
     if (gold != 0) ReceivePanel::ShowQueued();
 }
@@ -70,16 +72,16 @@ void UIGataPass::ShowTrack() {
     Tween::Fill(slider, Clamp01(fill), 0.5f);
 
     for (int i = 0; i < PassTrack::kSteps; ++i) claimedMarks_[i]->SetActive(LocalDB::GetRewardSign(i));
-    for (size_t i = 0; i < chipMeters.size(); ++i) ShowChips(chipMeters[i], track_->Steps()[kPetSteps[i]].prize.item);
+    for (size_t i = 0; i < chipMeters.size(); ++i)
+        ShowChips(chipMeters[i], track_->Steps()[kPetSteps[i]].prize.item, texts.chip);
 }
 
 void UIGataPass::ShowAdCounts() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
     const int closedToday = LocalDB::GetDayCloseAD();
-    closeAdTxt->SetText(fmt::format("{}{}/{}", LobbyTexts::kCloseTodayAD.Get(), closedToday, config.CloseADPrice));
+    closeAdTxt->SetText(fmt::format("{}{}/{}", texts.closeTodayAD, closedToday, config.CloseADPrice));
     closeAdBtn->SetInteractable(closedToday < config.CloseADPrice);
-    removeAdTxt->SetText(
-        fmt::format(fmt::runtime(LobbyTexts::kRemoveAd.Get()), LocalDB::GetRewardVideoCount(), config.CloseADNumber));
+    removeAdTxt->SetText(LanguageConfig::FillIn(texts.removeAd, LocalDB::GetRewardVideoCount(), config.CloseADNumber));
 }
 
 void UIGataPass::OnClickMatch() {
@@ -100,7 +102,7 @@ void UIGataPass::UpdateCountDown() {
 
 void UIGataPass::ShowMatchButton() {
     matchBtn->Object().SetActive(static_cast<bool>(action)); // After a match the end screen has its own.
-    matchTxt->SetText(isMatch ? LobbyTexts::Searching(time) : LobbyTexts::kStartMatch.Get());
+    matchTxt->SetText(isMatch ? texts.Searching(time) : texts.startMatch);
 }
 
 void UIGataPass::OnClickOpen(const std::string& name) {
@@ -108,6 +110,6 @@ void UIGataPass::OnClickOpen(const std::string& name) {
 }
 
 void UIGataPass::CloseOnClick() {
-    if (isMatch) return MsgFacade::SendMsg(MsgType::ShowTip, LobbyTexts::kCancelMatching.Get());
+    if (isMatch) return MsgFacade::SendMsg(MsgType::ShowTip, texts.cancelMatching);
     BaseActivity::OnBack();
 }

@@ -23,6 +23,7 @@ public:
     std::array<ChipMeter, 2> chipMeters;
     Ref<Button> closeAdBtn, matchBtn;
     Ref<Label> closeAdTxt, removeAdTxt, matchTxt;
+    PassTexts texts;
 
     void OnClick(bool isCloseAD);
     void OnClickMatch();

@@ -17,6 +17,7 @@ namespace {
 
 /// The list has been arranged by then.
 constexpr float kCentringDelay = 0.01f;
+constexpr float kCentringSeconds = 0.001f;
 
 /// Bit i is set when a player in the room has colour i.
 int ColorsInRoom() {
@@ -106,12 +107,18 @@ void UIShop::Location() {
     if (curSelectItem) CenterOnItem(*curSelectItem->Object().Get<UiRect>());
 }
 
-// Brings the entry's row to the top of the view, as far as the list can scroll.
+// Brings the top of the entry to the top of the view, as far as the list can scroll.
 void UIShop::CenterOnItem(const UiRect& target) {
-    const Rect content = scrollRect->content->ScreenBounds();
-    const float hidden = content.Size().y - scrollRect->Object().Get<UiRect>()->ScreenBounds().Size().y;
-    if (hidden <= 0) return;
-    scrollRect->SetNormalisedPosition({0, Clamp01(1 - (content.max.y - target.ScreenBounds().max.y) / hidden)});
+    const auto topMiddle = [](const Rect& rect) { return Vec2{(rect.min.x + rect.max.x) / 2, rect.max.y}; };
+    const Rect view = scrollRect->Object().Get<UiRect>()->ScreenBounds();
+    const Vec2 step = topMiddle(view) - topMiddle(target.ScreenBounds());
+    const Vec2 hidden = scrollRect->content->ScreenBounds().Size() - view.Size();
+    Vec2 to = scrollRect->NormalisedPosition();
+    for (const int axis : {0, 1}) {
+        if (hidden[axis] > 0) to[axis] = Clamp01(to[axis] - step[axis] / hidden[axis]); // Else it all fits.
+    }
+    Tween::Property(scrollRect, &ScrollView::NormalisedPosition, &ScrollView::SetNormalisedPosition, to,
+                    kCentringSeconds);
 }
 
 // An item that may not be worn is only tried on the figure.

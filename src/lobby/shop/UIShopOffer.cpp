@@ -87,7 +87,12 @@ void UIShop::UpdateItemPanel() {
     const bool open = !Wardrobe::IsKept(item, curSelectType);
     const int chips = item.priceType == PriceType::Chip ? LocalDB::GetPetChipCount(item.name, curSelectType) : 0;
     const bool inLobby = XGlobal::gameState == GameState::GameLogin;
-    videoBtn->SetActive(item.priceType == PriceType::Video && open && inLobby);
+    // In a match the scene decides whether videos are offered.
+    if (item.priceType != PriceType::Video) {
+        videoBtn->SetActive(false);
+    } else if (inLobby) {
+        videoBtn->SetActive(open);
+    }
     goldBtn->SetActive(item.priceType == PriceType::Gold && open);
     getPetChipBtn->SetActive(item.priceType == PriceType::Chip && (!curSelectItem->unlockState || chips != item.price));
     getTimeBtn->SetInteractable(open);

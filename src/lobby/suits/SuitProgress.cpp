@@ -80,9 +80,7 @@ void CountOwnedParts(const SuitData& suit) {
         Pay(suit, Wardrobe::Find(part.name, part.type)->price);
         LocalDB::SetSelectSuitSingle(suit, part.slot, 1);
     }
-    if (!IsEarned(suit)) return;
-    UnlockEquip(suit);
-    if (IsOnTrial(suit)) EndTrial();
+    if (IsEarned(suit) && IsOnTrial(suit)) EndTrial();
 }
 
 void CountVideo(const SuitData& suit) {
@@ -96,7 +94,9 @@ void CountVideo(const SuitData& suit) {
     Wear(suit);
     UnlockEquip(suit);
     for (const auto& other : XGlobal::Instance->suitDatas) {
-        if (!IsEarned(*other) && ShareAPart(suit, *other)) CountOwnedParts(*other);
+        if (IsEarned(*other) || !ShareAPart(suit, *other)) continue;
+        CountOwnedParts(*other);
+        if (IsEarned(*other)) UnlockEquip(*other);
     }
 }
 

@@ -53,7 +53,10 @@ void UISuit::OnEnable() {
 
     const auto timed =
         std::find_if(suitItems.rbegin(), suitItems.rend(), [](auto& item) { return SecondsLeft(item) > 0; });
-    if (timed != suitItems.rend()) StartRoutine(UpdateRemainTime(*timed));
+    if (timed != suitItems.rend()) {
+        trySuitID = (*timed)->suitData->Id;
+        StartRoutine(UpdateRemainTime(*timed));
+    }
     AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableSuitAD);
 }
 
@@ -76,7 +79,12 @@ void UISuit::Select(Ref<SuitItem> item) {
 void UISuit::HandleSuitSelect(Ref<SuitItem> item) {
     Select(item);
     if (item->isUnlock || SuitProgress::IsOnTrial(*item->suitData)) SuitProgress::Wear(*item->suitData);
-    if (!item->isUnlock) ReceiveSuit();
+    // While a lent suit's clock runs, a video is offered for earned suits too, and counts toward them.
+    if (!item->isUnlock || IsLending()) ReceiveSuit();
+}
+
+bool UISuit::IsLending() const {
+    return HasIndex(suitItems, trySuitID) && SecondsLeft(suitItems[trySuitID]) > 0;
 }
 
 void UISuit::ReceiveSuit() {

@@ -23,6 +23,8 @@ private:
     void Select(Ref<SuitItem> item);
     void HandleSuitSelect(Ref<SuitItem> item);
     void ReceiveSuit();
+    /// The suit on a timed grant, found at the last opening, still has time.
+    bool IsLending() const;
     void ShowProgress(Ref<SuitItem> item);
     void ScroAddLis();
     void HandDisplay();
@@ -30,6 +32,7 @@ private:
 
     std::vector<Ref<SuitItem>> suitItems; ///< In the table's order.
     Ref<SuitItem> curSelectItem;
+    int trySuitID = 0; ///< The `Id` of the suit found on a timed grant, which is also its position.
 };
 
 Ref<UISuit> BuildSuitScreen(Node parent);

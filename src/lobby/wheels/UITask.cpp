@@ -16,10 +16,13 @@ constexpr const char* kMissionNames[DailyMissions::kCount] = {"每日登录游�
                                                               "做更多的任务"};
 constexpr Color kOpenSign{1, 0.6f, 0};
 
-void ShowMission(const UITask::MissionRow& row, int count, int need) {
+void ShowMission(const UITask::MissionRow& row, int index, int count, int need) {
     const bool done = count >= need;
     row.num->SetText(fmt::format("{}/{}", count, need));
-    for (const auto& label : {row.name, row.num}) label->SetColor(done ? Palette::Steel : Color::White);
+    row.num->SetColor(done ? Palette::Steel : Color::White);
+    // The first mission's name greys only at exactly its goal.
+    const bool nameDone = index == 0 ? count == need : done;
+    row.name->SetColor(nameDone ? Palette::Steel : Color::White);
     row.sign->SetColor(done ? Color::White : kOpenSign);
     row.check->SetActive(done);
 }
@@ -47,7 +50,7 @@ void UITask::Start() {
     const std::vector<int> taskNeedNum = DailyMissions::Goals();
     for (int i = 0; i < Count(missions); ++i) {
         missions[i].num->Object().Parent()->SetActive(HasIndex(taskNeedNum, i));
-        if (HasIndex(taskNeedNum, i)) ShowMission(missions[i], DailyMissions::Progress(i), taskNeedNum[i]);
+        if (HasIndex(taskNeedNum, i)) ShowMission(missions[i], i, DailyMissions::Progress(i), taskNeedNum[i]);
     }
     const auto done = static_cast<float>(DailyMissions::DoneCount());
     slider->SetFill(taskNeedNum.empty() ? 0 : done / static_cast<float>(taskNeedNum.size()));
@@ -55,9 +58,10 @@ void UITask::Start() {
 }
 
 void UITask::ShowCoupons() {
-    const auto& periods = XGlobal::Instance->weekendDataBases;
-    if (periods.empty()) return;
-    std::vector<std::string> coupons = ListEntries(periods.at(OnWeekendActivity().activityPond)->Coupon);
+    const ActivityData running = OnWeekendActivity();
+    std::vector<std::string> coupons;
+    if (running.activitySwitchOn)
+        coupons = ListEntries(XGlobal::Instance->weekendDataBases.at(running.activityPond)->Coupon);
     coupons.resize(2);
     lowTxt->SetText(coupons[0]);
     hightTxt->SetText(coupons[1]);

@@ -39,8 +39,10 @@ Routine UIMenuPlayerInfo::ShowOnceLoggedIn() {
 
     const RoleData& me = PlayerDataManager::ins->roleData;
     if (me.Name.empty() || PlayerDataManager::IsPlaceholderName(me.Name)) {
+        // A stored placeholder is no chosen name either.
         const std::string stored = ProgressKeys::kPlayerName.Get();
-        SavePlayerName(stored.empty() ? RandomNames::DrawTrimmed() : stored);
+        const bool none = stored.empty() || PlayerDataManager::IsPlaceholderName(stored);
+        SavePlayerName(none ? RandomNames::DrawTrimmed() : stored);
     } else {
         profile->nameInput->SetText(me.Name);
         OwnProfile::TellLobby(me.Name);

@@ -14,7 +14,8 @@ constexpr float kInputHeight = 72;
 
 Ref<EmojiText> BuildEmojiText(Node parent, std::string name, const Place& place, float size, Color color) {
     const auto text = parent.Group(std::move(name), place).Add<EmojiText>();
-    text->style = {.size = size, .minSize = size / 2, .bold = true, .horizontal = engine::HorizontalAlign::Left};
+    text->style = {
+        .size = size, .minSize = size / 2, .bold = true, .horizontal = engine::HorizontalAlign::Left, .markup = true};
     text->SetColor(color);
     return text;
 }
@@ -25,7 +26,6 @@ void BuildBar(Node menu, const Chat& chat) {
     chat->chatObj = bar.Image("Icon", "icons/chat", {Anchor::Left, {8, 0}, {42, 42}});
     chat->chatTypeName = bar.Label("Channel", {Anchor::Left, {52, 0}, {62, 30}}, {.size = 18, .color = Palette::Teal});
     chat->chatMsg = BuildEmojiText(bar, "Line", Place::Filling({120, 4, 14, 4}), 21, Palette::Cream);
-    chat->chatMsg->style.markup = true;
 
     const Node badge = bar.Image("Unread", "kit/badge", {Anchor::TopLeft, {30, 14}, {32, 32}}).Hidden();
     chat->chatCount = badge.Label("Count", Place::Filling(3), {.size = 18, .outlined = true});
@@ -152,7 +152,8 @@ Ref<UIChatListItem> BuildChatLine(Node list, bool own) {
 Ref<UIChatFriendListItem> BuildChatFriend(Node list, Ref<UIMenuChat> chat) {
     const auto row = list.PictureButton("Partner", "kit/row", {.size = {214, 76}});
     const auto item = row.Add<UIChatFriendListItem>();
-    row.OnClick(chat, [chat, item] { chat->SetFriendSelect(item); });
+    item->chat = chat;
+    row.OnClick(item, &UIChatFriendListItem::OnClickItem);
     item->bg = row.Object().Get<Image>();
     item->usualBG = item->bg->GetSprite();
     item->selectedBG = engine::Resources::LoadSprite("kit/cell_selected");

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/base/Log.h"
+#include "engine/text/Markup.h"
 #include "engine/widgets/Image.h"
 #include "protocol/Social.pb.h"
 #include "social/cards/UIMenuOtherPlayerCard.h"
 #include "social/chat/EmojiText.h"
+#include "social/chat/UIMenuChat.h"
 #include "social/menus/UIManager.h"
 #include "social/widgets/PresenceText.h"
 
@@ -29,8 +32,9 @@ void UIChatListItem::Init(std::shared_ptr<ChatData> line, float listWidth) {
     chatData = std::move(line);
     icon->SetSprite(ZORP::UIManager::Instance()->Head(chatData->friendData->avatarid()));
     playerName->SetText(chatData->friendData->name());
-    msg->style.markup = IsInvitation(*chatData);
-    msg->SetMessage(chatData->msg);
+    // The game writes the invitations; a player's own tags show as typed.
+    msg->style.markup = true;
+    msg->SetMessage(IsInvitation(*chatData) ? chatData->msg : engine::EscapeMarkup(chatData->msg));
     btn->SetActive(IsInvitation(*chatData));
     SizeBubble(listWidth);
 }
@@ -57,6 +61,11 @@ void UIChatFriendListItem::Init(std::shared_ptr<C_FriendData> player) {
     RefreshItem();
     SetRedPoint(false);
     SetSelect(false);
+}
+
+void UIChatFriendListItem::OnClickItem() {
+    engine::Log::Info("Chat partner {}", friendData->accountid());
+    chat->SetFriendSelect(this);
 }
 
 void UIChatFriendListItem::RefreshItem() {

@@ -8,6 +8,7 @@
 
 class EmojiText;
 class PresenceText;
+class UIMenuChat;
 
 /// True for a world line that invites into a room. Its text is the game's own markup; all others are literal.
 bool IsInvitation(const ChatData& line);
@@ -42,8 +43,11 @@ public:
     engine::SpritePtr usualBG, selectedBG;
     /// Shared with the player's lists, which keep its state current.
     std::shared_ptr<C_FriendData> friendData;
+    Ref<UIMenuChat> chat;
 
     void Init(std::shared_ptr<C_FriendData> player);
+    /// Chooses this partner in the panel.
+    void OnClickItem();
     void RefreshItem();
     void SetRedPoint(bool isVisible) { redPoint->SetActive(isVisible); }
     void SetSelect(bool isSelect);

@@ -73,14 +73,23 @@ float EmojiText::preferredWidth() const {
     return MeasureText(Text(), style).x;
 }
 
+Rect EmojiText::PictureOver(const Rect& glyph) {
+    const Vec2 size = glyph.Size();
+    const float side = 2 * size.x * ICON_SCALE_OF_DOUBLE_SYMBOLE;
+    const float dx = side * 0.3f, dy = (side - size.y) / 2;
+    return {{glyph.min.x + dx, glyph.min.y - dy}, {glyph.min.x + dx + side, glyph.max.y + dy}};
+}
+
+// Without markup the codes stay as their placeholders.
 void EmojiText::ModifyGlyphs(TextLayout& layout) {
     pictures_.clear();
+    if (!style.markup) return;
     for (const Glyph& glyph : layout.glyphs) {
         const auto found = emoji_.find(glyph.offset);
         if (found == emoji_.end()) continue;
-        const Vec2 centre{glyph.pen.x + glyph.advance, (glyph.quad.min.y + glyph.quad.max.y) / 2};
-        const Vec2 half(glyph.advance * ICON_SCALE_OF_DOUBLE_SYMBOLE);
-        pictures_.push_back({{centre - half, centre + half}, found->second});
+        // The glyph's box: its advance across, its ink up and down.
+        const Rect box{{glyph.pen.x, glyph.quad.min.y}, {glyph.pen.x + glyph.advance, glyph.quad.max.y}};
+        pictures_.push_back({PictureOver(box), found->second});
     }
     std::erase_if(layout.glyphs, [&](const Glyph& glyph) {
         return emoji_.contains(glyph.offset) || emoji_.contains(glyph.offset - 1);

@@ -10,7 +10,7 @@
 #include "engine/widgets/Label.h"
 
 /// A label that draws each emoji code, such as "[1]", as a picture. The text is laid out with "XX" in place of every
-/// code, and a code that the table lacks stays that.
+/// code, and a code that the table lacks stays that. So does every code while `style.markup` is off.
 class EmojiText : public Label {
 public:
     /// A square cell of the atlas, from its lower left corner, in fractions of the atlas.
@@ -30,6 +30,11 @@ public:
     void SetMessage(std::string_view message);
     /// On a single line.
     float preferredWidth() const;
+    /// Where the picture stands that replaces two placeholders, from the box of the first: a square of 0.7 of their
+    /// width, a little right of the box's left edge and centred on its height.
+    static engine::Rect PictureOver(const engine::Rect& glyph);
+    /// Those of the last layout.
+    int PictureCount() const { return static_cast<int>(pictures_.size()); }
 
     void Draw(engine::Painter& painter, Color inherited) override;
 

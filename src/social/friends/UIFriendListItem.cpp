@@ -20,7 +20,9 @@ namespace {
 
 enum ButtonState { kInert, kOffered, kUndo };
 
-constexpr auto Text = &LanguageManager::GetLanguageText;
+std::string Text(int id, std::string_view normal) {
+    return LanguageManager::GetLanguageText(id, normal);
+}
 
 constexpr std::pair<int, std::string_view> kTitlesFromLikes[] = {
     {1000, "举世无双"}, {500, "万众举目"}, {100, "名声在外"}, {10, "小有名气"}, {1, "初出茅庐"}};

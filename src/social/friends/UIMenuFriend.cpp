@@ -170,8 +170,10 @@ void UIMenuFriend::SyncFriendAdd(const D2C_SyncFriendAdd& push) {
 
 void UIMenuFriend::SyncFriendRemove(const D2C_SyncFriendRemove& push) {
     const auto row = RefreshFriend(push.accountid());
+    // The nearby and search tabs always drop the row; the two lists keep a player who is still in them.
+    const bool ownList = curSelectIndex == FriendTab::Idols || curSelectIndex == FriendTab::Fans;
     const bool stillListed =
-        PlayerDataManager::ins->getFriend(push.accountid(), curSelectIndex == FriendTab::Fans) != nullptr;
+        ownList && PlayerDataManager::ins->getFriend(push.accountid(), curSelectIndex == FriendTab::Fans) != nullptr;
     if (row && !stillListed) row->Object().SetActive(false);
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 enum Colour { kAway, kOnline, kPlaying };
 
-constexpr auto Text = &LanguageManager::GetLanguageText;
+std::string Text(int id, std::string_view normal) {
+    return LanguageManager::GetLanguageText(id, normal);
+}
 
 } // namespace
 
@@ -34,7 +36,7 @@ void PresenceText::ActorOnlineStateUpdate(const C_FriendData& player) {
 
 std::string PresenceText::LastSeen(int64_t secondsAgo) {
     const int64_t hours = secondsAgo / 3600, days = hours / 24;
-    if (hours == 0) return Text(10076, "刚刚");
+    if (hours <= 0) return Text(10076, "刚刚"); // Also a login after the device's clock, when that is behind.
     const std::string span =
         days > 0 ? std::to_string(days) + Text(10052, "天") : std::to_string(hours) + Text(10051, "小时");
     return span + Text(10077, "前");

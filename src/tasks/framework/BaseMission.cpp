@@ -45,10 +45,12 @@ void CountFinishedTask() {
 void BaseMission::Setup() {
     uiAnim = Machine().Get<Animator>();
     audioSrc = Machine().Get<AudioSource>();
+    OnSetup();
 }
 
 void BaseMission::Init() {
     if (GameController::Instance) missionCell = GameController::Instance->GetMissionCell(missionType);
+    OnInit();
 }
 
 void BaseMission::StartMission() {

@@ -17,8 +17,8 @@ public:
     /// After `OnComplete` a panel stays so long, and then takes so long to close.
     static constexpr float kLingerSeconds = 1, kCloseSeconds = 0.6f;
 
-    /// At every opening. An override calls this first.
-    virtual void Init();
+    /// At every opening: takes this match's record of the task, then lays the puzzle out in `OnInit`.
+    void Init();
     /// Once a match, before the panel has woken.
     virtual void Reset(std::shared_ptr<MissionCell> /*missionCell*/) {}
     virtual void StartMission();
@@ -29,8 +29,8 @@ public:
     virtual void MissionSuccess();
     /// The task is dealt to this player, or its sabotage starts. The panel may not have woken yet.
     virtual void ActiveMission() {}
-    /// Once, at the first opening. An override calls this first.
-    virtual void Setup();
+    /// Once, at the first opening: finds the machine's animator and sound, then lets `OnSetup` find the rest.
+    void Setup();
 
     /// Shows the outcome, reports a success, and closes. It counts once for each opening.
     void OnComplete(bool isSuc);
@@ -51,6 +51,8 @@ public:
 
 protected:
     SceneObject& Machine() const { return Object().Child(0); }
+    virtual void OnInit() {}
+    virtual void OnSetup() {}
 
 private:
     void Awake() final { Setup(); }

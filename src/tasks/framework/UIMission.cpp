@@ -1,6 +1,7 @@
 #include "tasks/framework/UIMission.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "match/actor/Actor.h"
 #include "tasks/framework/BaseMission.h"
 #include "tasks/framework/MissionTrigger.h"
@@ -16,6 +17,12 @@ bool TakesPlayerAway(MsgType msg, const Payload& body) {
 } // namespace
 
 void UIMission::Show(const Payload& data, Action showAction, Action onHide) {
+    FindPanels();
+    const MissionType type = data.As<Ref<MissionTrigger>>()->missionType;
+    if (!allMission.contains(type)) {
+        UIManager::Instance->Pop(uiType); // Whatever was open stays so.
+        return engine::Log::Error("No panel plays the task {} on this map", static_cast<int>(type));
+    }
     if (isActive) UIManager::Instance->Pop(uiType); // It is on the stack already.
     BaseUI::Show(data, std::move(showAction), std::move(onHide));
     StartMission(data.As<Ref<MissionTrigger>>());
@@ -38,6 +45,11 @@ void UIMission::OnClick(SceneObject& go) {
 }
 
 void UIMission::Awake() {
+    FindPanels();
+}
+
+void UIMission::FindPanels() {
+    if (!allMission.empty()) return;
     for (const auto& panel : Object().GetAllInChildren<BaseMission>(engine::Search::IncludeInactive)) {
         allMission[panel->missionType] = panel;
         panel->ended.Add(this, &UIMission::OnPanelEnded);

@@ -22,6 +22,8 @@ public:
 
 private:
     void Awake() override;
+    /// Once: the panels come after the screen, but before it is first shown.
+    void FindPanels();
     void mHandMsg(MsgType msg, const Payload& body) override;
     void OnPanelEnded();
 };

@@ -13,9 +13,9 @@ constexpr float kDyingSeconds = 1;
 
 } // namespace
 
-void FirePanel::Init() {
-    BaseMission::Init();
+void FirePanel::OnInit() {
     isExtinguish = {};
+    dying_ = {};
     for (const auto& fire : fireScale) {
         Tween::KillAll(fire);
         fire->SetLocalScale(1);
@@ -30,7 +30,8 @@ void FirePanel::OnPointItemDown() {
 }
 
 void FirePanel::OnFireEnter(int id) {
-    if (!extinguisher->IsHeld() || isExtinguish.at(id)) return;
+    // One that is dying already goes on dying: a second shrink would end it while it still burns.
+    if (!extinguisher->IsHeld() || isExtinguish.at(id) || std::exchange(dying_.at(id), true)) return;
     smoke->SetActive(true);
     fireScale[id]->SetLocalScale(1);
     Tween::Scale(fireScale[id], 0, kDyingSeconds).OnComplete({this, [this, id] { OnFireOut(id); }});
@@ -38,7 +39,7 @@ void FirePanel::OnFireEnter(int id) {
 
 void FirePanel::OnFireOut(int id) {
     smoke->SetActive(false);
-    if (std::exchange(isExtinguish[id], true)) return;
+    isExtinguish[id] = true;
 
     Effects::Burst(*fireScale[id], "tasks/fire/puff");
     if (std::ranges::count(isExtinguish, true) < kFires) return;

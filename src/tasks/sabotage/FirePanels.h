@@ -11,7 +11,7 @@ class FirePanel : public BaseMission {
 public:
     static constexpr int kFires = 3;
 
-    void Init() override;
+    void OnInit() override;
     void OnPointItemDown();
     void OnFireEnter(int id);
 
@@ -24,6 +24,7 @@ private:
     void OnFireOut(int id);
 
     std::array<bool, kFires> isExtinguish{};
+    std::array<bool, kFires> dying_{};
 };
 
 class Task_FixFireCafeteria final : public FirePanel {};

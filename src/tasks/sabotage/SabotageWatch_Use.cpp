@@ -10,32 +10,26 @@
 #include "match/controller/GameController.h"
 #include "net/battle/BattleServer.h"
 #include "tasks/framework/BaseMission.h"
-#include "ui/language/LanguageConfig.h"
 
 namespace {
 
 constexpr int kBulkheads = 0;
 constexpr float kDimmed = 0.4f;
 
-struct Face {
-    const char* label;
-    const char* icon;
-};
-
 struct Sabotage {
     /// `None` for the doors.
     MissionType emergency;
+    /// Shown as it is, in every language and on both maps.
+    const char* label;
     /// By `E_MapType`: the planet gives two of the numbers to other emergencies.
-    std::array<Face, 2> faces;
+    std::array<const char*, 2> icons;
 };
 
-constexpr Face kLights{"灯光", "tasks/console/lights"};
-constexpr Face kDoors{"门控", "tasks/console/doors"};
 constexpr std::array<Sabotage, SabotageWatch_Use::kButtons> kSabotages{{
-    {MissionType::FixResetEnginePower, {{{"发动机", "tasks/console/engine"}, {"供氧", "tasks/console/oxygen"}}}},
-    {MissionType::FixLights, {kLights, kLights}},
-    {MissionType::None, {kDoors, kDoors}},
-    {MissionType::FixFireCafeteria, {{{"火灾", "tasks/console/fire"}, {"无线电", "tasks/console/radio"}}}},
+    {MissionType::FixResetEnginePower, "发动机", {"tasks/console/engine", "tasks/console/oxygen"}},
+    {MissionType::FixLights, "灯光", {"tasks/console/lights", "tasks/console/lights"}},
+    {MissionType::None, "门控", {"tasks/console/doors", "tasks/console/doors"}},
+    {MissionType::FixFireCafeteria, "火灾", {"tasks/console/fire", "tasks/console/radio"}},
 }};
 
 bool IsUnlocked(int id) {
@@ -73,9 +67,10 @@ void SabotageWatch_Use::UIResponse_Close() {
 
 void SabotageWatch_Use::OnEnable() {
     for (int id = 0; id < kButtons; ++id) {
-        const Face& face = kSabotages[id].faces.at(static_cast<size_t>(XGlobal::Instance->missionMap));
-        showDescTxt.at(id)->SetText(IsUnlocked(id) ? LanguageConfig::GetText(face.label) : "????");
-        icons.at(id)->SetSprite(IsUnlocked(id) ? face.icon : "icons/lock");
+        const Sabotage& sabotage = kSabotages[id];
+        showDescTxt.at(id)->SetText(IsUnlocked(id) ? sabotage.label : "????");
+        icons.at(id)->SetSprite(IsUnlocked(id) ? sabotage.icons.at(static_cast<size_t>(XGlobal::Instance->missionMap))
+                                               : "icons/lock");
     }
     ShowTime();
 }

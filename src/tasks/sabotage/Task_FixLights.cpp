@@ -14,14 +14,12 @@ constexpr int kMostRoundTrips = 4;
 
 } // namespace
 
-void Task_FixLights::Setup() {
-    BaseMission::Setup();
+void Task_FixLights::OnSetup() {
     lightStatus.resize(lightLEDs.size());
     ONOFFStatus.resize(ImgONOFFs.size());
 }
 
-void Task_FixLights::Init() {
-    BaseMission::Init();
+void Task_FixLights::OnInit() {
     for (int id = 0; id < Count(lightStatus); ++id) {
         lightStatus[id] = -2 * Random().Range(0, kMostRoundTrips + 1);
         ShowLamp(id);

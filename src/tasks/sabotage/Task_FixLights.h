@@ -7,8 +7,8 @@
 /// Flip each switch until its lamp lights.
 class Task_FixLights final : public BaseMission {
 public:
-    void Setup() override;
-    void Init() override;
+    void OnSetup() override;
+    void OnInit() override;
     void OnPointerSwitch(int id);
 
     // One of each for every circuit.

@@ -5,8 +5,7 @@
 #include "ui/kit/Palette.h"
 #include "ui/language/LanguageConfig.h"
 
-void Task_FixResetEnginePower::Init() {
-    BaseMission::Init();
+void Task_FixResetEnginePower::OnInit() {
     lever->Reset();
     ShowFault(true);
 }

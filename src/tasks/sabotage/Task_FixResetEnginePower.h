@@ -7,7 +7,7 @@ class HoldLever;
 /// Hold the lever down to cut the runaway engine's power.
 class Task_FixResetEnginePower final : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnPointerDown();
     void OnPointerUp();
     void OnLeverLocked();

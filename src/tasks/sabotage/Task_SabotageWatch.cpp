@@ -14,8 +14,7 @@ constexpr float kBlinkPeriod = 1.5f;
 
 } // namespace
 
-void Task_SabotageWatch::Init() {
-    BaseMission::Init();
+void Task_SabotageWatch::OnInit() {
     tempStr.clear();
     showNumTxt->SetText("");
     targetNumTxt->SetText(std::to_string(engine::Random().Range(kLowestCode, kCodeLimit)));

@@ -7,7 +7,7 @@
 /// A duck's task: key in the four digits of the note, to wire one sabotage to the console.
 class Task_SabotageWatch final : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnClickNum(int num);
     void LightOnOff();
 

@@ -15,8 +15,7 @@ constexpr float kSigningSeconds = 0.45f;
 
 } // namespace
 
-void ChecklistPanel::Init() {
-    BaseMission::Init();
+void ChecklistPanel::OnInit() {
     signTimes = 0;
     for (const auto& sign : signs) sign->SetActive(false);
 }
@@ -28,8 +27,8 @@ bool ChecklistPanel::Sign(int id) {
     return ++signTimes == signs.size();
 }
 
-void Task_MedicalReport::Init() {
-    ChecklistPanel::Init();
+void Task_MedicalReport::OnInit() {
+    ChecklistPanel::OnInit();
     signature->SetFill(0);
 }
 
@@ -43,8 +42,8 @@ void Task_ReactorStatusCheck::OnPointerClick(int id) {
     if (Sign(id)) OnComplete(true);
 }
 
-void Task_SubmitDailyReport::Init() {
-    ChecklistPanel::Init();
+void Task_SubmitDailyReport::OnInit() {
+    ChecklistPanel::OnInit();
     submitBtn->SetInteractable(false);
 }
 

@@ -7,7 +7,7 @@
 /// Tap every field once, to put its mark there.
 class ChecklistPanel : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
 
     std::vector<Ref<SceneObject>> signs;
 
@@ -21,7 +21,7 @@ private:
 
 class Task_MedicalReport final : public ChecklistPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnPointerClick(int id);
 
     Ref<Image> signature;
@@ -34,7 +34,7 @@ public:
 
 class Task_SubmitDailyReport final : public ChecklistPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnPointerDown(int id);
     void OnClickBtn() { OnComplete(true); }
 

@@ -18,8 +18,7 @@ constexpr int kChipsNeeded = 4;
 
 } // namespace
 
-void SortingPanel::Init() {
-    BaseMission::Init();
+void SortingPanel::OnInit() {
     SortingPanel::OnDrop();
     for (const auto& box : boxs) box->GoHome();
 }
@@ -42,8 +41,8 @@ void SortingPanel::PutHeldBoxOn(int shelf) {
     Audio::Play("task/drop");
 }
 
-void Task_OrganizeBoxes::Init() {
-    SortingPanel::Init();
+void Task_OrganizeBoxes::OnInit() {
+    SortingPanel::OnInit();
     shelved.assign(shelfs.size(), kNone);
 }
 
@@ -69,8 +68,8 @@ void Task_OrganizeBoxes::Shelve() {
     if (std::ranges::all_of(shelved, [&](int box) { return box == shelf++; })) OnComplete(true);
 }
 
-void Task_RecalculateTrajectory::Init() {
-    SortingPanel::Init();
+void Task_RecalculateTrajectory::OnInit() {
+    SortingPanel::OnInit();
     signTimes = 0;
     rightIds.clear();
 

@@ -9,7 +9,7 @@ class DragPiece;
 /// Drag boxes to the places where they belong.
 class SortingPanel : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     virtual void OnTouchDownItem(int id);
     virtual void OnTouchEnterShelf(int id) = 0;
     virtual void OnDrop();
@@ -30,7 +30,7 @@ protected:
 /// Each crate goes on the shelf of its own number.
 class Task_OrganizeBoxes final : public SortingPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnTouchDownItem(int id) override;
     void OnTouchEnterShelf(int id) override { shelfId = id; }
     void OnDrop() override;
@@ -45,7 +45,7 @@ private:
 /// Each gap in the course takes the one chip of its size, as soon as that reaches it.
 class Task_RecalculateTrajectory final : public SortingPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnTouchEnterShelf(int id) override;
 
 private:

@@ -37,13 +37,11 @@ float AntennaDrag::Angle() const {
     return WrapAngle(Object().LocalAngle() + kUp);
 }
 
-void Task_FixTV::Setup() {
-    BaseMission::Setup();
+void Task_FixTV::OnSetup() {
     for (const auto& antenna : {antennaDragL, antennaDragR}) antenna->dragEvent.Add(this, &Task_FixTV::OnAntennaChange);
 }
 
-void Task_FixTV::Init() {
-    BaseMission::Init();
+void Task_FixTV::OnInit() {
     for (const auto& antenna : {antennaDragL, antennaDragR}) antenna->SetEnabled(true);
     rightAngleL = DrawTarget();
     do {

@@ -21,8 +21,8 @@ private:
 /// Turn both aerials until the picture clears.
 class Task_FixTV final : public BaseMission {
 public:
-    void Setup() override;
-    void Init() override;
+    void OnSetup() override;
+    void OnInit() override;
     void OnAntennaChange();
 
     Ref<AntennaDrag> antennaDragL, antennaDragR;

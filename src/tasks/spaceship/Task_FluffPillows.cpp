@@ -11,8 +11,7 @@ constexpr Vec2 kFlatScale{1.05f, 0.55f};
 
 } // namespace
 
-void Task_FluffPillows::Init() {
-    BaseMission::Init();
+void Task_FluffPillows::OnInit() {
     clickTimes = 0;
     ShowPlumpness();
 }

@@ -5,7 +5,7 @@
 /// Tap the pillow until it is plump.
 class Task_FluffPillows final : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnPointerClick();
 
     Ref<Animator> fluffAnim; ///< On the pillow, whose parent swells with the taps.

@@ -18,8 +18,7 @@ constexpr float kFallPerFrame = 20; ///< After a second of falling.
 
 } // namespace
 
-void Task_GarbageChute::Init() {
-    BaseMission::Init();
+void Task_GarbageChute::OnInit() {
     speed = aSpeed = 0;
     isCleaning = false;
     lever->Reset();

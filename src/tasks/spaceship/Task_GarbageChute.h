@@ -7,7 +7,7 @@ class HoldLever;
 /// Hold the lever to unlock the chute, then hold the button to blow the rubbish out.
 class Task_GarbageChute final : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnTouchOnOffDown();
     void OnTouchOnOffUp();
     void OnTouchBtnDown();

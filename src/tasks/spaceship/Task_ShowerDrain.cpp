@@ -10,8 +10,7 @@ constexpr float kClearDistance = 200;
 
 } // namespace
 
-void Task_ShowerDrain::Init() {
-    BaseMission::Init();
+void Task_ShowerDrain::OnInit() {
     selGarbage = nullptr;
     clearNum = 0;
     poofAnim->Object().SetActive(false);

@@ -9,7 +9,7 @@ class DragPiece;
 /// Pull everything well clear of the drain.
 class Task_ShowerDrain final : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnPointerDownItem(int id);
     void OnDrop();
 

@@ -20,8 +20,7 @@ std::string Fahrenheit(int degrees) {
 
 } // namespace
 
-void Task_TempMeter::Init() {
-    BaseMission::Init();
+void Task_TempMeter::OnInit() {
     rightV = Random().Range(110, 150);
     currentV = Random().Range(50, 190);
     direction_ = 0;

@@ -7,7 +7,7 @@ class Task_TempMeter final : public BaseMission {
 public:
     static constexpr int kRaise = 0, kLower = 1;
 
-    void Init() override;
+    void OnInit() override;
     void OnPointerDown(int id) { direction_ = id == kRaise ? 1 : -1; }
     void OnPointerUp(int /*id*/) { direction_ = 0; }
     void OnPointerClick();

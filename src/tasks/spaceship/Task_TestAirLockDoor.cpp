@@ -4,8 +4,7 @@
 #include "tasks/pieces/Effects.h"
 #include "tasks/pieces/HoldLever.h"
 
-void Task_TestAirLockDoor::Init() {
-    BaseMission::Init();
+void Task_TestAirLockDoor::OnInit() {
     for (const auto& lever : levers) lever->Reset();
     for (const auto& lamp : LEDImg) lamp->SetSprite("tasks/common/lamp_off");
 }

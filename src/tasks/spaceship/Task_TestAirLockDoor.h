@@ -9,7 +9,7 @@ class HoldLever;
 /// Hold each lever until its lamp lights.
 class Task_TestAirLockDoor final : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnPointerDown(int id);
     void OnPointerUp(int id);
     void OnLeverLocked(int id);

@@ -12,8 +12,7 @@ constexpr float kCordWidth = 20;
 
 } // namespace
 
-void Task_WaterCoolerRepair::Init() {
-    BaseMission::Init();
+void Task_WaterCoolerRepair::OnInit() {
     socket_ = nullptr;
     plug->GoHome();
     ShowPlugged(false);

@@ -9,7 +9,7 @@ class DragPiece;
 /// Drag the plug to any socket.
 class Task_WaterCoolerRepair final : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnTouchDownItem();
     void OnTouchEnterShelf(int id);
     void OnDrop();

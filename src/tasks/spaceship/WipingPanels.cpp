@@ -14,8 +14,7 @@ constexpr int kWipesNeeded = 3;
 
 } // namespace
 
-void WipingPanel::Init() {
-    BaseMission::Init();
+void WipingPanel::OnInit() {
     cloth->GoHome();
     dirtys.assign(stains.size(), 0);
     for (const auto& stain : stains) stain->SetColor(Color::White);
@@ -35,7 +34,7 @@ void WipingPanel::Wipe(int id) {
     if (std::ranges::all_of(dirtys, [](int wipes) { return wipes >= kWipesNeeded; })) OnComplete(true);
 }
 
-void Task_CleanPoolBalls::Init() {
-    WipingPanel::Init();
+void Task_CleanPoolBalls::OnInit() {
+    WipingPanel::OnInit();
     for (const auto& stain : stains) stain->SetSprite(Random().Pick(dirtyImgs));
 }

@@ -10,7 +10,7 @@ class DragPiece;
 /// Drag the cloth over every stain three times.
 class WipingPanel : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnPointerDownItem();
 
     std::vector<Ref<Image>> stains;
@@ -35,7 +35,7 @@ public:
 
 class Task_CleanPoolBalls final : public WipingPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnTouchBallExit(int id) { Wipe(id); }
 
     std::vector<engine::SpritePtr> dirtyImgs;

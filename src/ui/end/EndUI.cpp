@@ -1,5 +1,7 @@
 #include "ui/end/EndUI.h"
 
+#include <fmt/core.h>
+
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
@@ -33,17 +35,20 @@ bool IsWinner(const Actor& actor) {
     return actor.AccountId() == global.gameWinId;
 }
 
-/// The headline and the colour of the winning side.
+/// The headline and the colour of the winning side. The headline is the same in every language.
 std::pair<std::string, Color> Banner() {
     const XGlobal& global = *XGlobal::Instance;
+    const auto won = [](std::string_view side) { return fmt::format("{} 胜利", side); };
     if (global.gameResult == static_cast<int>(GameResult::CrewWon))
-        return {LanguageConfig::GetText("鹅 胜利"), global.DefaultGoosePanelData->CampBackColor};
+        return {won("鹅"), global.DefaultGoosePanelData->CampBackColor};
     if (global.gameResult == static_cast<int>(GameResult::DucksWon))
-        return {LanguageConfig::GetText("鸭 胜利"), global.DefaultDuckPanelData->CampBackColor};
+        return {won("鸭"), global.DefaultDuckPanelData->CampBackColor};
 
     for (const Ref<Actor>& actor : GameController::Instance->allActors) {
         if (!IsWinner(*actor)) continue;
-        return {LanguageConfig::Format("{0} 胜利", UIPlayerInfo::NameOf(actor->OccupationType)),
+        const auto& names = UIPlayerInfo::OccupationName;
+        const auto name = names.find(actor->OccupationType);
+        return {won(name == names.end() ? names.at(EnumType::OccupationType::NoOccupation) : name->second),
                 RoleLook::PanelOf(*actor).CampBackColor};
     }
     return {LanguageConfig::GetText("游戏结束"), Palette::Plum};

@@ -97,7 +97,7 @@ void IngameContent::UpdatePlayerCount() {
     const int enough = XGlobal::matchType == MatchType::QuickMatch ? kEnoughForQuickMatch : MatchRules::kMinPlayers;
     const auto now = Node(roomPlayerNumTxtContent).Part<Label>("Now");
     now->SetText(std::to_string(PlayerCount()));
-    now->SetColor(PlayerCount() < enough ? Palette::Coral : Color::White);
+    now->SetColor(PlayerCount() < enough ? Color::Red : Color::White);
     RefreshStartButton();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "ui/language/LanguageConfig.h"
+#include "ui/language/LanguageManager.h"
 
 void AutoLanguageText::Awake() {
     myText = Object().Get<Label>();
@@ -11,4 +12,5 @@ void AutoLanguageText::Awake() {
 
 void AutoLanguageText::Rewrite() {
     myText->SetText(LanguageConfig::GetText(originalString));
+    myText->style.font = LanguageManager::currLanguageFont(); // Also for a text that it does not translate.
 }

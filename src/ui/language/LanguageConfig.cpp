@@ -3,7 +3,9 @@
 #include <map>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/widgets/Label.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/language/TextTable.h"
 
@@ -31,6 +33,17 @@ std::string LanguageConfig::GetText(std::string_view content) {
     const TextRow* row = FindRow(content);
     if (!row) return std::string(content);
     return LanguageManager::InCurrentLanguage(*row);
+}
+
+std::string LanguageConfig::GetText(std::string_view content, engine::Label& label) {
+    const TextRow* row = FindRow(content);
+    if (!row) return std::string(content);
+    label.style.font = LanguageManager::currLanguageFont();
+    return LanguageManager::InCurrentLanguage(*row);
+}
+
+void LanguageConfig::LogUnfit(std::string_view pattern, std::string_view why) {
+    engine::Log::Warning("The text \"{}\" cannot be filled in: {}", pattern, why);
 }
 
 std::string LanguageConfig::Pick(std::string_view names) {

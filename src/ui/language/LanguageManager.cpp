@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/io/Device.h"
 #include "engine/text/Fonts.h"
+#include "engine/widgets/Label.h"
 #include "ui/language/TextTable.h"
 
 using namespace engine;
@@ -61,7 +62,12 @@ const std::string& LanguageManager::InCurrentLanguage(const std::vector<std::str
     return texts.at(HasIndex(texts, column) ? column : 0);
 }
 
-std::string LanguageManager::GetLanguageText(int index, std::string_view normal) {
+std::string LanguageManager::GetLanguageText(int index, std::string_view normal, Label* label) {
     if (!instance || !instance->Strings.contains(index)) return std::string(normal);
+    if (label) label->style.font = currLanguageFont();
     return InCurrentLanguage(instance->Strings.at(index));
+}
+
+std::string_view LanguageManager::currLanguageFont() {
+    return kFontLanguages.at(static_cast<int>(Current()));
 }

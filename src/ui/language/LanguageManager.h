@@ -9,7 +9,8 @@
 #include "ui/language/LanguageType.h"
 
 /// The current language, and the numbered texts of `assets/text/LanguageLibaray.tsv`. It outlives scenes.
-/// The font follows the language for all labels at once.
+/// The font follows the language for every label that has none of its own; a label gets one when it is given a
+/// translated text with itself as the label.
 ///
 /// The language at start is the setting "language" when that is given, else the stored choice, else the device's
 /// locale. The static operations also work without an instance, in simplified Chinese.
@@ -22,8 +23,10 @@ public:
     /// The current language's entry of `texts`, which must not be empty; the first when it has none.
     static const std::string& InCurrentLanguage(const std::vector<std::string>& texts);
 
-    /// `normal` for an id that is not loaded.
-    static std::string GetLanguageText(int index, std::string_view normal);
+    /// `normal` for an id that is not loaded. For one that is, the `label` takes the current language's font.
+    static std::string GetLanguageText(int index, std::string_view normal, engine::Label* label = nullptr);
+    /// The face of the current language, for `TextStyle::font`.
+    static std::string_view currLanguageFont();
     /// Pictures are the same in every language.
     template <class Picture>
     static Picture GetLanguageImage(int /*id*/, Picture picture) {

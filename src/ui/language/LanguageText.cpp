@@ -19,7 +19,8 @@ void LanguageText::Awake() {
 }
 
 void LanguageText::Rewrite() {
-    const std::string text = LanguageManager::GetLanguageText(ID, originalString);
+    const std::string text = LanguageManager::GetLanguageText(
+        ID, originalString, (textType == E_TextType::Normal ? myText : myDropdown->caption).Get());
     if (textType == E_TextType::Normal) return myText->SetText(text);
 
     const auto parts = engine::Split(text, ",");

@@ -1,5 +1,6 @@
 #include "ui/screens/UIManager.h"
 
+#include "engine/scene/ErrorBoundary.h"
 #include "match/world/BaseTrigger.h"
 #include "ui/screens/UIToast.h"
 
@@ -71,19 +72,23 @@ UIManager::Stack& UIManager::StackOf(UiType uiType) {
     return uiType == UiType::Popup ? popupStack : screenStack;
 }
 
-Ref<BaseUI> UIManager::Open(UiType uiType, const std::string& uiName) {
+Ref<BaseUI> UIManager::Find(const std::string& uiName) const {
     const auto found = allUiDict.find(uiName);
-    if (found == allUiDict.end()) return nullptr;
-    Push(uiType, found->second);
-    return found->second;
+    if (found != allUiDict.end()) return found->second;
+    engine::ErrorBoundary::Report("UIManager", "This scene has no screen named " + uiName);
+    return nullptr;
+}
+
+Ref<BaseUI> UIManager::Open(UiType uiType, const std::string& uiName) {
+    const Ref<BaseUI> screen = Find(uiName);
+    if (screen) Push(uiType, screen);
+    return screen;
 }
 
 Ref<BaseUI> UIManager::Close(UiType uiType, const std::string& uiName) {
     Stack& stack = StackOf(uiType);
-    const auto found = allUiDict.find(uiName);
-    if (found == allUiDict.end()) throw std::out_of_range("This scene has no screen named " + uiName);
-
-    const Ref<BaseUI> screen = found->second;
+    const Ref<BaseUI> screen = Find(uiName);
+    if (!screen) return nullptr;
     if (screen == GetTopUI()) return Pop(uiType);
     if (const auto entry = std::ranges::find(stack, screen); entry != stack.end()) stack.erase(entry);
     return screen;

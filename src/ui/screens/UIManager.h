@@ -16,14 +16,17 @@ public:
 
     static inline Ref<UIManager> Instance;
 
-    /// Does nothing when this scene has no screen of that name.
+    /// A name that this scene has no screen of is logged and counted as a fault, and does nothing else; so is hiding one.
     void ShowUI(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {},
                 Action hideAction = {});
-    /// Throws when this scene has no screen of that name.
-    void HideUI(UiType uiType, const std::string& uiName) { Close(uiType, uiName)->Hide(); }
+    void HideUI(UiType uiType, const std::string& uiName) {
+        if (const auto screen = Close(uiType, uiName)) screen->Hide();
+    }
     void ShowUICanvas(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {},
                       Action hideAction = {});
-    void HideUICanvas(UiType uiType, const std::string& uiName) { Close(uiType, uiName)->HideCanvas(); }
+    void HideUICanvas(UiType uiType, const std::string& uiName) {
+        if (const auto screen = Close(uiType, uiName)) screen->HideCanvas();
+    }
 
     /// The confirm dialog. `tips` is already translated.
     void ShowToast(std::string tips, Action okCall = {}, Action cancelCall = {});
@@ -46,6 +49,7 @@ private:
 
     Stack& StackOf(UiType uiType);
     /// These two keep the stacks, and answer the screen to show or hide.
+    Ref<BaseUI> Find(const std::string& uiName) const;
     Ref<BaseUI> Open(UiType uiType, const std::string& uiName);
     Ref<BaseUI> Close(UiType uiType, const std::string& uiName);
 

@@ -4,7 +4,6 @@
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Palette.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/tutorial/OpenTeach.h"
 
@@ -16,6 +15,7 @@ constexpr float kAfterReveal = 5.25f;
 constexpr float kReadingTime = 2;
 constexpr float kWalkHintLingers = 0.5f;
 constexpr float kAfterDeath = 3.5f;
+constexpr Color kFriendlyGoal{1, 0.922f, 0.016f};
 
 std::string_view NeutralGoal(EnumType::OccupationType occupation) {
     switch (occupation) {
@@ -45,7 +45,7 @@ void TeachController::HandMsg(MsgType msg, const Payload&) {
 void TeachController::ShowText(const std::string& s1, const std::string& s2) {
     const bool friendly = player->type == ActorType::Astronaut || player->type == ActorType::Neutral;
     Say(friendly ? s1 : s2);
-    _text->SetColor(friendly ? Palette::Sun : Palette::Coral);
+    _text->SetColor(friendly ? kFriendlyGoal : Color::Red);
 }
 
 void TeachController::Say(const std::string& line) {

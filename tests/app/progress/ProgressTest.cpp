@@ -79,6 +79,15 @@ TEST_F(Progress, ItemsAndSuitsUnlockAtTheirPrice) {
     EXPECT_FALSE(LocalDB::getSuitLock(suit, "suit"));
 }
 
+TEST_F(Progress, APaymentPastTheLargestCountStillUnlocks) {
+    XGlobal::Instance->ParseData(R"({"PetDataBase": [{"name": "dear", "priceType": 3, "price": 2147483647}]})");
+    const PetData& dear = *XGlobal::Instance->petDatas[0];
+    EXPECT_FALSE(LocalDB::UpdatePetChipCount(dear, EquipType::Pet, 2));
+    EXPECT_TRUE(LocalDB::UpdatePetChipCount(dear, EquipType::Pet, dear.price));
+    EXPECT_EQ(LocalDB::GetPetChipCount("dear", EquipType::Pet), dear.price);
+    EXPECT_TRUE(LocalDB::GetEquipUnlockState("dear", EquipType::Pet));
+}
+
 TEST_F(Progress, TrialsEndWithARestart) {
     LocalDB::SetCurrentEquip("my hat", TrialSlot::kHat);
     LocalDB::SetCurrentEquip("my skin", TrialSlot::kSkin);

@@ -181,6 +181,18 @@ TEST_F(PhysicsTest, CastsAndOverlapsFollowTheirMasks) {
     EXPECT_EQ(Physics::Linecast({0, 0}, {9, 0}, walls)->collider, far->Get<Collider>());
 }
 
+TEST_F(PhysicsTest, APanelGivenItsWorldAfterItsPartsTakesThemAllIn) {
+    const auto root = SceneObject::Create("panel");
+    Put("floor", {0, -100}, Shape::Box{{400, 20}}, {}, root);
+    const auto can = Put("can", {0, 0}, Shape::Circle{20}, {}, root);
+    can->Add<Body>();
+    RunFor(0.1);
+
+    root->Add<PanelPhysics>(PanelPhysics::kFalling);
+    RunFor(1);
+    EXPECT_NEAR(can->LocalPosition().y, -70, 1.5f);
+}
+
 TEST_F(PhysicsTest, APanelIsAWorldOfItsOwnInPixels) {
     const auto panel = Spawn<PanelPhysics>(PanelPhysics::kFalling);
     const Ref<SceneObject> root = panel->Object();

@@ -78,6 +78,12 @@ TEST(TextLayoutTest, TheLanguageChoosesTheFormOfASharedCharacter) {
     const unsigned chinese = Fonts::ShapeOf(U'骨', false).index;
     Fonts::SetLanguage("ja");
     EXPECT_NE(Fonts::ShapeOf(U'骨', false).index, chinese);
+
+    const auto drawn = [](std::string_view font) {
+        return LayOutText("骨", {.font = font}, {}).glyphs.at(0).shape->index;
+    };
+    EXPECT_EQ(drawn("zh-Hans"), chinese) << "a text's own font beats the language";
+    EXPECT_NE(drawn({}), chinese);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/progress/ProgressKeys.h"
+#include "engine/Application.h"
 #include "engine/widgets/Image.h"
 #include "match/actor/Actor.h"
+#include "protocol/Version.h"
 #include "social/menus/MenuUI.h"
 #include "social/menus/UIManager.h"
 #include "support/SocialTest.h"
@@ -44,6 +46,18 @@ TEST_F(Profile, AnAccountWithoutANameTakesTheStoredOne) {
     ZORP::MenuUI::ins->RoleInit();
     EXPECT_EQ(AsOthersSeeMe().name(), "**** happens");
     EXPECT_FALSE(IsShown("RandomName"));
+}
+
+TEST_F(Profile, AStoredPlaceholderCountsAsNoName) {
+    const std::string placeholder = engine::Application::Setting(protocol::kPlaceholderNameSetting);
+    Player().roleData.Name = placeholder;
+    ProgressKeys::kPlayerName.Set(placeholder);
+    ZORP::UIManager::Instance()->GetMenu(ZORP::UIMenuBase::MenuType::PlayerInfo)->UIResponse_Close();
+    ZORP::MenuUI::ins->RoleInit();
+    const std::string name = AsOthersSeeMe().name();
+    EXPECT_FALSE(name.empty() || PlayerDataManager::IsPlaceholderName(name)) << name;
+    EXPECT_EQ(ProgressKeys::kPlayerName.Get(), name);
+    EXPECT_EQ(TextOf("NameInput"), name);
 }
 
 TEST_F(Profile, TheBadgeCutsANameByItsWidthAndTheCardByItsLength) {

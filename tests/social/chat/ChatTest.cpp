@@ -2,6 +2,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "social/chat/EmojiText.h"
 #include "social/chat/UIMenuChat.h"
+#include "support/LogCapture.h"
 #include "support/SocialTest.h"
 
 using testing::ElementsAre, testing::HasSubstr, testing::Key, testing::Not;
@@ -56,6 +57,14 @@ TEST(EmojiTable, EndsAtItsFirstBadLine) {
     }
 }
 
+TEST(EmojiPicture, StandsRightOfItsGlyphAndCentredOnItsHeight) {
+    const engine::Rect picture = EmojiText::PictureOver({{0, 0}, {10, 20}});
+    EXPECT_NEAR(picture.min.x, 4.2f, 1e-4f);
+    EXPECT_NEAR(picture.min.y, 3, 1e-4f);
+    EXPECT_NEAR(picture.max.x, 18.2f, 1e-4f);
+    EXPECT_NEAR(picture.max.y, 17, 1e-4f);
+}
+
 TEST_F(ChatMenu, WorldLinesPassThroughTheBarAndAreListedWithTheirEmoji) {
     TestClient tom = Peer("Tom", 999);
     Say(tom, UIMenuChat::kWorld, "[99][1]<b>hi</b>");
@@ -66,10 +75,16 @@ TEST_F(ChatMenu, WorldLinesPassThroughTheBarAndAreListedWithTheirEmoji) {
     Snapshot("bar");
 
     Press("ChatBar");
+    const auto words = Driver::FindShown("Bubble/Words")->Get<EmojiText>();
     std::u32string drawn;
-    for (const auto& glyph : Driver::FindShown("Bubble/Words")->Get<EmojiText>()->Layout().glyphs)
-        drawn += glyph.character;
-    EXPECT_EQ(drawn, U"XX<b>hi</b>");
+    for (const auto& glyph : words->Layout().glyphs) drawn += glyph.character;
+    std::erase(drawn, U'\u2060');
+    EXPECT_EQ(drawn, U"XX<b>hi</b>") << "a player's tags show as typed";
+    EXPECT_EQ(words->PictureCount(), 1);
+    words->style.markup = false;
+    words->Layout();
+    EXPECT_EQ(words->PictureCount(), 0) << "without markup every code stays its placeholders";
+    words->style.markup = true;
 
     Fill("Input/Words", "oh shit, " + std::string(60, 'o'));
     ASSERT_TRUE(IsShown("Attention"));
@@ -152,7 +167,9 @@ TEST_F(ChatMenu, EachFriendHasAConversationAndAnUnreadCount) {
     EXPECT_EQ(Player().GetChatFriendsNum(), 2);
     Snapshot("friend-chat");
 
+    const LogCapture log;
     driver.Click(engine::Scenes::FindAll("Partner").at(1));
+    EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr(std::to_string(bob.id))));
     EXPECT_THAT(TextOf("Lines"), testing::AllOf(HasSubstr("from Bob again"), Not(HasSubstr("Ann"))));
     EXPECT_EQ(Player().GetChatFriendsNum(), 0);
 

@@ -47,6 +47,7 @@ TEST(FriendRowTexts, RoundDown) {
     EXPECT_EQ(UIFriendListItem::ReputationTitle(9), "初出茅庐");
     EXPECT_EQ(UIFriendListItem::ReputationTitle(10), "小有名气");
     EXPECT_EQ(PresenceText::LastSeen(3599), "刚刚");
+    EXPECT_EQ(PresenceText::LastSeen(-2 * 3600), "刚刚") << "a device clock that is behind";
     EXPECT_EQ(PresenceText::LastSeen(24 * 3600 - 1), "23小时前");
     EXPECT_EQ(PresenceText::LastSeen(50 * 3600), "2天前");
 }
@@ -81,6 +82,22 @@ TEST_F(FriendsMenu, ASearchLeadsToAFollowThatOnlyThePlayerCanEnd) {
     Press("Unfollow");
     Press("Tips3/BtnOk");
     EXPECT_TRUE(IsShown("OtherPlayerCard/Wrapper/Follow"));
+    EXPECT_FALSE(IsShown("PlayerRow"));
+}
+
+TEST_F(FriendsMenu, ARemovalTakesTheRowOffTheResultsEvenOfAPlayerStillFollowed) {
+    Arrive();
+    TestClient ann = Peer("Ann", 3);
+    Follow(ann);
+    FollowMe(ann);
+    Press("BTN_FRIEND");
+    Search("Ann");
+    ASSERT_TRUE(IsShown("PlayerRow"));
+    C2G_RemoveFriendReq unfollow;
+    unfollow.set_targetaccountid(MyId());
+    ann.Call<G2C_RemoveFriendAck>(unfollow);
+    driver.Run(0.2);
+    EXPECT_TRUE(Player().checkInIdols(ann.id));
     EXPECT_FALSE(IsShown("PlayerRow"));
 }
 

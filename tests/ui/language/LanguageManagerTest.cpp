@@ -60,3 +60,25 @@ TEST_F(Language, ANumberedLabelCatchesUpWhenItIsEnabledAgain) {
     LanguageManager::instance->CallLanguageChanged(E_LanguageType::TChinese);
     EXPECT_EQ(label->Text(), "發送");
 }
+
+TEST_F(Language, ALabelTakesTheLanguagesFontOnlyWithATranslation) {
+    ASSERT_EQ(StartAgain(), E_LanguageType::English);
+    const auto label = Spawn<Label>();
+    label->style.font = "zh-Hant";
+    EXPECT_EQ(LanguageConfig::GetText("没有这一行", *label), "没有这一行");
+    EXPECT_EQ(LanguageManager::GetLanguageText(1, "默认", label.Get()), "默认");
+    EXPECT_EQ(label->style.font, "zh-Hant") << "nothing was translated";
+
+    LanguageManager::instance->CallLanguageChanged(E_LanguageType::Japanese);
+    EXPECT_EQ(LanguageManager::GetLanguageText(10034, "发送", label.Get()), "送信");
+    EXPECT_EQ(label->style.font, "ja");
+    LanguageManager::instance->CallLanguageChanged(E_LanguageType::TChinese);
+    EXPECT_EQ(LanguageConfig::GetText("关闭", *label), "關閉");
+    EXPECT_EQ(label->style.font, "zh-Hant");
+
+    const auto numbered = Spawn<Label>();
+    numbered->Object().Add<LanguageText>(10034);
+    EXPECT_EQ(numbered->style.font, "zh-Hant");
+    LanguageManager::instance->CallLanguageChanged(E_LanguageType::Japanese);
+    EXPECT_EQ(numbered->style.font, "ja") << "it follows the language";
+}

@@ -21,7 +21,6 @@ TEST_F(Screens, PopupsStandAboveScreensAndBackClosesTheTop) {
     Manager().ShowToast("Hello");
     Manager().ShowUI(UiType::Screen, "Map", {}, {}, Action::Unowned([&] { ++hidden; }));
     Manager().ShowUI(UiType::Screen, "shop");
-    Manager().ShowUI(UiType::Screen, "Unknown");
     Manager().HideUI(UiType::Screen, "Map");
     Manager().HideUI(UiType::Screen, "Map");
     EXPECT_EQ(hidden, 1);
@@ -32,8 +31,17 @@ TEST_F(Screens, PopupsStandAboveScreensAndBackClosesTheTop) {
         EXPECT_FALSE(Driver::FindShown(name));
     }
     EXPECT_EQ(Top(), "");
-    EXPECT_THROW(Manager().HideUI(UiType::Screen, "Unknown"), std::out_of_range);
     EXPECT_THROW(Manager().ShowUI(UiType::None, "Map"), std::invalid_argument);
+}
+
+TEST_F(Screens, AnUnknownNameIsCountedAsAFaultAndChangesNothingWhetherShownOrHidden) {
+    expectedErrors = 3;
+    Manager().ShowUI(UiType::Screen, "shop");
+    Manager().ShowUI(UiType::Screen, "Unknown");
+    Manager().HideUI(UiType::Screen, "Unknown");
+    Manager().HideUICanvas(UiType::Popup, "Unknown");
+    EXPECT_EQ(ErrorsCaught(), 3);
+    EXPECT_EQ(Top(), "shop");
 }
 
 TEST_F(Screens, AMeetingClosesEverythingWithoutAnsweringTheDialog) {

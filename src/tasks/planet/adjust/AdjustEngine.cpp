@@ -16,8 +16,7 @@ constexpr float kLeastStartAngle = 6;
 
 } // namespace
 
-void AdjustEngine::Init() {
-    BaseMission::Init();
+void AdjustEngine::OnInit() {
     const float side = Random().Range(0, 100) > 50 ? 1 : -1;
     SetAngle(side * Random().Range(kLeastStartAngle, maxangle));
     rotateHandle->Rest();

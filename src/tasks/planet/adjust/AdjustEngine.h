@@ -7,7 +7,7 @@ class EventData;
 /// Swing the engine level with its trim lever, and let go.
 class AdjustEngine final : public PlanetPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void MissionComplete() override;
 
     void SetAngle(float angle);

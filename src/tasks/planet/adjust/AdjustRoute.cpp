@@ -17,8 +17,7 @@ constexpr float kTremor = 2;
 
 } // namespace
 
-void AdjustRoute::Init() {
-    BaseMission::Init();
+void AdjustRoute::OnInit() {
     boat->Rest();
     boat->onBeginDrag = {this, &AdjustRoute::OnStartDrag};
     boat->onDrag = {this, &AdjustRoute::OnDragBoat};

@@ -9,7 +9,7 @@ class EventData;
 /// Drag the shuttle along its course, one leg at a time. The legs flown are kept for the match.
 class AdjustRoute final : public PlanetPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void Reset(std::shared_ptr<MissionCell> missionCell) override;
 
     void ResetBoat();

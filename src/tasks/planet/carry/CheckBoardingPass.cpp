@@ -11,8 +11,7 @@
 
 using namespace engine;
 
-void CheckBoardingPass::Init() {
-    BaseMission::Init();
+void CheckBoardingPass::OnInit() {
     beginGameBtn->SetActive(true);
     flipCardBtn->SetActive(false);
     card->Object().SetActive(false);

@@ -9,7 +9,7 @@
 /// Take the pass out, turn it over and lay it on the scanner.
 class CheckBoardingPass final : public PlanetPanel {
 public:
-    void Init() override;
+    void OnInit() override;
 
     void BeginGame();
     void FlipCard();

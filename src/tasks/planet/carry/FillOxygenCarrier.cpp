@@ -18,8 +18,7 @@ constexpr float kFullEnough = 0.98f;
 
 } // namespace
 
-void FillOxygenCarrier::Setup() {
-    BaseMission::Setup();
+void FillOxygenCarrier::OnSetup() {
     Instantiate(BuildCanister, canistersParent);
 }
 

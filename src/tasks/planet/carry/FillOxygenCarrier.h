@@ -6,7 +6,7 @@
 /// Dock a canister, wait until it is full and tap it away; then the next.
 class FillOxygenCarrier final : public PlanetPanel {
 public:
-    void Setup() override;
+    void OnSetup() override;
 
     void CountCanister();
     void TheMissionComplete();

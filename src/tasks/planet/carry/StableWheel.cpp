@@ -17,8 +17,7 @@ constexpr float kCentredWithin = 20;
 
 } // namespace
 
-void StableWheel::Init() {
-    BaseMission::Init();
+void StableWheel::OnInit() {
     wheel->Rest();
     wheel->onDrag = {this, &StableWheel::OnDragWheel};
     wheel->onEndDrag = {this, &StableWheel::OnDragOver};

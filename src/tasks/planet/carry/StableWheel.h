@@ -7,7 +7,7 @@ class EventData;
 /// Drag the drifting sight back to the middle of the scope, and let go.
 class StableWheel final : public PlanetPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void Reset(std::shared_ptr<MissionCell>) override { RandomSet(); }
 
     void RandomSet();

@@ -18,13 +18,11 @@ constexpr float kChaseSpeed = 150;
 
 } // namespace
 
-void CleanLeafes::Setup() {
-    BaseMission::Setup();
+void CleanLeafes::OnSetup() {
     while (vectorNum.size() < leafRigidbod.size()) vectorNum.push_back(Random().Pick(vector2Types));
 }
 
-void CleanLeafes::Init() {
-    BaseMission::Init();
+void CleanLeafes::OnInit() {
     for (size_t i = 0; i < leafRigidbod.size(); ++i) {
         leafRigidbod[i]->AddForceAt(kDraught, vectorNum[i]);
         leafRigidbod[i]->AddTorque(Random().Pick(kTorques));

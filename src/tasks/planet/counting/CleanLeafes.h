@@ -14,8 +14,8 @@ class CleanLeafes final : public PlanetPanel {
 public:
     static constexpr int kLeaves = 7;
 
-    void Setup() override;
-    void Init() override;
+    void OnSetup() override;
+    void OnInit() override;
     void OnPointDownLeaf(int num);
     void OnPointUpLeaf();
     void OnDrag(const PointerEvent& event);

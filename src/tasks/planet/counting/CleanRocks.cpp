@@ -21,8 +21,7 @@ constexpr float kDegreesPerFrame = 1;
 
 } // namespace
 
-void CleanRocks::Setup() {
-    BaseMission::Setup();
+void CleanRocks::OnSetup() {
     if (Instance) return Object().Destroy();
     Instance = this;
     ShowCount();
@@ -32,8 +31,7 @@ void CleanRocks::Reset(std::shared_ptr<MissionCell> /*cell*/) {
     HideEnable();
 }
 
-void CleanRocks::Init() {
-    BaseMission::Init();
+void CleanRocks::OnInit() {
     BG->onClick = {this, &CleanRocks::OnClick};
 }
 

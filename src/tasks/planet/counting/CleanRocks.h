@@ -12,9 +12,9 @@ public:
     static constexpr char kAimTag[] = "IMG_AIM";
     static inline Ref<CleanRocks> Instance;
 
-    void Setup() override;
+    void OnSetup() override;
     void Reset(std::shared_ptr<MissionCell> cell) override;
-    void Init() override;
+    void OnInit() override;
     void OnClick(const PointerEvent& event);
     void HideEnable() { collider2D->SetEnabled(false); }
     void OnRockHit();

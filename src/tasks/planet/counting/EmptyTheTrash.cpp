@@ -20,8 +20,7 @@ constexpr Vec2 kHandlePulled{0, -65};
 
 } // namespace
 
-void EmptyTheTrash::Setup() {
-    BaseMission::Setup();
+void EmptyTheTrash::OnSetup() {
     barsTransform = leverBars->AnchoredPosition();
     handleTransform = leverHandle->AnchoredPosition();
     for (const auto& piece : rubbish) rubbishTransform.push_back(piece->Object().LocalPosition());

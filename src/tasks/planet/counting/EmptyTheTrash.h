@@ -14,7 +14,7 @@ class EmptyTheTrash final : public PlanetPanel {
 public:
     static constexpr int kPieces = 22;
 
-    void Setup() override;
+    void OnSetup() override;
     void OnPointUp() { SetOpen(false); }
     /// A piece has reached the chute.
     void OnPieceFallen();

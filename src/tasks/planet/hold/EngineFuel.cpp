@@ -15,8 +15,7 @@ constexpr Color kDimmed{0.45f, 0.45f, 0.5f};
 
 } // namespace
 
-void EngineFuel::Setup() {
-    BaseMission::Setup();
+void EngineFuel::OnSetup() {
     const auto relay = button->Object().Add<EventData>();
     relay->onClickDown = {this, &EngineFuel::OnPointerDown};
     relay->onClickUp = {this, &EngineFuel::OnPointerUp};
@@ -34,7 +33,15 @@ void EngineFuel::Update() {
 
     SetPumping(false);
     curStep = 1;
-    After(kSettleSeconds, [this, pouring] { pouring ? FinishPouring() : Finish(); });
+    settling_ = true;
+    After(kSettleSeconds, [this, pouring] {
+        settling_ = false;
+        pouring ? FinishPouring() : Finish();
+    });
+}
+
+void EngineFuel::OnPointerDown() {
+    if (!settling_) SetPumping(true);
 }
 
 void EngineFuel::OnDisable() {

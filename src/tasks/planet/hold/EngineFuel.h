@@ -7,9 +7,10 @@
 /// Two steps: hold the button to fill the can at the pump, then to pour it into the engine. Levels last for the match.
 class EngineFuel final : public PlanetPanel {
 public:
-    void Setup() override;
+    void OnSetup() override;
 
-    void OnPointerDown() { SetPumping(true); }
+    /// Not while a full vessel settles: the step is over.
+    void OnPointerDown();
     void OnPointerUp() { SetPumping(false); }
 
     /// The can at the pump, the engine's tank, and the can that is poured out.
@@ -29,6 +30,7 @@ private:
 
     bool coolDown = false; ///< The button is held.
     int curStep = 0;
+    bool settling_ = false;
 };
 
 void BuildEngineFuel(Node parent, MissionType type);

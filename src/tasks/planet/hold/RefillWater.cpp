@@ -12,8 +12,7 @@ constexpr float kJugsPerSecond = 0.5f;
 
 } // namespace
 
-void RefillWater::Init() {
-    BaseMission::Init();
+void RefillWater::OnInit() {
     timer = 0;
     SetRefilling(false);
 }

@@ -6,7 +6,7 @@
 /// Hold the button until the jug is full, then let go. Every opening starts with it empty.
 class RefillWater final : public PlanetPanel {
 public:
-    void Init() override;
+    void OnInit() override;
 
     void SetRefilling(bool refilling);
     /// Finishes, if the jug is full.

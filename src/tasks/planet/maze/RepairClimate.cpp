@@ -65,8 +65,7 @@ float MoveBlock::DistanceTo(const SceneObject& place) const {
     return glm::distance(Object().LocalPosition(), place.LocalPosition());
 }
 
-void RepairClimate::Setup() {
-    BaseMission::Setup();
+void RepairClimate::OnSetup() {
     InitGrids();
     grids = {kEntry};
     FindPath(allGrids[kFirstCell]);
@@ -75,8 +74,7 @@ void RepairClimate::Setup() {
     for (const auto& block : allBlockGrids) IsOnPath(block->blockID) ? block->Open() : block->SetRandomActive();
 }
 
-void RepairClimate::Init() {
-    BaseMission::Init();
+void RepairClimate::OnInit() {
     piece->Rewind();
 }
 

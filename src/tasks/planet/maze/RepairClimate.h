@@ -43,8 +43,8 @@ private:
 /// Lead the warmth from the entry to the exit in one drag. The maze is drawn once a match.
 class RepairClimate final : public PlanetPanel {
 public:
-    void Setup() override;
-    void Init() override;
+    void OnSetup() override;
+    void OnInit() override;
     void InitGrids();
     /// Depth first and at random. Without success it leaves `grids` as it found it.
     bool FindPath(GridClass& grid);

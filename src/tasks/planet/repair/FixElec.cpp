@@ -19,9 +19,7 @@ constexpr float kSwitchCoolDown = 2;
 constexpr float kClassicViewFactor = 0.3f;
 constexpr float kRariredoViewFactor = 0.2f;
 
-void SetBlackout(bool dark, float viewFactor) {
-    if (!GameController::Instance) return;
-    GameController::Instance->NO_ELECTRIC = dark;
+void SetViewFactor(float viewFactor) {
     GameController::Instance->VIEW_DISTANCE_FACTOR = viewFactor;
     PlayerController::Instance->UpdateViewType();
 }
@@ -45,8 +43,7 @@ void ElecSwitch::Update() {
     coolDowmTimer = std::max(0.0f, coolDowmTimer - Time::Delta());
 }
 
-void FixElec::Init() {
-    BaseMission::Init();
+void FixElec::OnInit() {
     Sync(curState);
 }
 
@@ -54,13 +51,18 @@ void FixElec::MissionSuccess() {
     CancelCall(&FixElec::EndTimedBlackout);
     Audio::Play("task/success");
     BaseMission::MissionSuccess();
-    SetBlackout(false, 1);
+    if (!GameController::Instance) return;
+    GameController::Instance->NO_ELECTRIC = false;
+    SetViewFactor(1);
 }
 
 void FixElec::ActiveMission() {
     const bool rariredo = XGlobal::gameMode == GameMode::Rariredo;
-    if (Actor::LocalIs(ActorType::Astronaut) || Actor::LocalIs(ActorType::Disguiser))
-        SetBlackout(true, rariredo ? kRariredoViewFactor : kClassicViewFactor);
+    if (GameController::Instance) {
+        GameController::Instance->NO_ELECTRIC = true; // On every client, a duck's or a seeker's too.
+        if (Actor::LocalIs(ActorType::Astronaut) || Actor::LocalIs(ActorType::Disguiser))
+            SetViewFactor(rariredo ? kRariredoViewFactor : kClassicViewFactor);
+    }
     if (!rariredo) return;
     StartMission(); // Unseen: the mission screen stays shut.
     After(MatchRules::kBlackoutTime, &FixElec::EndTimedBlackout);

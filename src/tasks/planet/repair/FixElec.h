@@ -23,7 +23,7 @@ private:
 /// The switchboard. Its breakers are shared: the server keeps them, and ends the blackout when all are on.
 class FixElec final : public BaseMission, public ISyncableMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void MissionSuccess() override;
     void ActiveMission() override;
     /// Bit i is switch i.

@@ -18,8 +18,7 @@ constexpr float kTunedNoise = 0.1f;
 
 } // namespace
 
-void FixRadio::Init() {
-    BaseMission::Init();
+void FixRadio::OnInit() {
     rotateHandle->Object().SetLocalAngle(0);
     rotateHandle->Rest();
     rotateHandle->onDrag = {this, &FixRadio::OnDragRotateHandle};

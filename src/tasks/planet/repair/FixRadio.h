@@ -12,7 +12,7 @@ class RadioWaveBehaviour;
 /// Turn the dial until the signal is clean. Until somebody does, the map and the cameras are out.
 class FixRadio final : public PlanetPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void Reset(std::shared_ptr<MissionCell> missionCell) override;
     void MissionSuccess() override;
     void ActiveMission() override { SetJammed(true); }

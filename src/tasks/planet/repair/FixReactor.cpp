@@ -26,8 +26,7 @@ bool StandsAtSecondStation() {
 
 } // namespace
 
-void FixReactor::Init() {
-    BaseMission::Init();
+void FixReactor::OnInit() {
     pressPanel->Rest();
     pressPanel->onClickDown = {this, &FixReactor::OnCilckDown};
     pressPanel->onClickUp = {this, &FixReactor::OnColckUp};

@@ -8,7 +8,7 @@ class EventData;
 /// emergency once both are held.
 class FixReactor final : public BaseMission {
 public:
-    void Init() override;
+    void OnInit() override;
     void MissionSuccess() override;
 
     void OnCilckDown();

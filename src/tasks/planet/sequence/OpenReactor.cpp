@@ -17,8 +17,7 @@ constexpr float kErrorSeconds = 0.3f;
 
 } // namespace
 
-void OpenReactor::Setup() {
-    BaseMission::Setup();
+void OpenReactor::OnSetup() {
     int previous = kKeys;
     for (int& digit : record2) {
         do digit = Random().Range(0, kKeys);

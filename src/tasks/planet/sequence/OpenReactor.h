@@ -11,7 +11,7 @@ public:
     static constexpr int kStages = 5;
     static constexpr int kKeys = 9;
 
-    void Setup() override;
+    void OnSetup() override;
 
     void OnClick(int num);
     void Show();

@@ -48,13 +48,11 @@ const Stage kDuckWarning{0.8f, "嘿嘿，快要成功窃取到飞船的机密数
 
 } // namespace
 
-void DownloadData::Setup() {
-    BaseMission::Setup();
+void DownloadData::OnSetup() {
     villain->material = LocalPlumage();
 }
 
-void DownloadData::Init() {
-    BaseMission::Init();
+void DownloadData::OnInit() {
     villain->Object().SetLocalPosition({kStartX, villain->Object().LocalPosition().y});
     button->SetActive(true);
     Tower->SetActive(false);

@@ -5,8 +5,8 @@
 /// Start a transfer and wait for it, at each of four terminals.
 class DownloadData final : public PlanetPanel {
 public:
-    void Setup() override;
-    void Init() override;
+    void OnSetup() override;
+    void OnInit() override;
     void OnClick();
 
     Routine Transition();

@@ -21,13 +21,14 @@ float Reading(bool calibrated) {
 } // namespace
 
 void Calibrator::OnClick(int index) {
+    if (curstep >= kDials) return; // All three stand still.
     const bool aligned = Judge(spins.at(curstep)->LocalAngle(), curstep);
     if (!aligned || index != curstep) return Audio::Play("task/failure");
     images[curstep]->SetFill(Reading(true));
-    if (curstep == kDials - 1) return Finish();
+    if (++curstep == kDials) return Finish();
 
     Audio::Play("task/step");
-    Tween::MoveLocalX(marker, spins.at(++curstep)->LocalPosition().x, 0.2f);
+    Tween::MoveLocalX(marker, spins.at(curstep)->LocalPosition().x, 0.2f);
 }
 
 bool Calibrator::Judge(float Z, int num) {

@@ -18,8 +18,7 @@ constexpr double kSlowestSwipe = 3;
 
 } // namespace
 
-void MSwipeCard::Init() {
-    BaseMission::Init();
+void MSwipeCard::OnInit() {
     tipTxt->SetText(LanguageConfig::GetText("请刷卡"));
     Tween::KillAll(card->Object());
     card->Object().SetLocalPosition(orignPos);

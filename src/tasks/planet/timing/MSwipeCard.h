@@ -11,7 +11,7 @@ class MSwipeCard final : public PlanetPanel {
 public:
     enum Lamp { Red, Green };
 
-    void Init() override;
+    void OnInit() override;
     void ClickCard();
     void StartSwipe();
     void OnSwipe(const PointerEvent& event);

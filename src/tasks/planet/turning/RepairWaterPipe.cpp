@@ -38,8 +38,7 @@ void RotateWheel::Update() {
     if (level.y >= 0) repairWaterPipe->OnFilled();
 }
 
-void RepairWaterPipe::Init() {
-    BaseMission::Init();
+void RepairWaterPipe::OnInit() {
     rotateWheel->ResetElement();
 }
 

@@ -28,7 +28,7 @@ private:
 /// Open the valve and let the tank fill, at each of three stations.
 class RepairWaterPipe final : public PlanetPanel {
 public:
-    void Init() override;
+    void OnInit() override;
     void OnFilled();
 
     int finishTarget = 3;
