@@ -21,9 +21,7 @@ pixel, which is what a window 720 pixels high shows.)";
     const Sheet sheet = ReadSheet(svg);
     if (!(scale > 0)) throw std::runtime_error(kUsage);
     const double density = std::max(sheet.density * scale, std::min(sheet.density, 1.0));
-    const auto texels = [&](double length) {
-        return std::to_string(std::max(1L, std::lround(length * density)));
-    };
+    const auto texels = [&](double length) { return std::to_string(std::max(1L, std::lround(length * density))); };
     fs::create_directories(png.parent_path());
     execlp("rsvg-convert", "rsvg-convert", "--width", texels(sheet.width).c_str(), "--height",
            texels(sheet.height).c_str(), "--output", png.c_str(), svg.c_str(), nullptr);
