@@ -14,6 +14,7 @@ namespace {
 constexpr int kMatches = 20;
 constexpr int kRooms = 100;
 constexpr int kStarts = 3;
+constexpr int kBotMatches = 200;
 
 /// Every part draws with Mesa's software rasteriser, off screen.
 void UseSoftwareDrawing() {
@@ -84,9 +85,45 @@ struct Row {
 void Print(const std::vector<Row>& rows) {
     std::cout << fmt::format("\n{:<62} {:<30} {:<16} {}\n", "what", "figure", "goal", "");
     for (const Row& row : rows) {
-        const char* verdict = !row.met ? "" : *row.met ? "met" : "MISSED";
+        const char* verdict = row.goal.empty() || !row.met ? "" : *row.met ? "met" : "MISSED";
         std::cout << fmt::format("{:<62} {:<30} {:<16} {}\n", row.what, row.figure, row.goal, verdict);
     }
+}
+
+/// What a match is like for one person among the bots, who walks its tasks as a goose and hunts the nearest lone goose
+/// as a duck; who as a hider stands still in a disguise, and as a seeker catches what it comes upon.
+void PrintBots(const Figures& bots) {
+    std::vector<Row> rows;
+    const auto wins = [&](const Figures& map, const char* first, const char* second) {
+        const double a = map["wins"][0], b = map["wins"][1];
+        const bool fair = std::min(a, b) >= 0.35 && std::max(a, b) <= 0.65;
+        return Row{fmt::format("  the person's side wins, as {} (as {})", first, second),
+                   fmt::format("{:.1f} % ({:.1f} %)", 100 * a, 100 * b), "35 to 65 %", fair};
+    };
+    for (const char* mapName : {"spaceship", "planet"}) {
+        const Figures& map = bots["classic"][mapName];
+        const double first = map["firstMeeting"], lay = map["bodyLay"], earliest = map["taskWinEarliest"];
+        rows.push_back({fmt::format("Classic, {}: first meeting, median (as goose; as duck)", mapName),
+                        fmt::format("{:.1f} s ({:.0f} s; {:.0f} s)", first, map["firstMeetingAsGoose"].get<double>(),
+                                    map["firstMeetingAsDuck"].get<double>()),
+                        "60 s or later", first >= 60});
+        rows.push_back({"  a body found after it fell, median", fmt::format("{:.1f} s", lay), "over 10 s", lay > 10});
+        rows.push_back({"  a crew task win, earliest (median; matches)",
+                        fmt::format("{:.0f} s ({:.0f} s; {})", earliest, map["taskWinMedian"].get<double>(),
+                                    map["taskWins"].get<int>()),
+                        "180 s or later", earliest >= 180});
+        rows.push_back({"  meetings in a match (by the button)",
+                        fmt::format("{:.2f} ({:.2f})", map["meetings"].get<double>(), map["bells"].get<double>()), "",
+                        true});
+        rows.push_back(wins(map, "goose", "duck"));
+    }
+    for (const char* mapName : {"spaceship", "planet"}) {
+        rows.push_back({fmt::format("Rariredo, {}:", mapName), "", "", true});
+        rows.push_back(wins(bots["rariredo"][mapName], "hider", "seeker"));
+    }
+    std::cout << fmt::format("\n{} matches on each side against the bots, in each mode and map:",
+                             bots["matches"].get<int>());
+    Print(rows);
 }
 
 constexpr const char* kSizes[] = {"1280x720", "1920x1080"};
@@ -162,6 +199,9 @@ int Measure(const PeerFigures& peers) {
     const Figures matches = RunPart("matches", {std::to_string(kMatches)});
     std::cout << "filling a server with " << kRooms << " rooms ..." << std::endl;
     const Figures relay = RunPart("relay", {std::to_string(kRooms)});
+    std::cout << "playing " << kBotMatches << " matches on each side, in each mode and map, against the bots ..."
+              << std::endl;
+    const Figures bots = RunPart("bots", {std::to_string(kBotMatches)});
 
     const double layer = match["layerMs"];
     const auto inLayers = [&](double ms) { return fmt::format("{:.1f} layers ({:.1f} ms)", ms / layer, ms); };
@@ -201,6 +241,7 @@ int Measure(const PeerFigures& peers) {
     Print(rows);
     PrintParts(parts["parts"]);
     for (const std::string size : kSizes) PrintWorst(size, sizes.at(size)["worst"]);
+    PrintBots(bots);
     std::cout << "load: " << ReadLoad() << std::endl;
     std::cout << fmt::format(
         "\nmemory after 2 matches: {:.0f} MB resident, {:.0f} MB heap; after {}: {:.0f} MB, {:.0f} MB\n", early,
@@ -225,6 +266,7 @@ Figures PlayPart(std::string_view part, const std::vector<std::string>& argument
     if (part == "start") return ReachLobby();
     if (part == "window") return MeasureEmptyWindow();
     if (part == "relay") return MeasureRelay(count(kRooms));
+    if (part == "bots") return MeasureBots(count(kBotMatches));
     throw std::invalid_argument("no such part: " + std::string(part));
 }
 
@@ -246,7 +288,7 @@ int main(int argc, char** argv) {
                 std::string_view(argv[i + 1]).find('=') == std::string_view::npos) {
                 std::cerr
                     << "usage: quillmoor-bench [--peer WIDTHxHEIGHT=FILE]... [--part match [WIDTHxHEIGHT [parts]]|"
-                       "matches|start|window|relay [COUNT]]\n";
+                       "matches|start|window|relay|bots [COUNT]]\n";
                 return 2;
             }
             const std::string peer = argv[++i];

@@ -16,3 +16,5 @@ Figures ReachLobby();
 Figures MeasureEmptyWindow();
 /// `rooms` custom rooms of ten on one server on loopback, each player sending its position as the game does.
 Figures MeasureRelay(int rooms);
+/// `matches` seeded matches on each side, in each mode and map, of bots and one person who plays by a fixed policy.
+Figures MeasureBots(int matches);

@@ -18,3 +18,5 @@ pkg_check_modules(Physics REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl)
+
+# The game also links `backtrace`, the unwinder that g++'s runtime ships; the compiler finds it on its own library path.

@@ -89,5 +89,9 @@ bool Packet::ReadBool(bool moveReadPos) {
 std::string Packet::ReadString(bool moveReadPos) {
     // Read unsigned, so that a negative count is simply too long.
     const auto count = Read<uint32_t>("string", true);
-    return engine::ValidUtf8(Take(count, "string", moveReadPos));
+    const size_t start = readPos_;
+    const std::string_view text = Take(count, "string", moveReadPos);
+    if (engine::IsValidUtf8(text)) return std::string(text);
+    readPos_ = start;
+    throw std::out_of_range("Could not read value of type 'string'!");
 }

@@ -35,14 +35,14 @@ public:
         return Write(static_cast<std::underlying_type_t<Enum>>(value));
     }
 
-    // A value that runs past the end throws `std::out_of_range`.
+    // A value that runs past the end, or a text that is not UTF-8, throws `std::out_of_range`.
     uint8_t ReadByte(bool moveReadPos = true);
     int16_t ReadShort(bool moveReadPos = true);
     int32_t ReadInt(bool moveReadPos = true);
     int64_t ReadLong(bool moveReadPos = true);
     float ReadFloat(bool moveReadPos = true);
     bool ReadBool(bool moveReadPos = true);
-    /// Always moves past the count. Invalid UTF-8 reads as U+FFFD.
+    /// Always moves past the count.
     std::string ReadString(bool moveReadPos = true);
 
 private:

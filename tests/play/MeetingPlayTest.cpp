@@ -84,6 +84,23 @@ TEST_F(MeetingPlayTest, AReportedBodyLeadsThroughChatAndVoteToTheDucksEjection) 
     EXPECT_NE(Me()->Position(), seat);
 }
 
+TEST_F(MeetingPlayTest, TheDiscussionCountdownFirstShowsHalfASecondIn) {
+    EnterMatch({.deal = "NoOccupation,Duck"});
+    BotCallsMeeting(1);
+    EXPECT_EQ(Driver::TextOf("Countdown"), "");
+    driver.Run(0.6);
+    EXPECT_THAT(Driver::TextOf("Countdown"), HasSubstr("14"));
+    Snapshot("meeting_first_count");
+}
+
+TEST_F(MeetingPlayTest, AResultOfNobodyThatCameDuringAMeetingOpensNoEndScreen) {
+    EnterMatch({.deal = "NoOccupation,Duck"});
+    BotCallsMeeting(1);
+    Deliver(0, Packet(BrocastType::SyncGameResult).Write(uint8_t{0}).Write(uint8_t{0}).Write(int64_t{0}));
+    AllVote(kSkip);
+    EXPECT_FALSE(IsShown("EndUI"));
+}
+
 TEST_F(MeetingPlayTest, ATieSkipsOrSilenceEjectNobodyAndEachMeetingStartsAfresh) {
     EnterMatch({.deal = "NoOccupation,Duck,Duck", .map = "planet"});
     const std::function<void()> ballots[] = {

@@ -319,7 +319,19 @@ TEST_F(OccupationTest, TheSerialKillerIsQuickOnlyAfterItsTarget) {
 
     const Ref<Actor> third = Panel().TargetActor;
     BotKills(1, *third);
-    EXPECT_FALSE(Panel().TargetActor->isDead) << "a target that another takes is replaced";
+    driver.Run(0.5);
+    EXPECT_EQ(Panel().TargetActor, third) << "a target that another takes stays the target";
+    EXPECT_LT(glm::distance(Panel().Arrow->target, third->Position()), 0.1f);
+    const auto anotherGoose = [] {
+        return *std::ranges::find_if(Game().allActors, [](const Ref<Actor>& actor) {
+            return !actor->isDead && actor->type != ActorType::Killer && !actor->hasLocalControl;
+        });
+    };
+    // Each kill carries the killer a step on, towards the wall.
+    PlaceMe(PlaceOf("station", "mission", 3));
+    UseOn(kKill, SeatOf(anotherGoose()));
+    PlaceMe(PlaceOf("station", "mission", 3));
+    EXPECT_NEAR(UseOn(kKill, SeatOf(anotherGoose())), 29, 1) << "no later kill is the target's";
 }
 
 TEST_F(OccupationTest, TheGoofyBirdWinsByBeingEjected) {

@@ -40,7 +40,7 @@ TEST(Packet, AReadPastTheEndNamesItsTypeAndDoesNotMove) {
     EXPECT_TRUE(packet.ReadBool());
     EXPECT_THAT([&] { packet.ReadByte(); }, failsAs("byte"));
 
-    for (const char* text : {"01 00", "02 00 00 00 41", "FF FF FF FF 41"}) {
+    for (const char* text : {"01 00", "02 00 00 00 41", "FF FF FF FF 41", "02 00 00 00 C3 28", "01 00 00 00 E9"}) {
         EXPECT_THAT([&] { Received(text).ReadString(); }, failsAs("string")) << text;
     }
 }

@@ -127,7 +127,7 @@ void PlayerDataManager::LoginOK(LoginResult result, LoginType /*typeId*/, int co
 
     DropGate();
     if (code == protocol::kVersionRefused) {
-        return Notify(LanguageConfig::GetText("当前游戏版本与服务器版本不统一，请更新游戏继续"), &Application::Quit);
+        return NotifyAndQuit(LanguageConfig::GetText("当前游戏版本与服务器版本不统一，请更新游戏继续"));
     }
     Notify(DisconnectedText(), {this, [this] { ReConnectLogin(true); }});
 }
@@ -170,7 +170,7 @@ void PlayerDataManager::KickGamer() {
 void PlayerDataManager::ForceUpdate() {
     ServerGameConfig::ins.mStopServer = true;
     if (ServerGameConfig::ins.mLogin) DropGate();
-    Notify(LanguageConfig::GetText("服务器正在维护中，请稍后再试"), &Application::Quit);
+    NotifyAndQuit(LanguageConfig::GetText("服务器正在维护中，请稍后再试"));
 }
 
 void PlayerDataManager::DropGate() {
@@ -180,7 +180,14 @@ void PlayerDataManager::DropGate() {
 }
 
 void PlayerDataManager::Notify(std::string text, Action onAnswer) {
+    // Waiting for a screen manager, a notice that ends the game is never hidden by a later one.
+    if (waitingNotice_ && waitingNotice_->endsGame) return;
     waitingNotice_ = {std::move(text), std::move(onAnswer)};
+    ShowWaitingNotice();
+}
+
+void PlayerDataManager::NotifyAndQuit(std::string text) {
+    waitingNotice_ = {std::move(text), &Application::Quit, true};
     ShowWaitingNotice();
 }
 

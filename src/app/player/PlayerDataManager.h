@@ -111,6 +111,7 @@ private:
     struct Notice {
         std::string text;
         Action onAnswer;
+        bool endsGame = false; ///< Its answer quits.
     };
 
     void Awake() override;
@@ -120,6 +121,7 @@ private:
     void RoleInit() {}
     void DropGate();
     void Notify(std::string text, Action onAnswer);
+    void NotifyAndQuit(std::string text);
     void ShowWaitingNotice();
     template <class Visit>
     void ForEachPush(Visit visit);

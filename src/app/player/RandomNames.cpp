@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
-#include "ui/language/LanguageManager.h"
 
 using namespace engine;
 
@@ -21,12 +20,7 @@ const std::vector<std::string>& RandomNames::RandomNameArray() {
 }
 
 std::string RandomNames::Draw() {
-    static const auto english = ReadNames("nicknames_en.txt"), japanese = ReadNames("nicknames_ja.txt");
-    switch (LanguageManager::Current()) {
-        case E_LanguageType::English: return Random().Pick(english);
-        case E_LanguageType::Japanese: return Random().Pick(japanese);
-        default: return Random().Pick(RandomNameArray());
-    }
+    return Random().Pick(RandomNameArray());
 }
 
 std::string RandomNames::DrawTrimmed() {

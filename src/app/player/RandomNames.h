@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-/// The ready-made nicknames of `assets/text/nicknames*.txt`.
+/// The ready-made nicknames of `assets/text/nicknames.txt`, one table for every language.
 class RandomNames {
 public:
-    /// The Chinese table.
     static const std::vector<std::string>& RandomNameArray();
-    /// One that a player of the current language can read, exactly as listed.
+    /// Any entry alike, exactly as listed: a name listed twice comes twice as often.
     static std::string Draw();
     /// Without the white space, non-breaking included, that a few names end in.
     static std::string DrawTrimmed();

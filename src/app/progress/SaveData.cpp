@@ -65,7 +65,7 @@ void SaveData::LoadFromJson(std::string_view text) {
 
 bool SaveData::WriteToFile(std::string_view contents, int file) {
     const auto path = PathOf(file);
-    Log::Info("{}", contents);
+    Log::Error("{}", contents);
     try {
         if (path.empty()) throw std::invalid_argument(fmt::format("there is no save file {}", file));
         WriteFile(path, contents);

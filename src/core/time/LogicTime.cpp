@@ -29,7 +29,10 @@ int64_t GetTimestampMiliseconds() {
 }
 
 double GetTimestampMilisecondsD() {
-    return static_cast<double>(GetTimestampMiliseconds());
+    // In ticks of 100 ns, as the platform's clock counts them.
+    constexpr int64_t kNanosPerTick = 100;
+    constexpr double kMillisPerTick = 0.0001;
+    return static_cast<double>(engine::Time::UnixNanos() / kNanosPerTick) * kMillisPerTick;
 }
 
 int64_t GetLocalLeftTimeSeconds(DateTime when) {

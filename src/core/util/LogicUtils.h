@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "core/util/Util.h"
@@ -25,7 +26,7 @@ std::string GetTextWithMaxWidth(const GlyphAdvance& myFont, int fontSize, std::s
 std::string ProcessTextStrByMaxWidth(const Ref<Label>& text, std::string_view str, int width);
 std::string ProcessTextMeshStrByMaxWidth(const Ref<engine::WorldText>& text, std::string_view str, int width);
 
-/// The camera that the canvas at the object's root is drawn over; none when the root is no canvas.
+/// The world camera of the canvas at the object's root; none when the root is no canvas or its canvas has none.
 Ref<Camera> GetUICamera(Ref<SceneObject> transform);
 /// Of everything under the object, but not of the object itself.
 void ChangeLayer(const Ref<SceneObject>& tf, int layer);
@@ -35,6 +36,16 @@ int64_t GetDirectorySize(const std::filesystem::path& dir);
 inline std::string GetTbxData(std::string_view, std::string_view, std::string_view) {
     return {};
 }
+/// One call of a call stack, and where it stands in the source.
+struct StackFrame {
+    std::string method;
+    int line = 0;
+    std::string file;
+};
+/// The calls that lead here, from the innermost.
+std::vector<StackFrame> CallStack();
+/// Each frame as "method:line AT :file====", the file from its source root on.
+std::string DownTestText(const std::vector<StackFrame>& frames);
 /// Logs the call stack, in an unoptimised build only.
 void LogDownTest();
 

@@ -22,16 +22,16 @@ double SystemClock::Seconds() const {
     return (NanosNow<std::chrono::steady_clock>() - startNanos_) / kNanosPerSecond;
 }
 
-int64_t SystemClock::UnixMillis() const {
-    return NanosNow<std::chrono::system_clock>() / kNanosPerMilli;
+int64_t SystemClock::UnixNanos() const {
+    return NanosNow<std::chrono::system_clock>();
 }
 
 double ManualClock::Seconds() const {
     return nanos_ / kNanosPerSecond;
 }
 
-int64_t ManualClock::UnixMillis() const {
-    return startMillis_ + nanos_ / kNanosPerMilli;
+int64_t ManualClock::UnixNanos() const {
+    return startMillis_ * kNanosPerMilli + nanos_;
 }
 
 void ManualClock::Advance(double seconds) {

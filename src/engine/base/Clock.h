@@ -13,14 +13,15 @@ public:
     /// Seconds since the clock was made. Never goes back.
     virtual double Seconds() const = 0;
     /// The wall clock.
-    virtual int64_t UnixMillis() const = 0;
+    virtual int64_t UnixNanos() const = 0;
+    int64_t UnixMillis() const { return UnixNanos() / 1'000'000; }
 };
 
 class SystemClock final : public Clock {
 public:
     SystemClock();
     double Seconds() const override;
-    int64_t UnixMillis() const override;
+    int64_t UnixNanos() const override;
 
 private:
     int64_t startNanos_;
@@ -33,7 +34,7 @@ public:
 
     explicit ManualClock(int64_t unixMillis = kDefaultStart) : startMillis_(unixMillis) {}
     double Seconds() const override;
-    int64_t UnixMillis() const override;
+    int64_t UnixNanos() const override;
     void Advance(double seconds);
 
 private:

@@ -45,6 +45,10 @@ std::string ValidUtf8(std::string_view text) {
     return valid;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
 std::u32string Decode(std::string_view text) {
     const std::string valid = ValidUtf8(text);
     std::u32string characters;

@@ -18,6 +18,7 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 /// `text` with its invalid bytes replaced.
 std::string ValidUtf8(std::string_view text);
+bool IsValidUtf8(std::string_view text);
 
 /// Lengths that players and peers see count UTF-16 units, so a character beyond U+FFFF counts 2.
 int Utf16Units(char32_t character);

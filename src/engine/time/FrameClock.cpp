@@ -66,4 +66,8 @@ int64_t Time::UnixMillis() {
     return Current().source.UnixMillis();
 }
 
+int64_t Time::UnixNanos() {
+    return Current().source.UnixNanos();
+}
+
 } // namespace engine

@@ -22,5 +22,6 @@ void SetScale(float scale);
 
 /// The device's wall clock.
 int64_t UnixMillis();
+int64_t UnixNanos();
 
 } // namespace engine::Time

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// The root of a tree of widgets, drawn over the world. Disabling it hides the tree.
 ///
 /// An outermost canvas covers the screen, scaled so that `kLayoutSize` just fits. One inside another is an ordinary
@@ -14,6 +16,8 @@ public:
 
     /// Higher is drawn later. An inner canvas without one keeps its place in the tree.
     std::optional<int> order;
+    /// The camera that places a canvas standing in the world. One over the screen has none.
+    Ref<Camera> worldCamera;
 
     /// Screen pixels for each layout unit.
     static float ScaleFactor();

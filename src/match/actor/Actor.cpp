@@ -7,6 +7,7 @@
 #include "app/progress/LocalDB.h"
 #include "core/util/Utils.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
@@ -131,7 +132,10 @@ void Actor::SetVisible(bool state) {
 }
 
 void Actor::ShowPet(bool shown) {
-    if (petData) MatchLayer::Assign(petData->Object(), shown ? MatchLayer::kActor : MatchLayer::kHidden);
+    if (!petData) return;
+    MatchLayer::Assign(petData->Object(), shown ? MatchLayer::kPet : MatchLayer::kHidden);
+    // Hidden, it would meet what stands on the layers of the hidden.
+    petData->collider->SetEnabled(shown);
 }
 
 void Actor::SpwanIn(bool ignoreAnimation) {

@@ -4,11 +4,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
 #include "match/actor/MatchLayers.h"
 #include "match/kill/Deadbody.h"
+#include "match/map/MapOrder.h"
 #include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
 #include "match/roles/RoleLook.h"
@@ -75,6 +77,7 @@ void Actor::SetLiveState(ActorLiveState liveState) {
 
 void Actor::BecomeGhost() {
     view->animator->SetBool("Ghost", true);
+    if (petData && petData->animator) petData->animator->SetInteger("Dead", 0);
     AudioSource->Stop();
 }
 
@@ -109,6 +112,9 @@ void Actor::Dead(Ref<Actor> killer, bool isVote) {
     SetLiveState(ActorLiveState::Dead);
     isDead = true;
     ActorData.Killer = killer;
+    for (SceneObject* figure : {&Object(), &nameTxt->Object()}) {
+        figure->Get<SortingGroup>()->sortingLayer = SortingLayer::kPlayer;
+    }
     if (ActorData.EatActor) SetZavodarKill(nullptr);
 
     LeaveBody();

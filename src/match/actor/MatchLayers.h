@@ -7,6 +7,7 @@ namespace MatchLayer {
 
 inline constexpr int kGuide = 5; ///< Drawn by no camera: the guide arrows, which `GuideOverlay` shows.
 inline constexpr int kActor = 8;
+inline constexpr int kPet = 9; ///< Drawn as players are; its colliders meet nothing, so no wall or player stops it.
 inline constexpr int kTerrain = 10;  ///< Walls and closed doors: they block feet, sight and voices.
 inline constexpr int kObstacle = 11; ///< Furniture and the faces of walls: they block only feet.
 inline constexpr int kTrigger = 12;  ///< What the use and vent buttons act on.

@@ -61,10 +61,11 @@ Ref<Room> GameController::GetRoom(RoomType type) const {
 void GameController::RestEmergencyButton(bool pressedByMe) {
     emergencyReportCoolDown = false;
     if (pressedByMe) emgrgencyRrportOver = true;
-    emergencyReportTrigger->SetEnable(false);
+    // A map without a bell still lets the cool-down run out.
     After(MatchRules::kEmergencyMeetingCooldown, [this] {
         emergencyReportCoolDown = true;
         const bool lives = Actor::Local()->curliveState == ActorLiveState::Normal;
-        if (lives && !emgrgencyRrportOver) emergencyReportTrigger->SetEnable(true);
+        if (lives && !emgrgencyRrportOver && emergencyReportTrigger) emergencyReportTrigger->SetEnable(true);
     });
+    if (emergencyReportTrigger) emergencyReportTrigger->SetEnable(false);
 }

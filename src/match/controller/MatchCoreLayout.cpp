@@ -29,10 +29,16 @@ void LetGhostsThroughWalls() {
     }
 }
 
+void LetPetsThroughEverything() {
+    constexpr int kLayers = 32;
+    for (int layer = 0; layer < kLayers; ++layer) Physics::SetLayersMeet(MatchLayer::kPet, layer, false);
+}
+
 } // namespace
 
 Ref<GameController> BuildMatchCore() {
     LetGhostsThroughWalls();
+    LetPetsThroughEverything();
     BuildLighting(BuildMainCamera());
     SceneObject::Create("TimeManager")->Add<TimeManager>();
     SceneObject::Create("BattleServer")->Add<BattleServer>();

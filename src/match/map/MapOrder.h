@@ -18,6 +18,15 @@ inline constexpr int kSign = 50;
 
 } // namespace MapOrder
 
+/// Everything on a later sorting layer is drawn over everything on an earlier one, whatever its order.
+namespace SortingLayer {
+
+inline constexpr int kDefault = 0;
+/// The dead, who float over the map.
+inline constexpr int kPlayer = 1;
+
+} // namespace SortingLayer
+
 /// The z of an upright thing whose foot is at `y`: what stands further south is drawn in front.
 constexpr float DepthAt(float y) {
     return y / 1000;

@@ -58,6 +58,7 @@ void Discuss::Show(const Payload& data, Action showAction, Action onHide) {
     voteCount = 0;
     OnDiscuss();
     Enter(DiscussState::Discuss, discussExpireTime);
+    voteStartTxt->SetText(""); // The first count shows with the first check, half a second in.
 
     SetMicrophoneBtn();
     Every(kCheckPeriod, kCheckPeriod, &Discuss::CheckState);

@@ -75,7 +75,7 @@ void KickPlayer::Show(const Payload& data, Action showAction, Action onHide) {
 void KickPlayer::Hide() {
     CancelCalls();
     BaseUI::Hide();
-    BattleServer::ins->ShowResult();
+    BattleServer::ins->ShowResultAfterMeeting();
 }
 
 void KickPlayer::ShowBackdrop(const Ref<Actor>& ejected) {

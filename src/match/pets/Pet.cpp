@@ -2,9 +2,11 @@
 
 #include "app/global/XGlobal.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "match/actor/Actor.h"
+#include "match/actor/MatchLayers.h"
 #include "match/controller/GameController.h"
 #include "match/figure/FigureLayout.h"
 #include "match/figure/PetFigure.h"
@@ -23,6 +25,7 @@ constexpr float kRestsFrom = 0.39f;
 constexpr float kRestsTo = 0.42f;
 /// At its place it overlaps its owner's tail, so it sorts as if it stood a little further south.
 constexpr float kStepForward = 0.02f;
+constexpr float kFeetRadius = 0.15f;
 
 } // namespace
 
@@ -40,6 +43,7 @@ void Pet::Init() {
     if (!tables.GetEquip_Pet(actor->petIdx)) actor->petIdx = 0;
     const auto record = tables.GetEquip_Pet(actor->petIdx);
     DressPetFigure(*petRender, record.get(), actor->colorIdx, !actor->hasLocalControl);
+    collider->SetTrigger(record && record->name == "Default");
     ShowIfDressed();
 }
 
@@ -74,7 +78,9 @@ void Pet::Follow() {
 
 Ref<Pet> BuildPet(int64_t actorId) {
     const auto object = SceneObject::Create("Pet");
+    object->SetLayer(MatchLayer::kPet);
     const auto pet = object->Add<Pet>();
+    pet->collider = object->Add<Collider>(Shape::Circle{kFeetRadius}, ColliderOptions{.offset = {0, kFigureGround}});
     pet->actorId = actorId;
     pet->petRender = BuildPetFigure(*object);
     pet->animator = pet->petRender->Object().Get<Animator>();

@@ -5,8 +5,11 @@
 #include "core/Prelude.h"
 
 class Actor;
+namespace engine {
+class Collider;
+}
 
-/// Trails its owner across the map. It has no collider, so it blocks nobody.
+/// Trails its owner across the map. Its collider lies on a layer that meets nothing, so it blocks nobody.
 class Pet : public Component {
 public:
     /// Takes on the look of the pet that its owner has now. With none, it hides until the next `Init`.
@@ -19,6 +22,8 @@ public:
     Ref<Actor> actor;
     Ref<SpriteRenderer> petRender;
     Ref<Animator> animator;
+    /// Solid, but a trigger for the pet "Default".
+    Ref<engine::Collider> collider;
     float lerpSpeed = 4;
 
 private:

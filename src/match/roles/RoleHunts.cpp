@@ -57,6 +57,9 @@ void UIPlayerInfo::FollowTarget() {
     if (!Arrow || !TargetActor) return;
     // Watched for here, since an ejection sends no message.
     if (MyActor->isDead) return DropTarget();
+    // A SerialKiller's target that another takes stays its target, and the arrow stays by the body: only killing
+    // the target itself earns the short cool-down and a new one.
+    if (Is(SerialKiller) && TargetActor->isDead) return;
     if (TargetActor->isDead || !TargetActor->Object().IsActive()) {
         if (Is(DuelGoofyBird)) isUsed = true;
         if (!Is(SerialKiller) || !GetRandomTargetActor(TargetActor)) return DropTarget();

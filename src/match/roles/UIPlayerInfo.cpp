@@ -61,10 +61,7 @@ void UIPlayerInfo::SetTipGroupTxt(std::string text) {
 
 void UIPlayerInfo::HandMsg(MsgType msg, const Payload& body) {
     if (!MyActor) return;
-    if (msg == MsgType::ZavodarEat) {
-        if (body.As<Ref<Actor>>() == MyActor) SetTipGroupTxt(LanguageConfig::GetText("你被鹈鹕吞下了！"));
-        ChecktZavodarTime(nullptr);
-    }
+    if (msg == MsgType::ZavodarEat) ChecktZavodarTime(nullptr);
     if (msg == MsgType::ActorDie) ChecktZavodarTime(body.As<Ref<Actor>>());
 }
 

@@ -19,9 +19,17 @@ constexpr std::array kNames{"武器室", "氧气室", "指挥室",     "管理�
                             "配电室", "医疗室", "安保室",     "下方引擎室", "上方引擎室", "反应堆",   "餐厅",
                             "办公室", "科学室", "上方清洁室", "下方清洁室", "实验室",     "飞船"};
 
+/// A duck's vents, the tasks and the consoles; never the bell or the shop stand.
 bool HasEdgeFor(const BaseTrigger& usable, const Actor& visitor) {
-    if (!usable.curEnable || usable.type == TriggerType::EmergencyReport) return false;
-    return usable.type != TriggerType::Vent || visitor.type == ActorType::Killer;
+    if (!usable.curEnable) return false;
+    switch (usable.type) {
+        case TriggerType::Vent: return visitor.type == ActorType::Killer;
+        case TriggerType::Mission:
+        case TriggerType::EmergencyMission:
+        case TriggerType::GreenMap:
+        case TriggerType::Monitoring: return true;
+        default: return false;
+    }
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void Send(ChannelType channel, BrocastType code, const auto&... fields) {
 void BattleServer::SendPlayerInfo(int64_t self_id_in_room) {
     const SceneObject& self = GetSyncablePlayer(self_id_in_room)->Object();
     SendAs(self_id_in_room, ExceptMe, BrocastType::SyncPlayerInfo, self_id_in_room, ProgressKeys::kPlayerName.Get(), "",
-           self.Position().x, self.Position().y, 0.0f);
+           self.Position().x, self.Position().y, self.Z());
 }
 
 void BattleServer::SendChangeColor(int colorInt) {

@@ -145,7 +145,11 @@ void BattleServer::CreateRemote(int id, int team, int color, int hat, int skin, 
     actor->Init(static_cast<ActorType>(team), color, false);
     syncs.push_back(actor->sync);
     MsgFacade::SendMsg(MsgType::OnPlayerJoinRoom);
-    if (const auto early = playerInfos.extract(id)) Apply(early.mapped());
+    if (auto early = playerInfos.extract(id)) {
+        // The name drawn for a nameless newcomer becomes its record's, as a name that came with it would be.
+        if (early.mapped().Name.empty()) early.mapped().Name = RandomNames::Draw();
+        Apply(early.mapped());
+    }
 }
 
 void BattleServer::JoinGame(int64_t accountId) {
@@ -229,6 +233,10 @@ void BattleServer::ShowResult() {
     // Behind the end screen, a machine would go on humming and the cameras filming.
     for (const char* screen : {"Mission", "Monitoring"}) UIManager::Instance->HideUI(UiType::Screen, screen);
     UIManager::Instance->ShowUI(UiType::Popup, "EndUI", global.gameReason);
+}
+
+void BattleServer::ShowResultAfterMeeting() {
+    if (XGlobal::Instance->gameResult > 0) ShowResult();
 }
 
 void BattleServer::NetDisconnect() {

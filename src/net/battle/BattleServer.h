@@ -40,6 +40,8 @@ public:
     void ReConnectGame();
     /// Opens the end screen if the result has come, and only the first time.
     void ShowResult();
+    /// The same once a meeting is over, for a result that came during it: a game result of 0 or less is none.
+    void ShowResultAfterMeeting();
     bool Actor_ReConnectGame(int64_t AccountID);
     void DisConnected(bool /*ignore_ui*/) { StopRoutines(); }
 

@@ -152,7 +152,7 @@ void EventReceipt::Chat() {
     if (!NamesItsSender()) return;
     const auto speaker = ReadActor();
     const std::string content = packet_.ReadString();
-    if (speaker) MsgFacade::SendMsg(MsgType::Chat, ChatParam{speaker, content});
+    MsgFacade::SendMsg(MsgType::Chat, ChatParam{speaker, content});
 }
 
 void EventReceipt::VoiceChat() {

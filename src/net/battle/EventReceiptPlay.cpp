@@ -45,7 +45,7 @@ void StartMeeting(const Ref<Actor>& caller, int64_t bodyId) {
 void EventReceipt::Kill() {
     packet_.ReadInt(); // The kind of kill matters only to the server.
     const auto victim = ReadActor();
-    if (!victim) return;
+    if (!victim || !sender_) return;
     if (XGlobal::gameMode == GameMode::Rariredo) return victim->Fail(sender_);
     if (victim->isDead) return;
 
@@ -102,7 +102,7 @@ void EventReceipt::VoteEnd() {
     XGlobal::Instance->isVoting = false;
     MsgFacade::SendMsg(MsgType::VoteEnd);
     PlayerController::Instance->ClearVoteEnd();
-    server_.ShowResult();
+    server_.ShowResultAfterMeeting();
 }
 
 void EventReceipt::EatBody() {

@@ -12,6 +12,16 @@ constexpr float kResponderChance = 0.4f;
 /// When an emergency has run this long, everybody goes.
 constexpr double kEverybodyResponds = 18;
 constexpr double kBodyMustLie = 3.5;
+/// A body this near is seen at once; one further off is noticed by chance, in each thought, unless the bot is busy at
+/// a station.
+constexpr float kPlainSight = Suspicions::kBusySight;
+constexpr float kNoticeChance = 0.05f;
+constexpr float kAtStation = 0.6f;
+/// A person begins one task in this time at most, and between two tasks looks about the rooms close by.
+constexpr double kTaskPace = 75;
+constexpr float kNearbySights = 20;
+
+} // namespace
 
 std::vector<Arena::Station> DrawChores(const Arena& arena, engine::RandomGenerator& random) {
     std::vector<MissionType> types;
@@ -26,18 +36,18 @@ std::vector<Arena::Station> DrawChores(const Arena& arena, engine::RandomGenerat
     return chores;
 }
 
-} // namespace
-
 ClassicMind::ClassicMind(Puppet& puppet, engine::RandomGenerator& random)
     : Mind(puppet, random),
       chores_(DrawChores(world_.arena, random)),
       strollsOwed_(random.Range(0, 2)),
       restUntil_(In(MatchRules::kRevealTime, MatchRules::kRevealTime + 2.5f)),
-      hungryAt_(In(28, 50)),
+      startedAt_(world_.now),
+      hungryAt_(In(45, 80)),
       sabotageAt_(In(50, 130)),
-      proofWanted_(random.Range(1.0f, 3.2f)) {}
+      proofWanted_(random.Range(1.5f, 3.5f)) {}
 
 void ClassicMind::Think() {
+    suspicions_.SetBusy(AtStation());
     if (Self().Free()) suspicions_.Attend();
     if (world_.InMeeting()) {
         if (!seated_) SitDown();
@@ -69,7 +79,8 @@ bool ClassicMind::SeeToBody() {
         if (hidden && puppet_.DistanceTo(body.position) > MatchRules::kReportRange) return false;
         // One that has lain through a meeting is no news.
         const bool news = body.killer != self.id && body.since >= world_.phaseSince;
-        return (Eats() || news) && puppet_.Sees(body.position);
+        if (!(Eats() || news) || !puppet_.Sees(body.position)) return false;
+        return puppet_.DistanceTo(body.position) <= kPlainSight || (!AtStation() && random_.Chance(kNoticeChance));
     };
     const Body* body = world_.BodyOf(bodyFound_);
     if (!body) {
@@ -78,9 +89,14 @@ bool ClassicMind::SeeToBody() {
         body = &*seen;
         bodyFound_ = body->victim;
         suspicions_.FoundBody(*body);
+        // It takes a moment to understand what it sees.
+        reactAt_ = In(0.6f, 1.8f);
+        puppet_.Halt();
     }
+    if (world_.now < reactAt_) return true;
 
-    if (!puppet_.Visit(Puppet::GroundUnder(body->position), Eats() ? kBodyMustLie : 0.6)) return true;
+    if (!puppet_.Visit(Puppet::GroundUnder(body->position), Eats() ? kBodyMustLie : random_.Range(0.8f, 2.0f)))
+        return true;
     const auto meal = self.Is(OccupationType::Vulture) ? BrocastType::SyncVultureKill : BrocastType::SyncEatDeadBody;
     puppet_.Send(Packet(Eats() ? meal : BrocastType::SyncReportDeadBody).Write(std::exchange(bodyFound_, kNobody)));
     return true;
@@ -131,18 +147,26 @@ void ClassicMind::HoldPlate(const std::vector<Arena::Station>& plates) {
     if (!second) puppet_.Send(Packet(BrocastType::SyncReactor2).Write(int32_t{1}));
 }
 
+bool ClassicMind::AtStation() const {
+    return !chores_.empty() && glm::distance(puppet_.Feet(), chores_.back().position) < kAtStation;
+}
+
 /// A duck goes through the same motions, for show.
 void ClassicMind::DoChores() {
-    if (strollsOwed_ > 0 || chores_.empty()) {
-        if (Stroll() && strollsOwed_ > 0) --strollsOwed_;
+    if (strollsOwed_ > 0 || chores_.empty() || world_.now < nextTaskAt_) {
+        if (Stroll(kNearbySights) && strollsOwed_ > 0) --strollsOwed_;
         return;
     }
     const Arena::Station station = chores_.back();
-    if (!puppet_.Visit(station.position, random_.Range(5.0f, 10.0f))) return;
+    // The later steps of a task go quicker, the panel being known by then.
+    if (!puppet_.Visit(station.position, midTask_ ? random_.Range(5.0f, 8.0f) : random_.Range(10.0f, 16.0f))) return;
     chores_.pop_back();
-    if (!chores_.empty() && chores_.back().type == station.type) return;
+    midTask_ = !chores_.empty() && chores_.back().type == station.type;
+    if (midTask_) return;
     puppet_.Send(Packet(BrocastType::SyncFinishTask).Write(station.type));
-    strollsOwed_ = random_.Range(1, 4);
+    strollsOwed_ = random_.Range(1, 3);
+    nextTaskAt_ = startedAt_ + ++tasksDone_ * kTaskPace;
+    ForgetStroll();
 }
 
 } // namespace server

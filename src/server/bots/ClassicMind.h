@@ -8,6 +8,9 @@
 
 namespace server {
 
+/// The stations of a player's tasks, drawn from the arena's, the first one last.
+std::vector<Arena::Station> DrawChores(const Arena& arena, engine::RandomGenerator& random);
+
 /// A goose, a duck or a neutral. Each thought goes to the most pressing concern; a concern returns true when it has
 /// taken the thought.
 class ClassicMind final : public Mind {
@@ -23,6 +26,7 @@ private:
     void WorkSwitchboard(Vec2 station);
     void HoldPlate(const std::vector<Arena::Station>& plates);
     void DoChores();
+    bool AtStation() const;
 
     // ClassicMindHunt.cpp
     bool Hunt();
@@ -46,8 +50,13 @@ private:
     std::vector<Arena::Station> chores_; ///< The next one last.
     int strollsOwed_;
     double restUntil_;
+    double startedAt_;
+    int tasksDone_ = 0;
+    bool midTask_ = false;
+    double nextTaskAt_ = 0;
 
     PlayerId bodyFound_ = kNobody;
+    double reactAt_ = 0;
     double emergencySince_ = -1;
     double respondAt_ = kNever;
 

@@ -72,7 +72,7 @@ void ClassicMind::Strike(const Player& quarry) {
         hungryAt_ = world_.now + Kills::kSkillCooldown;
         return;
     }
-    hungryAt_ = self.Is(Zavodar) ? In(12, 22) : In(20, 38);
+    hungryAt_ = self.Is(Zavodar) ? In(12, 22) : In(32, 55);
     ForgetStroll();
     strollsOwed_ = std::max(strollsOwed_, 1);
     if (self.Is(Zavodar)) return puppet_.Send(Packet(BrocastType::SyncZavodarKill).Write(quarry.id));

@@ -8,7 +8,7 @@ namespace {
 
 using enum OccupationType;
 
-constexpr float kWorthSaying = 2;
+constexpr float kWorthSaying = 2.5f;
 constexpr float kDuckBluffChance = 0.15f;
 constexpr float kHunchChance = 0.12f;
 
@@ -59,8 +59,9 @@ void ClassicMind::Speak() {
 void ClassicMind::Vote() {
     voteAt_ = kNever;
     const Player* choice = suspicions_.Prime();
+    // A goose without proof skips; a duck now and then sows doubt.
     if (!choice || suspicions_.Of(*choice) < proofWanted_)
-        choice = random_.Chance(kHunchChance) ? Scapegoat() : nullptr;
+        choice = Self().Is(ActorType::Killer) && random_.Chance(kHunchChance) ? Scapegoat() : nullptr;
     puppet_.Send(Packet(BrocastType::SyncVote).Write(choice && !Self().Is(Zavodar) ? choice->id : kSkipVoteRequest));
 }
 
@@ -70,7 +71,7 @@ void ClassicMind::StandUp() {
     marked_.clear();
     bodyFound_ = kNobody;
     restUntil_ = In(0, 1.5f);
-    hungryAt_ = Self().Is(Dove) ? world_.now : In(14, 28);
+    hungryAt_ = Self().Is(Dove) ? world_.now : In(15, 35);
     sabotageAt_ = std::max(sabotageAt_, In(15, 60));
 }
 

@@ -8,9 +8,10 @@ namespace server {
 namespace {
 
 /// Near enough to be hidden before the seekers set out.
-constexpr float kFarthestProp = 30;
+constexpr float kFarthestProp = 22;
 constexpr float kPanicRange = 3;
 constexpr float kPanicChance = 0.03f; ///< In each thought.
+constexpr float kCalmAfter = 15;
 
 } // namespace
 
@@ -29,7 +30,7 @@ void HiderMind::Think() {
             if (!puppet_.Visit(place_, 0)) break;
             puppet_.Send(Packet(BrocastType::SyncWuKong).Write(prop_.disguise));
             puppet_.Place(place_);
-            moveAt_ = In(60, 240);
+            moveAt_ = In(30, 90);
             stage_ = Stage::Hidden;
             break;
         case Stage::Hidden: KeepStill(); break;
@@ -54,10 +55,13 @@ void HiderMind::ChooseProp() {
     stage_ = Stage::GoingToProp;
 }
 
+/// One that has seen no seeker for a while grows bold and moves; one that is watched keeps still, or loses its nerve.
 void HiderMind::KeepStill() {
+    const auto seeker = [&](const Player& other) { return other.Is(ActorType::Searcher) && puppet_.Sees(other); };
     const bool threatened = std::ranges::any_of(world_.players, [&](const Player& other) {
-        return other.Is(ActorType::Searcher) && puppet_.DistanceTo(other.position) < kPanicRange && puppet_.Sees(other);
+        return seeker(other) && puppet_.DistanceTo(other.position) < kPanicRange;
     });
+    if (std::ranges::any_of(world_.players, seeker)) moveAt_ = std::max(moveAt_, In(kCalmAfter, 2 * kCalmAfter));
     if (threatened ? random_.Chance(kPanicChance) : world_.now >= moveAt_) ChooseProp();
 }
 

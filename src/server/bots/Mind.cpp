@@ -2,9 +2,13 @@
 
 namespace server {
 
-bool Mind::Stroll() {
+bool Mind::Stroll(float within) {
     if (!sight_) {
-        sight_ = random_.Pick(world_.arena.sights);
+        std::vector<Vec2> near;
+        for (const Vec2& sight : world_.arena.sights) {
+            if (puppet_.DistanceTo(sight) < within) near.push_back(sight);
+        }
+        sight_ = random_.Pick(near.empty() ? world_.arena.sights : near);
         lookAbouts_ = random_.Range(1, 3);
     }
     if (!puppet_.Visit(*sight_, random_.Range(0.3f, 2.5f))) return false;

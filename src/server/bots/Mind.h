@@ -20,8 +20,8 @@ protected:
     const Player& Self() const { return puppet_.Self(); }
     /// A time from now.
     double In(float least, float most) { return world_.now + random_.Range(least, most); }
-    /// Walks to some sight of the map and looks around; true when that is done.
-    bool Stroll();
+    /// Walks to some sight of the map, or one `within` that distance, and looks around; true when that is done.
+    bool Stroll(float within = kNever);
     void ForgetStroll() { sight_.reset(); }
     /// A place within `radius` that can be walked to in a straight line; where it stands, if none turns up.
     Vec2 PlaceNearby(float radius);

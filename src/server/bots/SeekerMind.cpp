@@ -1,6 +1,7 @@
 #include "server/bots/SeekerMind.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "server/match/Rules.h"
 
@@ -8,10 +9,13 @@ namespace server {
 namespace {
 
 // Chances are for each thought.
-constexpr float kNoticeBlendedIn = 0.043f;
+constexpr float kNoticeBlendedIn = 0.045f; ///< Only at close quarters.
 constexpr float kNoticeOutOfPlace = 0.16f;
 constexpr float kLastMinuteFactor = 2;
+constexpr float kUrgency = 3;
+constexpr float kPlainMapProps = 80;
 constexpr float kBlendRadius = 3;
+constexpr float kCloseQuarters = 3;
 constexpr float kVainSearchChance = 0.12f; ///< For each place on the round.
 constexpr double kTrailTime = 3;
 
@@ -32,7 +36,15 @@ bool SeekerMind::Notices(const Player& hider) {
     const bool blendsIn = std::ranges::any_of(world_.arena.props, [&](const Arena::Prop& prop) {
         return prop.disguise == hider.disguise && glm::distance(prop.position, hider.position) < kBlendRadius;
     });
-    return random_.Chance((blendsIn ? kNoticeBlendedIn : kNoticeOutOfPlace) * (LastMinute() ? kLastMinuteFactor : 1));
+    // A disguise that blends in gives itself away only at close quarters. Among more props the seeker looks longer at
+    // each, or a cluttered map would hide every hider.
+    const float clutter = std::max(1.0f, static_cast<float>(world_.arena.props.size()) / kPlainMapProps);
+    const bool close = puppet_.DistanceTo(hider.position) < kCloseQuarters;
+    const float chance = !blendsIn ? kNoticeOutOfPlace : close ? kNoticeBlendedIn * std::pow(clutter, 3.5f) : 0;
+    // It looks harder as the clock runs down.
+    const auto spent = static_cast<float>((world_.PhaseTime() - Referee::kSeekingBegins) / MatchRules::kSeekTime);
+    const float urgency = 1 + kUrgency * std::clamp(spent, 0.0f, 1.0f);
+    return random_.Chance(chance * urgency * (LastMinute() ? kLastMinuteFactor : 1));
 }
 
 bool SeekerMind::Chase() {
@@ -63,7 +75,8 @@ void SeekerMind::Patrol() {
     if (random_.Chance(kVainSearchChance)) SearchInVain();
 
     const auto distance = [&](Vec2 place) { return puppet_.DistanceTo(place); };
-    std::erase_if(round_, [&](Vec2 place) { return distance(place) < Puppet::kSight; });
+    // A place behind a wall has not been searched.
+    std::erase_if(round_, [&](Vec2 place) { return puppet_.Sees(place); });
     if (!round_.empty()) std::iter_swap(std::ranges::min_element(round_, {}, distance), round_.end() - 1);
 }
 

@@ -15,6 +15,11 @@ public:
 
     explicit Suspicions(const Puppet& puppet) : puppet_(puppet), world_(puppet.World()) {}
 
+    /// How far a bot at work sees: its task's panel hides the rest of the room.
+    static constexpr float kBusySight = 2.5f;
+
+    /// While busy it sees only what is close by.
+    void SetBusy(bool busy) { busy_ = busy; }
     /// Looks around during play.
     void Watch();
     /// Takes in the new deeds that it could see or hear.
@@ -39,12 +44,14 @@ private:
         std::optional<int> lastCompany; ///< A seat.
     };
 
-    void Hear(const Player& accuser, const Player& accused);
+    bool Notices(Vec2 position) const;
+    void Hear(const Player& accuser, const Player& accused, bool sure);
 
     const Puppet& puppet_;
     const MatchState& world_;
     std::array<Impression, MatchRules::kSeats> seats_;
     size_t deedsAttended_ = 0;
+    bool busy_ = false;
 };
 
 } // namespace server

@@ -111,7 +111,7 @@ void Match::Request(PlayerId sender, std::string_view body) {
     try {
         if (!rule->handler(call)) return;
     } catch (const std::out_of_range&) {
-        return; // A text ran past the end. Handlers read all their fields before they change anything.
+        return; // A text was cut short or not UTF-8. Handlers read all their fields before they change anything.
     }
     if (rule->relay != ToServer) state_.outbox.push_back({sender, rule->relay, std::string(body)});
     Settle();

@@ -62,6 +62,7 @@ struct Deed {
     Kind kind;
     PlayerId actor;
     PlayerId target;
+    bool sure = false; ///< An accusation with "!!": the accuser says it saw the deed.
 };
 
 /// An event on its way to the clients.

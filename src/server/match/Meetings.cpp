@@ -125,9 +125,10 @@ bool Chat(Call& call) {
     if (!call.sender.alive || !call.match.InMeeting()) return true;
 
     // To name a player is to accuse them, as far as the bots understand.
+    const bool sure = text.find("!!") != std::string::npos;
     for (const Player& player : call.match.players) {
         if (player.id == claimed || player.name.empty() || text.find(player.name) == std::string::npos) continue;
-        call.match.deeds.push_back({Deed::Kind::Accusation, claimed, player.id});
+        call.match.deeds.push_back({Deed::Kind::Accusation, claimed, player.id, sure});
     }
     return true;
 }

@@ -16,8 +16,7 @@ public:
 
     static inline Ref<UIManager> Instance;
 
-    /// A name that this scene has no screen of is logged and counted as a fault, and does nothing else; so is hiding
-    /// one.
+    /// Showing or hiding a name that this scene has no screen of logs it, counts it as a fault and does nothing else.
     void ShowUI(UiType uiType, const std::string& uiName, const Payload& body = {}, Action showAction = {},
                 Action hideAction = {});
     void HideUI(UiType uiType, const std::string& uiName) {

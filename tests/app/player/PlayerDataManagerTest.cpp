@@ -11,6 +11,7 @@
 #include "protocol/Match.pb.h"
 #include "protocol/Social.pb.h"
 #include "support/UiTest.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/screens/UIToast.h"
 
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
@@ -110,6 +111,7 @@ TEST_F(PlayerData, TheRoomListsEachPlayerOnce) {
 
 TEST_F(PlayerData, ARefusedVersionWaitsForAScreenManagerAndThenQuits) {
     data->LoginOK(LoginResult::ERROR, LoginType::Login, -1);
+    data->ConnectAsyncOK(LoginResult::ERROR, LoginType::Login, 0);
     Step();
     BuildUi(BuildToast);
     driver.Wait("UIToast");
@@ -136,6 +138,15 @@ TEST_F(PlayerData, NothingReplacesTheMaintenanceNotice) {
     Push<G2C_Actor_KickGamer_Ntt>();
     MsgListener::SendMessage(ListenerType::NetDisconnect);
     EXPECT_THAT(Driver::TextOf("UIToast"), HasSubstr("维护"));
+}
+
+TEST_F(PlayerData, EveryLanguageDrawsFromTheOneNicknameTable) {
+    const auto& names = RandomNames::RandomNameArray();
+    if (!LanguageManager::instance) Spawn<LanguageManager>();
+    for (const E_LanguageType language : {E_LanguageType::English, E_LanguageType::Japanese}) {
+        LanguageManager::instance->currLanguageType = language;
+        for (int draw = 0; draw < 20; ++draw) EXPECT_THAT(names, testing::Contains(RandomNames::Draw()));
+    }
 }
 
 TEST(Nicknames, AllLoadAtALengthThatFits) {

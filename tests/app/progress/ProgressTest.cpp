@@ -4,6 +4,7 @@
 
 #include "app/progress/LocalDB.h"
 #include "app/progress/SaveData.h"
+#include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
 #include "support/AppTest.h"
 
@@ -121,8 +122,15 @@ TEST_F(Progress, ASaveFileKeepsItsMapsAndLoadsWithoutThem) {
 }
 
 TEST_F(Progress, ABadSaveFileOrNumberIsRefused) {
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    const engine::LogSubscription log(
+        [&](engine::LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
     std::string text;
     EXPECT_FALSE(SaveData::WriteToFile("{}", 2));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::pair(engine::LogLevel::Error, std::string("{}"))) << "what was to be written, first";
+    EXPECT_EQ(lines[1].first, engine::LogLevel::Error);
+    EXPECT_THAT(lines[1].second, testing::StartsWith("Failed to write to"));
     EXPECT_FALSE(SaveData::LoadFromFile(text, 2));
 
     WriteFile(folder.Path() / "AccountData", R"({"Account": )");

@@ -28,6 +28,23 @@ TEST_F(ClocksTest, TheMatchClockRunsFromTheLatestSampleAtTheAverageRate) {
     EXPECT_EQ(TimeManager::GetServerTime(), 0);
 }
 
+TEST_F(ClocksTest, ABurstOfHeldUpSamplesCannotMakeTheMatchClockRace) {
+    Spawn<TimeManager>();
+    RunFor(2);
+    TimeManager::SetServerTime(0);
+    RunFor(1);
+    TimeManager::SetServerTime(100);
+    RunFor(1);
+    EXPECT_NEAR(TimeManager::GetServerTime(), 110, 2) << "ten times the device's pace at most";
+}
+
+TEST_F(ClocksTest, MillisecondsKeepTheirFraction) {
+    clock.Advance(0.0015);
+    const double millis = Logic::Utils::GetTimestampMilisecondsD();
+    EXPECT_EQ(static_cast<int64_t>(millis), Logic::Utils::GetTimestampMiliseconds());
+    EXPECT_NEAR(millis - static_cast<double>(Logic::Utils::GetTimestampMiliseconds()), 0.5, 1e-3);
+}
+
 TEST_F(ClocksTest, ServerTimeFollowsTheDeviceAtAnOffsetAndInItsZone) {
     using namespace Logic::Utils;
     setenv("TZ", "EAST-13", 1);

@@ -8,7 +8,9 @@
 #include "core/util/LogicUtils.h"
 #include "core/util/Utils.h"
 #include "engine/base/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
+#include "engine/widgets/Canvas.h"
 #include "support/RuntimeTest.h"
 
 using testing::ElementsAre, testing::IsEmpty;
@@ -75,6 +77,28 @@ TEST_F(UtilitiesTest, SceneHelpersReachDescendantsButNotTheObjectItself) {
     Utils::RemoveAllChild(root);
     Step();
     EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(UtilitiesTest, AUICameraIsTheCanvassOwnNeverTheMainOne) {
+    SceneObject::Create("Main Camera")->Add<engine::Camera>();
+    const auto canvas = Spawn<engine::Canvas>();
+    const auto button = SceneObject::Create("Button", SceneObject::Create("Panel", canvas->Object()));
+    EXPECT_FALSE(Logic::Utils::GetUICamera(button)) << "a canvas over the screen";
+    canvas->worldCamera = Spawn<engine::Camera>();
+    EXPECT_EQ(Logic::Utils::GetUICamera(button), canvas->worldCamera);
+    EXPECT_FALSE(Logic::Utils::GetUICamera(SceneObject::Create("Loose")));
+}
+
+TEST_F(UtilitiesTest, AStackDumpShowsEachCallWithItsLineAndFileFromTheSourceRoot) {
+    EXPECT_EQ(Logic::Utils::DownTestText({{"Inner()", 12, "./src/core/A.cpp"}, {"main", 3, "/lib/start.c"}}),
+              "Inner():12 AT :src/core/A.cpp====main:3 AT :====");
+    const auto frames = Logic::Utils::CallStack();
+    const auto here = std::ranges::find_if(frames, [](const Logic::Utils::StackFrame& frame) {
+        return frame.file.ends_with("tests/core/util/UtilitiesTest.cpp");
+    });
+    ASSERT_NE(here, frames.end());
+    EXPECT_GT(here->line, 0);
+    EXPECT_THAT(here->method, testing::HasSubstr("AStackDumpShowsEachCall"));
 }
 
 TEST_F(UtilitiesTest, SpritesAreFoundByNameInTheirSheet) {

@@ -1,10 +1,13 @@
 #include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/text/Markup.h"
 #include "match/kill/Deadbody.h"
 #include "match/light/LightSource.h"
+#include "match/map/MapOrder.h"
+#include "match/meeting/ChatParam.h"
 #include "net/battle/SyncablePlayer.h"
 #include "server/match/MatchState.h"
 #include "support/MatchTest.h"
@@ -65,6 +68,9 @@ TEST_F(MatchEventsTest, NobodySpeaksAsAnotherAndNamesAreNeverMarkup) {
     Deliver(liar, InfoOf(liar, "a<b>c", Bot(1)->Position()));
     Deliver(liar, Packet(SyncChat).Write(liar).Write("Hello"));
     EXPECT_EQ(bus->Count(MsgType::Chat), 1u);
+    Deliver(kStranger, Packet(SyncChat).Write(kStranger).Write("Who am I?"));
+    ASSERT_EQ(bus->Count(MsgType::Chat), 2u) << "a speaker who is not in the match still speaks";
+    EXPECT_FALSE(bus->bodies[MsgType::Chat].back().As<ChatParam>().actor);
     WaitForPlay();
     EXPECT_EQ(engine::StripMarkup(Bot(1)->nameTxt->Text()), "a<b>c");
 }
@@ -186,13 +192,18 @@ TEST_F(MatchEventsTest, AnEmergencyDimsAGoosesViewAndBlocksTheButtonUntilItIsRep
 TEST_F(MatchEventsTest, KillsFollowTheVictimsAndTheKillersOccupations) {
     EnterMatch({.deal = "NoOccupation,Killer,Star,Zavodar,NoOccupation,Duck"});
     const auto bus = BusLog::Listen();
+    Deliver(kStranger, KillOf(*Bot(4)));
+    EXPECT_FALSE(Bot(4)->isDead) << "a killer who is not in the match kills nobody";
 
     Deliver(Bot(1)->AccountId(), KillOf(*Bot(2)));
     EXPECT_EQ(bus->Count(MsgType::StarDead), 1u);
+    EXPECT_EQ(Bot(2)->Object().Get<engine::SortingGroup>()->sortingLayer, SortingLayer::kPlayer) << "ghosts float";
     EXPECT_FALSE(Bot(2)->deadbody->renders.front()->IsEnabled()) << "geese do not see what the Killer leaves";
     EXPECT_EQ(Bot(1)->ActorData.Kills, 1);
 
+    const std::string tip = Driver::TextOf("RoleTip");
     Deliver(Bot(3)->AccountId(), Packet(SyncZavodarKill).Write(Me()->AccountId()));
+    EXPECT_EQ(Driver::TextOf("RoleTip"), tip) << "no rule has a tip for the swallowed";
     PlaceBot(3, PlaceOf("station", "mission", 8));
     Walk({1, 0}, 0.5);
     EXPECT_EQ(Me()->Position(), Bot(3)->Position());
@@ -213,4 +224,14 @@ TEST_F(MatchEventsTest, WhoKillsTheDoradoReportsIt) {
     WaitUntil("the meeting", [] { return XGlobal::Instance->isVoting; }, 1);
     EXPECT_TRUE(Me()->isReporter);
     EXPECT_EQ(ServerState().bodies.size(), 0u);
+}
+
+TEST_F(MatchEventsTest, AMapWithoutABellStillLetsTheMeetingCoolDownRunOut) {
+    EnterMatch();
+    Game().emergencyReportTrigger = nullptr;
+    Deliver(Bot(1)->AccountId(), Packet(SyncEmergency).Write(uint8_t{0}).Write(0));
+    EXPECT_TRUE(XGlobal::Instance->isVoting);
+    EXPECT_FALSE(Game().emergencyReportCoolDown);
+    driver.Run(MatchRules::kEmergencyMeetingCooldown + 0.5);
+    EXPECT_TRUE(Game().emergencyReportCoolDown);
 }

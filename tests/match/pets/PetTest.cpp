@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "match/figure/FigureLayout.h"
 #include "match/pets/Pet.h"
 #include "protocol/BrocastType.h"
 #include "support/MatchTest.h"
@@ -20,6 +22,7 @@ TEST_F(PetFollower, AppearsWhenWornAndSettlesBehindItsOwner) {
     EXPECT_FALSE(pet->IsRunning());
     Wear(2);
     EXPECT_TRUE(pet->IsRunning());
+    EXPECT_FALSE(pet->collider->IsTrigger());
 
     WaitForPlay();
     PlaceBot(1, Me()->Feet() + Vec2(2.5f, 0));
@@ -30,6 +33,12 @@ TEST_F(PetFollower, AppearsWhenWornAndSettlesBehindItsOwner) {
     EXPECT_EQ(pet->Object().LocalScale().x, facing);
     EXPECT_FALSE(pet->animator->GetBool("Move"));
     Snapshot("pet");
+
+    // Its collider is solid, yet the local player walks through it.
+    PlaceMe(pet->Object().Position() + Vec2(0, kFigureGround) + Vec2(-0.6f, 0));
+    const Vec2 start = Me()->Position();
+    Walk({1, 0}, 0.5);
+    EXPECT_GT(Me()->Position().x - start.x, 1);
 
     BotKills(2, *owner);
     const Vec2 grave = pet->Object().Position();

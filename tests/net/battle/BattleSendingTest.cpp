@@ -33,6 +33,7 @@ protected:
         battle->syncs = {asleep->Add<SyncablePlayer>()};
         battle->syncs[0]->id = kMe;
         asleep->SetPosition({1, -2});
+        asleep->SetZ(0.5f);
     }
 
     ScriptedPeer peer{[this] { Step(); }};
@@ -52,7 +53,7 @@ TEST_F(BattleSendingTest, EveryEventHasItsCodeFieldsAndChannel) {
         std::string fields;
     } events[] = {
         {[&] { s.SendPlayerInfo(kMe); }, 1, ExceptMe,
-         me + "03 00 00 00 E9 B9 85  00 00 00 00  00 00 80 3F  00 00 00 C0  00 00 00 00"},
+         me + "03 00 00 00 E9 B9 85  00 00 00 00  00 00 80 3F  00 00 00 C0  00 00 00 3F"},
         {[&] { s.SendChangeColor(0x105); }, 2, ToServer, "05"},
         {[&] { s.SendReportDeadBody(kOther); }, 3, ToServer, other},
         {[&] { s.SendVote(-1); }, 4, ToServer, "FF FF FF FF FF FF FF FF"},

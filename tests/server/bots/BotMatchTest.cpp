@@ -6,6 +6,7 @@
 
 #include "engine/base/Files.h"
 #include "server/bots/Bots.h"
+#include "server/bots/NewcomerMatches.h"
 
 namespace server {
 namespace {
@@ -114,6 +115,28 @@ TEST_P(BotMatches, APersonWhoSendsNoiseCannotBreakTheMatch) {
             game.match.TakeEvents();
         }
         EXPECT_EQ(game.state.phase, Phase::Over) << "seed " << seed;
+    }
+}
+
+/// A person who plays by the simplest policy is left time to play, hears of a death only once somebody has walked by
+/// the body, sees no task win in the first minutes, and has a fair chance on either side.
+TEST_P(BotMatches, GiveANewcomerAMatch) {
+    const NewcomerFigures figures = MeasureNewcomers(kit, mode, map, 200);
+    SCOPED_TRACE(
+        fmt::format("first meeting {:.1f} s, body found after {:.1f} s, earliest task win {:.0f} s, {:.2f} "
+                    "bells a match, wins {:.3f} and {:.3f}",
+                    figures.firstMeetingMedian, figures.bodyLayMedian, figures.taskWinEarliest, figures.bellsEach,
+                    figures.wins[0], figures.wins[1]));
+    if (mode == GameMode::Classic) {
+        EXPECT_GE(figures.firstMeetingMedian, 60);
+        EXPECT_GT(figures.bodyLayMedian, 10);
+        EXPECT_GT(figures.taskWins, 0);
+        EXPECT_GE(figures.taskWinEarliest, 180);
+        EXPECT_LT(figures.bellsEach, 0.5);
+    }
+    for (const double wins : figures.wins) {
+        EXPECT_GE(wins, 0.35);
+        EXPECT_LE(wins, 0.65);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
 #include "engine/Application.h"
 #include "engine/widgets/Image.h"
@@ -6,8 +7,6 @@
 #include "social/menus/MenuUI.h"
 #include "social/menus/UIManager.h"
 #include "support/SocialTest.h"
-
-using testing::MatchesRegex;
 
 namespace {
 
@@ -24,9 +23,11 @@ struct Profile : SocialTest {
 
 } // namespace
 
-TEST_F(Profile, ANewPlayerGetsAReadableNameAndKeepsItInAMatch) {
+TEST_F(Profile, ANewPlayerGetsANameFromTheTableAndKeepsItInAMatch) {
     const std::string name = Player().roleData.Name;
-    EXPECT_THAT(name, MatchesRegex("[A-Za-z]{4,12}"));
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(std::ranges::any_of(RandomNames::RandomNameArray(),
+                                    [&](const std::string& entry) { return entry.find(name) != entry.npos; }));
     EXPECT_FALSE(PlayerDataManager::IsPlaceholderName(name));
     EXPECT_EQ(AsOthersSeeMe().name(), name);
     EXPECT_EQ(TextOf("PlayerInfo/Name"), name);

@@ -1,5 +1,6 @@
 #include "tasks/planet/turning/TurningPiece.h"
 
+#include "core/util/Utils.h"
 #include "engine/audio/Audio.h"
 
 using namespace engine;
@@ -19,11 +20,12 @@ void TurningPiece::Turn(Vec2 pointer, float lowerLimit) {
     const Vec2 now = pointer - Object().Position();
     const Vec2 before = std::exchange(m_CurrentPos, pointer) - Object().Position();
 
-    const float cross = now.x * before.y - now.y * before.x;
-    if (cross != 0) m_IsClockwise = cross > 0;
+    // Along one line with the last point, the finger keeps its sense.
+    const bool clockwise = Utils::IsVectorOnVectorRight(now, before);
+    if (clockwise || Utils::IsVectorOnVectorRight(before, now)) m_IsClockwise = clockwise;
     if (m_IsClockwise ? m_RoundValue > kClockwiseLimit : m_RoundValue < lowerLimit) return;
 
-    const float swept = Degrees(std::atan2(std::abs(cross), glm::dot(now, before)));
+    const float swept = std::abs(WrapAngle(AngleOf(now) - AngleOf(before) + 180) - 180);
     const float step = (m_IsClockwise ? swept : -swept) / 2;
     if (NotchAt(m_RoundValue + step) != NotchAt(m_RoundValue)) Audio::Play("task/click");
     m_RoundValue += step;
