@@ -97,11 +97,9 @@ private:
     void OfferVent(bool offered);
 
     // Rariredo's round: InputContentRound.cpp.
-    static bool IsHuntOn();
     void InitRound();
     void Explain(std::string_view key);
     void OnTimeLineChange();
-    void StartClock(float seconds);
     void StartKillTime();
     void CountDown();
     void UpdateLiveState(const Actor& actor);
