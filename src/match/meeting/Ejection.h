@@ -7,10 +7,10 @@ class Actor;
 /// The end of a meeting. No message announces an ejection: every client tallies the relayed votes by the same rule and
 /// reaches the same outcome, which the popup `KickPlayer` then shows.
 struct Ejection {
-    Ref<Actor> ejected; ///< Empty when nobody goes.
+    Ref<Actor> ejected;   ///< Empty when nobody goes.
     int ducksAtLarge = 0; ///< Once the ejected player is gone.
 };
 
 /// Tallies the votes of the match's actors and kills the loser on this client. When a duck goes, each vote that a
-/// non-duck gave it is recorded in `GameController::voteOustGhostActor` under the next of the keys that `nextKey` counts.
+/// non-duck gave it goes into `GameController::voteOustGhostActor`, keyed by `nextKey`, which counts on.
 Ejection Eject(int& nextKey);

@@ -9,7 +9,7 @@ class Actor;
 class ActorAvatarView;
 struct Ejection;
 
-/// The ejection, as it opens: `Eject` decides it and applies it, and the popup shows who went and how many ducks are left.
+/// The ejection. As it opens, `Eject` decides and applies it; the popup shows who went and how many ducks are left.
 class KickPlayer : public BasePopUp {
 public:
     /// How one map throws a player out. Its parts move by themselves once they are shown.

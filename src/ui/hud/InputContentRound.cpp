@@ -1,5 +1,5 @@
-// What the action buttons show of a round of Rariredo, whose rules are `RariredoRound`'s: its clock, the live counts, the
-// seeker's search and lives and the hider's lock.
+// What the action buttons show of a round of Rariredo, whose rules are `RariredoRound`'s: the clock, the live counts,
+// the seeker's search and lives, the hider's lock.
 
 #include <algorithm>
 
@@ -132,7 +132,8 @@ Routine InputContent::KillCD() {
 }
 
 void InputContent::OpenMap() {
-    if (RariredoRound::IsHuntOn()) UIManager::Instance->ShowUI(UiType::Screen, UIMap::kName, static_cast<int>(UIMap::Mode::Search));
+    if (RariredoRound::IsHuntOn())
+        UIManager::Instance->ShowUI(UiType::Screen, UIMap::kName, static_cast<int>(UIMap::Mode::Search));
 }
 
 void InputContent::SwitchLock() {
