@@ -136,7 +136,11 @@ std::vector<double> Relay(std::vector<Room>& rooms, double until) {
 Figures MeasureRelay(int rooms) {
     const TempFolder folder;
     engine::SystemClock clock;
-    server::Server server({.dataFolder = folder.Path()}, clock);
+    // Every player comes from one address here, so that address gets room for them all.
+    server::ServerLimits roomy;
+    roomy.connectionsPerAddress = roomy.connectionsPerPort;
+    roomy.newAccountsPerHour = rooms * kSeats;
+    server::Server server({.dataFolder = folder.Path(), .limits = roomy}, clock);
     std::jthread serving([&server] { server.Run(); });
 
     const int threads = (rooms + kRoomsEachThread - 1) / kRoomsEachThread;

@@ -51,8 +51,13 @@ struct FrameSocket::Link {
     tcp::socket socket;
 };
 
-FrameSocket::FrameSocket(const Endpoint& remote)
+FrameSocket::FrameSocket(const Endpoint& remote, std::string_view localHost)
     : link_(std::make_unique<Link>(std::make_shared<asio::io_context>())), remote_(remote) {
+    if (!localHost.empty()) {
+        const tcp::endpoint local{ParseHost(localHost), 0};
+        link_->socket.open(local.protocol());
+        link_->socket.bind(local);
+    }
     link_->socket.async_connect({ParseHost(remote.host), remote.port}, [this](asio::error_code error) {
         if (error) {
             failure_ = error.message();

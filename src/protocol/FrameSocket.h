@@ -22,8 +22,8 @@ struct Endpoint {
 /// A TCP connection that carries frames. Nothing blocks and no thread is used: its owner polls it.
 class FrameSocket {
 public:
-    /// Starts connecting. Frames may be queued at once.
-    explicit FrameSocket(const Endpoint& remote);
+    /// Starts connecting, from `localHost` when one is named. Frames may be queued at once.
+    explicit FrameSocket(const Endpoint& remote, std::string_view localHost = {});
     ~FrameSocket();
 
     /// Throws `std::length_error` when the message does not fit a frame.

@@ -35,8 +35,10 @@ void RememberPort(Database& database, std::string_view service, int port) {
     database.Change("INSERT OR REPLACE INTO ports VALUES (?, ?)", service, port);
 }
 
-/// A client takes its voice key at every login, so a secret drawn at each start serves as well as one that is set.
-ServerOptions WithVoiceSecret(ServerOptions options) {
+/// With the settings' limits, and a voice secret. A client takes its voice key at every login, so a secret drawn at
+/// each start serves as well as one that is set.
+ServerOptions Completed(ServerOptions options) {
+    options.limits.Read(options.settings);
     if (!options.settings.Get(protocol::kVoiceSecretSetting).empty()) return options;
     if (sodium_init() < 0) throw std::runtime_error("cannot start the random source");
     std::array<unsigned char, 32> secret;
@@ -52,7 +54,7 @@ ServerOptions WithVoiceSecret(ServerOptions options) {
 /// In the order of their making: each needs only those above it.
 struct Server::Services {
     Services(ServerOptions options, const engine::Clock& clock)
-        : options(WithVoiceSecret(std::move(options))), clock(clock) {}
+        : options(Completed(std::move(options))), clock(clock) {}
 
     const ServerOptions options;
     const engine::Clock& clock;
@@ -60,11 +62,12 @@ struct Server::Services {
     Database database{options.dataFolder};
     Accounts accounts{database};
     LoginKeys keys{clock};
-    Network network{options.listen, clock};
+    Network network{options.listen, clock, options.limits};
     Presence presence{accounts};
     Matchmaker rooms{options, clock, network, presence};
-    Gate gate{clock, accounts, keys, presence, rooms, options.settings.Get(protocol::kVoiceSecretSetting)};
-    Realm realm{options.settings, accounts, keys, network.Listen(gate)};
+    Gate gate{
+        clock, options.limits, accounts, keys, presence, rooms, options.settings.Get(protocol::kVoiceSecretSetting)};
+    Realm realm{options, clock, accounts, keys, network.Listen(gate)};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
     VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); }};
     uint16_t voicePort = network.Listen(voice, LastPort(database, "voice"));
@@ -82,6 +85,7 @@ Server::~Server() = default;
 void Server::Poll() {
     services_->network.Poll();
     try {
+        services_->realm.Update();
         services_->rooms.Update();
         services_->voice.Update();
     } catch (const std::exception& error) {

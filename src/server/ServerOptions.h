@@ -9,6 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "protocol/MatchEnums.h"
+#include "server/ServerLimits.h"
 #include "server/match/Role.h"
 
 namespace server {
@@ -23,6 +24,8 @@ struct ServerOptions {
     /// Holds `static.json`, `remote/` and the web pages of `pages/`.
     std::filesystem::path configFolder = engine::AssetRoot() / "config";
     engine::Settings settings = engine::Settings::Shipped();
+    /// A setting of the same name overrides each of them.
+    ServerLimits limits;
 
     // What the match side otherwise draws at random.
     std::optional<int64_t> seed;

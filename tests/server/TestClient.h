@@ -17,8 +17,9 @@ class TestClient {
 public:
     using Pump = std::function<void()>;
 
-    TestClient(std::string_view address, Pump pump)
-        : socket_(std::make_unique<protocol::FrameSocket>(protocol::Endpoint::Parse(address))),
+    /// From `localHost` when one is named, so that a test can play two addresses.
+    TestClient(std::string_view address, Pump pump, std::string_view localHost = {})
+        : socket_(std::make_unique<protocol::FrameSocket>(protocol::Endpoint::Parse(address), localHost)),
           pump_(std::move(pump)) {}
 
     static C2R_Login LoginOf(const std::string& deviceId) {
@@ -30,9 +31,10 @@ public:
     }
 
     /// A client that is through the realm and the gate, with `player` and `friends` filled in.
-    static TestClient LoggedIn(std::string_view realmAddress, const Pump& pump, const std::string& deviceId) {
-        const auto pass = TestClient(realmAddress, pump).Call<R2C_Login>(LoginOf(deviceId));
-        TestClient client(pass.address(), pump);
+    static TestClient LoggedIn(std::string_view realmAddress, const Pump& pump, const std::string& deviceId,
+                               std::string_view localHost = {}) {
+        const auto pass = TestClient(realmAddress, pump, localHost).Call<R2C_Login>(LoginOf(deviceId));
+        TestClient client(pass.address(), pump, localHost);
         C2G_LoginGate login;
         login.set_key(pass.key());
         client.id = client.Call<G2C_LoginGate>(login).userid();

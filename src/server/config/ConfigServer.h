@@ -27,13 +27,14 @@ public:
 
 private:
     using Document = std::string (ConfigDocuments::*)(const ConfigDocuments::Address&) const;
+    class Http;
 
     void Serve(std::string_view name, Document document);
     void Bind(uint16_t port);
 
     ConfigDocuments documents_;
     ConfigDocuments::Address address_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<Http> http_;
     std::thread thread_;
 };
 

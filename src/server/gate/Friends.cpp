@@ -51,7 +51,9 @@ D2C_InitFriendData Friends::ListsOf(AccountId account) const {
 Friends::Result Friends::Follow(AccountId fan, AccountId idol) {
     const std::optional<Account> followed = accounts_.Find(idol);
     if (!followed || fan == idol) return Result::NoSuchPlayer;
-    if (std::max(followed->fanCount, accounts_.Find(fan).value().idolCount) >= kMaxListLength) return Result::ListFull;
+    if (accounts_.Follows(fan, idol)) return Result::Unchanged;
+    if (accounts_.Find(fan).value().idolCount >= kMaxListLength) return Result::ListFull;
+    if (followed->fanCount >= kMaxListLength) Unfollow(accounts_.IdlestFanOf(idol).value(), idol);
     if (!accounts_.Follow(fan, idol)) return Result::Unchanged;
 
     players_.Push(fan, Added(List::Idols, players_.ProfileOf(idol)));
@@ -65,6 +67,10 @@ Friends::Result Friends::Unfollow(AccountId fan, AccountId idol) {
     players_.Push(fan, Removed(List::Idols, idol));
     players_.Push(idol, Removed(List::Fans, fan));
     return Result::Done;
+}
+
+bool Friends::AreFriends(AccountId one, AccountId other) const {
+    return accounts_.Follows(one, other) || accounts_.Follows(other, one);
 }
 
 void Friends::Like(AccountId sender, AccountId target) {

@@ -23,8 +23,12 @@ public:
     Friends(Accounts& accounts, Players& players) : accounts_(accounts), players_(players) {}
 
     D2C_InitFriendData ListsOf(AccountId account) const;
+    /// A fan whose own list is full is refused; an idol whose list of fans is full loses the fan who has been away
+    /// longest, so that accounts made only to fill it cannot shut out those who come later.
     Result Follow(AccountId fan, AccountId idol);
     Result Unfollow(AccountId fan, AccountId idol);
+    /// Either follows the other, which is who may chat with whom.
+    bool AreFriends(AccountId one, AccountId other) const;
     /// Counts once for each pair of players.
     void Like(AccountId sender, AccountId target);
 

@@ -16,11 +16,13 @@
 #include "server/gate/RoomService.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
+#include "server/transport/Connection.h"
 
 namespace server {
 namespace {
 
 constexpr int kFullCredit = 100;
+constexpr double kHour = 3600;
 
 template <class Ack>
 Ack AckWith(auto result) {
@@ -38,15 +40,19 @@ std::string OneLine(std::string_view text, int maxLength) {
 
 } // namespace
 
-Gate::Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms,
-           std::string voiceSecret)
+Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
+           Presence& presence, RoomService& rooms, std::string voiceSecret)
     : clock_(clock),
       accounts_(accounts),
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
       friends_(accounts, presence),
-      voiceSecret_(std::move(voiceSecret)) {
+      voiceSecret_(std::move(voiceSecret)),
+      worldLines_(clock, kWorldBurst, kWorldSecondsPerLine),
+      otherLines_(clock, kTalkBurst, kTalkSecondsPerLine),
+      failedJoinsByAccount_(clock, limits.failedJoinsPerHour, kHour),
+      failedJoinsByAddress_(clock, limits.failedJoinsPerHour, kHour) {
     RouteAccount();
     RouteSocial();
     RouteRooms();
@@ -93,7 +99,7 @@ void Gate::RouteRooms() {
     Route<C2MH_CancleMatch>([this](AccountId me, auto&) { rooms_.CancelQuickMatch(me); });
     Route<C2G_CreateCustomGame>([this](AccountId me, auto& request) { rooms_.CreateRoom(me, request.config()); });
     Route<C2G_JoinCustomGameReq>([this](AccountId me, auto& request) {
-        return AckWith<G2C_JoinCustomGameAck>(rooms_.JoinRoom(me, request.gameroomid()));
+        return AckWith<G2C_JoinCustomGameAck>(JoinRoom(me, request.gameroomid()));
     });
 }
 
@@ -108,6 +114,8 @@ void Gate::OnMessage(Connection& connection, const NetMessage& message) {
 void Gate::OnClosed(Connection& connection) {
     const AccountId account = connection.Account();
     if (presence_.ConnectionOf(account).get() != &connection) return;
+    worldLines_.Forget(account);
+    otherLines_.Forget(account);
     presence_.Remove(account);
     rooms_.OnLogout(account);
 }
@@ -170,29 +178,47 @@ void Gate::Rename(AccountId account, std::string_view name) {
     if (!engine::Trim(line).empty()) accounts_.SetName(account, line);
 }
 
+/// Each line first takes from the sender's allowance, so that one that is dropped costs next to nothing.
 void Gate::Talk(AccountId sender, const C2G_TalkTo& talk) {
-    if (talk.words().empty()) return;
+    const auto channel = static_cast<ChatType>(talk.type());
+    const bool toWorld = channel == ChatType::WorldChat;
+    const bool known =
+        toWorld || channel == ChatType::FriendChat || channel == ChatType::RoomChat || channel == ChatType::TeamChat;
+    if (talk.words().empty() || !known || !(toWorld ? worldLines_ : otherLines_).Take(sender)) return;
+
+    std::set<AccountId> hearers = {sender};
+    if (channel == ChatType::FriendChat) {
+        if (!friends_.AreFriends(sender, talk.targetaccountid())) return;
+        hearers.insert(talk.targetaccountid());
+    } else if (!toWorld) {
+        for (const AccountId mate : rooms_.RoomMatesOf(sender)) hearers.insert(mate);
+    }
 
     D2C_TalkGet line;
     line.set_type(talk.type());
     line.set_words(OneLine(talk.words(), kMaxChatLength));
     line.set_time(clock_.UnixMillis());
+    if (channel == ChatType::FriendChat) line.set_param(talk.targetaccountid());
     *line.mutable_sender() = presence_.ProfileOf(sender);
+    if (toWorld) return presence_.OfferToAll(line);
+    for (const AccountId hearer : hearers) presence_.Offer(hearer, line);
+}
 
-    std::set<AccountId> hearers = {sender};
-    switch (static_cast<ChatType>(talk.type())) {
-        case ChatType::WorldChat: return presence_.PushToAll(line);
-        case ChatType::FriendChat:
-            line.set_param(talk.targetaccountid());
-            hearers.insert(talk.targetaccountid());
-            break;
-        case ChatType::RoomChat:
-        case ChatType::TeamChat:
-            for (const AccountId mate : rooms_.RoomMatesOf(sender)) hearers.insert(mate);
-            break;
-        default: return;
+/// A code that finds no room counts against the account and its address; past their allowance every code finds none,
+/// so that the codes cannot be tried one after another.
+int32_t Gate::JoinRoom(AccountId account, int64_t roomId) {
+    const auto connection = presence_.ConnectionOf(account);
+    const std::string address = connection ? connection->RemoteHost() : std::string();
+    const std::string accountKey = std::to_string(account);
+    if (!failedJoinsByAccount_.Allows(accountKey) || !failedJoinsByAddress_.Allows(address)) {
+        return RoomService::kNoSuchRoom;
     }
-    for (const AccountId hearer : hearers) presence_.Push(hearer, line);
+    const int32_t result = rooms_.JoinRoom(account, roomId);
+    if (result == RoomService::kNoSuchRoom) {
+        failedJoinsByAccount_.Count(accountKey);
+        failedJoinsByAddress_.Count(address);
+    }
+    return result;
 }
 
 } // namespace server

@@ -4,7 +4,10 @@
 #include <map>
 #include <typeindex>
 
+#include "server/ServerLimits.h"
+#include "server/gate/Allowances.h"
 #include "server/gate/Friends.h"
+#include "server/transport/Attempts.h"
 #include "server/transport/Connection.h"
 
 namespace server {
@@ -21,10 +24,18 @@ public:
     // In UTF-16 units; longer texts are cut.
     static constexpr int kMaxNameLength = 24;
     static constexpr int kMaxChatLength = 256;
+    /// World lines that one account may send at once, and how soon it may send each further one. The client's lock
+    /// lets three lines through and then waits fifteen seconds, and two lines at the end of one of its ten-second
+    /// windows may come just before those three; this lets all of that through, with room for a late line.
+    static constexpr double kWorldBurst = 5;
+    static constexpr double kWorldSecondsPerLine = 4;
+    /// The client does not limit the other channels; this is faster than anyone types.
+    static constexpr double kTalkBurst = 10;
+    static constexpr double kTalkSecondsPerLine = 1;
 
     /// `voiceSecret` makes each player's voice key, which the login reply carries.
-    Gate(const engine::Clock& clock, Accounts& accounts, LoginKeys& keys, Presence& presence, RoomService& rooms,
-         std::string voiceSecret);
+    Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
+         Presence& presence, RoomService& rooms, std::string voiceSecret);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
@@ -42,6 +53,7 @@ private:
     void SendRecords(Connection& connection) const;
     void Rename(AccountId account, std::string_view name);
     void Talk(AccountId sender, const C2G_TalkTo& talk);
+    int32_t JoinRoom(AccountId account, int64_t roomId);
 
     const engine::Clock& clock_;
     Accounts& accounts_;
@@ -51,6 +63,11 @@ private:
     Friends friends_;
     const std::string voiceSecret_;
     std::map<std::type_index, std::function<void(Connection&, const NetMessage&)>> routes_;
+    // Kept across logins.
+    Allowances worldLines_;
+    Allowances otherLines_;
+    Attempts failedJoinsByAccount_;
+    Attempts failedJoinsByAddress_;
 };
 
 } // namespace server

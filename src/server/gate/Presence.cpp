@@ -23,8 +23,12 @@ std::shared_ptr<Connection> Presence::ConnectionOf(AccountId account) const {
     return found == connections_.end() ? nullptr : found->second;
 }
 
-void Presence::PushToAll(const NetMessage& message) {
-    for (const auto& [account, connection] : connections_) connection->Send(message);
+void Presence::Offer(AccountId account, const NetMessage& message) {
+    if (const auto connection = ConnectionOf(account)) connection->Offer(message);
+}
+
+void Presence::OfferToAll(const NetMessage& message) {
+    for (const auto& [account, connection] : connections_) connection->Offer(message);
 }
 
 void Presence::Push(AccountId account, const NetMessage& message) {

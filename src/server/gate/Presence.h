@@ -20,7 +20,9 @@ public:
     void Remove(AccountId account);
     /// Null while the account is offline.
     std::shared_ptr<Connection> ConnectionOf(AccountId account) const;
-    void PushToAll(const NetMessage& message);
+    /// Sends as `Connection::Offer` does, what a slow reader may miss.
+    void Offer(AccountId account, const NetMessage& message);
+    void OfferToAll(const NetMessage& message);
 
     bool IsOnline(AccountId account) const override { return connections_.contains(account); }
     void Push(AccountId account, const NetMessage& message) override;

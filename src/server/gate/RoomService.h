@@ -11,6 +11,9 @@ namespace server {
 /// The match side, as the gate sees it. Every account named here is logged in.
 class RoomService {
 public:
+    /// The `result` of a join whose code names no room.
+    static constexpr int32_t kNoSuchRoom = -1;
+
     virtual ~RoomService() = default;
 
     virtual void StartQuickMatch(AccountId account, const C2G_StartPreCreateGameMatch& request) = 0;

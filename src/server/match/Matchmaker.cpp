@@ -18,7 +18,6 @@ constexpr double kGatherTime = 2;
 constexpr int kFirstRoomId = 0x10000;
 constexpr int kRoomIdEnd = 0x100000;
 
-constexpr int32_t kNoSuchRoom = -1;
 constexpr int32_t kRoomFull = -4;
 
 GameMode ModeOf(const GameBaseConfig& config) {

@@ -1,12 +1,15 @@
 #include "server/realm/Realm.h"
 
+#include <cmath>
+
 #include <sodium.h>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "protocol/FrameSocket.h"
-#include "protocol/Login.pb.h"
 #include "protocol/Version.h"
+#include "server/ServerOptions.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
 
@@ -14,19 +17,35 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxDeviceIdBytes = 256;
+constexpr double kHour = 3600;
+/// After the free failures the first wait, which each further failure doubles.
+constexpr double kFirstWaitSeconds = 0.5;
 
 bool SameSecret(const std::string& a, const std::string& b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+std::string_view WhyRefused(int result) {
+    switch (result) {
+        case protocol::kVersionRefused: return "version";
+        case Realm::kBadPassword: return "password";
+        case Realm::kBadDeviceId: return "device id";
+        default: return "many new accounts";
+    }
+}
+
 } // namespace
 
-Realm::Realm(const engine::Settings& settings, Accounts& accounts, LoginKeys& keys, uint16_t gatePort)
-    : password_(settings.Get(protocol::kRealmPasswordSetting)),
-      placeholderName_(settings.Get(protocol::kPlaceholderNameSetting)),
+Realm::Realm(const ServerOptions& options, const engine::Clock& clock, Accounts& accounts, LoginKeys& keys,
+             uint16_t gatePort)
+    : password_(options.settings.Get(protocol::kRealmPasswordSetting)),
+      placeholderName_(options.settings.Get(protocol::kPlaceholderNameSetting)),
+      limits_(options.limits),
+      clock_(clock),
       accounts_(accounts),
       keys_(keys),
-      gatePort_(gatePort) {
+      gatePort_(gatePort),
+      newAccounts_(clock, options.limits.newAccountsPerHour, kHour) {
     if (sodium_init() < 0) throw std::runtime_error("cannot start the random source");
 }
 
@@ -34,25 +53,87 @@ void Realm::OnMessage(Connection& connection, const NetMessage& message) {
     const auto* login = dynamic_cast<const C2R_Login*>(&message);
     if (!login) throw std::runtime_error(protocol::NameOf(message) + " is no login");
 
+    const auto suspect = suspects_.find(connection.RemoteHost());
+    if (suspect == suspects_.end() ||
+        (suspect->second.waiting.empty() && suspect->second.nextAnswer <= clock_.Seconds())) {
+        return Answer(connection, *login);
+    }
+    // Held in turn, so that guesses sent side by side wait as long as guesses sent one after another.
+    Suspect& held = suspect->second;
+    if (std::ssize(held.waiting) >= limits_.connectionsPerAddress)
+        throw std::runtime_error("too many of its logins wait");
+    const double wait = held.nextAnswer - clock_.Seconds();
+    const double longest = limits_.realmLongestWaitSeconds;
+    connection.Keep(wait + longest * static_cast<double>(held.waiting.size() + 1));
+    held.waiting.push_back({connection.shared_from_this(), *login});
+}
+
+void Realm::Update() {
+    const double now = clock_.Seconds();
+    for (auto entry = suspects_.begin(); entry != suspects_.end();) {
+        auto& [host, suspect] = *entry;
+        while (!suspect.waiting.empty() && suspect.nextAnswer <= now) {
+            const Waiting waiting = std::move(suspect.waiting.front());
+            suspect.waiting.pop_front();
+            if (!waiting.connection->IsOpen()) continue;
+            try {
+                Answer(*waiting.connection, waiting.login);
+            } catch (const std::exception& error) {
+                engine::Log::Warning("[Realm] closing a waiting login from {}: {}", host, error.what());
+                waiting.connection->Close();
+            }
+        }
+        if (suspect.waiting.empty() && now - suspect.lastRefusal > kForgetSeconds) {
+            if (suspect.refusals > 1)
+                engine::Log::Warning("[Realm] refused {} logins from {} in all", suspect.refusals, host);
+            entry = suspects_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void Realm::Answer(Connection& connection, const C2R_Login& login) {
+    const std::string& host = connection.RemoteHost();
     R2C_Login reply;
-    reply.set_result(Check(*login));
+    reply.set_result(Check(login, host));
     if (reply.result() == 0) {
         reply.set_address(protocol::Endpoint{connection.LocalHost(), gatePort_}.ToString());
-        reply.set_key(keys_.Issue(accounts_.OfDevice(login->account(), placeholderName_)));
+        reply.set_key(keys_.Issue(accounts_.OfDevice(login.account(), placeholderName_)));
+        if (const auto suspect = suspects_.find(host); suspect != suspects_.end()) suspect->second.wrongPasswords = 0;
+    } else {
+        Refused(host, reply.result());
+        if (reply.result() == kTooManyAccounts)
+            reply.set_message("Too many new players came from your network; try again in an hour.");
     }
-    connection.Reply(message, reply);
+    connection.Reply(login, reply);
     connection.Close();
 }
 
-int Realm::Check(const C2R_Login& login) const {
-    const auto refuse = [](int result, std::string_view what) {
-        engine::Log::Warning("[Realm] refused a login for its {}", what);
-        return result;
-    };
-    if (login.devversion() != protocol::kVersion) return refuse(protocol::kVersionRefused, "version");
-    if (!SameSecret(login.password(), password_)) return refuse(kBadPassword, "password");
-    if (login.account().empty() || login.account().size() > kMaxDeviceIdBytes) return refuse(kBadDeviceId, "device id");
+int Realm::Check(const C2R_Login& login, const std::string& host) {
+    if (login.devversion() != protocol::kVersion) return protocol::kVersionRefused;
+    if (!SameSecret(login.password(), password_)) return kBadPassword;
+    if (login.account().empty() || login.account().size() > kMaxDeviceIdBytes) return kBadDeviceId;
+    if (!accounts_.Knows(login.account())) {
+        if (!newAccounts_.Allows(host)) return kTooManyAccounts;
+        newAccounts_.Count(host);
+    }
     return 0;
+}
+
+/// Logs the first refusal of a burst, and the count of the burst once it is over.
+void Realm::Refused(const std::string& host, int result) {
+    Suspect& suspect = suspects_[host];
+    if (++suspect.refusals == 1)
+        engine::Log::Warning("[Realm] refused a login from {} for its {}", host, WhyRefused(result));
+    suspect.lastRefusal = clock_.Seconds();
+    if (result != kBadPassword) return;
+
+    const int beyond = ++suspect.wrongPasswords - limits_.realmFreeFailures;
+    if (beyond < 0) return;
+    if (beyond == 0) engine::Log::Warning("[Realm] {} keeps giving wrong passwords, so its logins wait", host);
+    const double wait = std::min(kFirstWaitSeconds * std::exp2(std::min(beyond, 30)), limits_.realmLongestWaitSeconds);
+    suspect.nextAnswer = clock_.Seconds() + wait;
 }
 
 } // namespace server

@@ -1,38 +1,68 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "protocol/Login.pb.h"
+#include "server/ServerLimits.h"
+#include "server/transport/Attempts.h"
 #include "server/transport/Connection.h"
-
-namespace engine {
-class Settings;
-}
 
 namespace server {
 
 class Accounts;
 class LoginKeys;
+struct ServerOptions;
 
 /// Answers one login a connection: checks version and password, and sends the client on to the gate with a key.
+/// An address that keeps giving wrong passwords waits longer for each answer, and makes few new accounts.
 class Realm final : public ConnectionHandler {
 public:
     static constexpr int kBadPassword = -2;
     static constexpr int kBadDeviceId = -3;
+    static constexpr int kTooManyAccounts = -5;
+    /// An address that was refused nothing for this long starts afresh.
+    static constexpr double kForgetSeconds = 15 * 60;
 
-    Realm(const engine::Settings& settings, Accounts& accounts, LoginKeys& keys, uint16_t gatePort);
+    Realm(const ServerOptions& options, const engine::Clock& clock, Accounts& accounts, LoginKeys& keys,
+          uint16_t gatePort);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
+    /// Answers the logins whose wait is over.
+    void Update();
 
 private:
-    /// 0, or why the login is refused.
-    int Check(const C2R_Login& login) const;
+    struct Waiting {
+        std::shared_ptr<Connection> connection;
+        C2R_Login login;
+    };
+    /// An address that was refused lately.
+    struct Suspect {
+        int refusals = 0;
+        int wrongPasswords = 0;
+        double lastRefusal = 0;
+        /// No login from the address is answered before.
+        double nextAnswer = 0;
+        std::deque<Waiting> waiting;
+    };
 
-    std::string password_;
-    std::string placeholderName_;
+    void Answer(Connection& connection, const C2R_Login& login);
+    /// 0, or why the login is refused.
+    int Check(const C2R_Login& login, const std::string& host);
+    void Refused(const std::string& host, int result);
+
+    const std::string password_;
+    const std::string placeholderName_;
+    const ServerLimits limits_;
+    const engine::Clock& clock_;
     Accounts& accounts_;
     LoginKeys& keys_;
     uint16_t gatePort_;
+    Attempts newAccounts_;
+    std::map<std::string, Suspect, std::less<>> suspects_;
 };
 
 } // namespace server

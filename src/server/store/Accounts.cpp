@@ -43,6 +43,10 @@ AccountId Accounts::OfDevice(std::string_view deviceId, std::string_view firstNa
     return id;
 }
 
+bool Accounts::Knows(std::string_view deviceId) const {
+    return database_.Query("SELECT 1 FROM accounts WHERE device_hash = ?", HashOf(deviceId)).Step();
+}
+
 std::optional<Account> Accounts::Find(AccountId id) const {
     Statement row = database_.Query(R"(
         SELECT name, avatar, finished_matches, last_login,
@@ -110,6 +114,19 @@ bool Accounts::Unfollow(AccountId fan, AccountId idol) {
 
 bool Accounts::Like(AccountId sender, AccountId target) {
     return database_.Change("INSERT OR IGNORE INTO likes (sender, target) VALUES (?, ?)", sender, target);
+}
+
+bool Accounts::Follows(AccountId fan, AccountId idol) const {
+    return database_.Query("SELECT 1 FROM follows WHERE fan = ? AND idol = ?", fan, idol).Step();
+}
+
+std::optional<AccountId> Accounts::IdlestFanOf(AccountId idol) const {
+    const std::vector<AccountId> fans = Ids(database_.Query(R"(
+        SELECT fan FROM follows JOIN accounts ON accounts.id = follows.fan
+        WHERE idol = ? ORDER BY accounts.last_login, follows.rowid LIMIT 1)",
+                                                            idol));
+    if (fans.empty()) return std::nullopt;
+    return fans.front();
 }
 
 std::vector<AccountId> Accounts::FansOf(AccountId id) const {

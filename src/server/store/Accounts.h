@@ -38,6 +38,8 @@ public:
 
     /// The account of a device, made under `firstName` when it is new.
     AccountId OfDevice(std::string_view deviceId, std::string_view firstName);
+    /// The device has an account.
+    bool Knows(std::string_view deviceId) const;
     std::optional<Account> Find(AccountId id) const;
     /// Those whose name holds `text`, closest match first.
     std::vector<AccountId> Named(std::string_view text, int limit) const;
@@ -56,6 +58,9 @@ public:
     bool Unfollow(AccountId fan, AccountId idol);
     bool Like(AccountId sender, AccountId target);
 
+    bool Follows(AccountId fan, AccountId idol) const;
+    /// The fan whose last login is the oldest, the earliest to follow among equals.
+    std::optional<AccountId> IdlestFanOf(AccountId idol) const;
     std::vector<AccountId> FansOf(AccountId id) const;
     std::vector<AccountId> IdolsOf(AccountId id) const;
 

@@ -1,13 +1,16 @@
 #include "server/transport/Connection.h"
 
+#include <algorithm>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "protocol/FrameSocket.h"
 
 namespace server {
 
-Connection::Connection(std::unique_ptr<protocol::FrameSocket> socket, const engine::Clock& clock)
-    : socket_(std::move(socket)), clock_(clock), deadline_(clock.Seconds() + kAdmissionSeconds) {}
+Connection::Connection(std::unique_ptr<protocol::FrameSocket> socket, const engine::Clock& clock,
+                       double admissionSeconds)
+    : socket_(std::move(socket)), clock_(clock), deadline_(clock.Seconds() + admissionSeconds) {}
 
 Connection::~Connection() = default;
 
@@ -17,6 +20,10 @@ void Connection::Send(const NetMessage& message) {
     if (socket_->QueuedBytes() <= kMaxQueuedBytes) return;
     socket_->Flush();
     if (socket_->QueuedBytes() > kMaxQueuedBytes) Drop("it has stopped reading");
+}
+
+void Connection::Offer(const NetMessage& message) {
+    if (socket_->QueuedBytes() < kMaxQueuedBytes / 2) Send(message);
 }
 
 void Connection::Reply(const NetMessage& request, NetMessage&& reply) {
@@ -30,6 +37,10 @@ void Connection::Admit(AccountId account, double maxSilence) {
     deadline_ = clock_.Seconds() + maxSilence;
 }
 
+void Connection::Keep(double seconds) {
+    if (account_ == kNoAccount) deadline_ = std::max(deadline_, clock_.Seconds() + seconds);
+}
+
 void Connection::Close() {
     if (!std::exchange(open_, false)) return;
     socket_->Flush();
@@ -38,6 +49,10 @@ void Connection::Close() {
 
 const std::string& Connection::LocalHost() const {
     return socket_->LocalHost();
+}
+
+const std::string& Connection::RemoteHost() const {
+    return socket_->Remote().host;
 }
 
 void Connection::Receive(ConnectionHandler& handler) {

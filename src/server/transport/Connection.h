@@ -33,22 +33,26 @@ public:
 /// One client's connection. Keep it past a call with `shared_from_this`; once closed it ignores what is sent.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    /// A peer that has not been admitted by then is closed.
-    static constexpr double kAdmissionSeconds = 10;
     /// A peer that leaves this much unread is closed.
     static constexpr size_t kMaxQueuedBytes = 512 * 1024;
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 
-    Connection(std::unique_ptr<protocol::FrameSocket> socket, const engine::Clock& clock);
+    /// A peer that has not been admitted within `admissionSeconds` is closed.
+    Connection(std::unique_ptr<protocol::FrameSocket> socket, const engine::Clock& clock, double admissionSeconds);
     ~Connection();
 
     void Send(const NetMessage& message);
+    /// Sends what the peer may as well miss, such as a chat line: only while little of what was sent is unread, so
+    /// that others' talk never costs a slow reader its connection.
+    void Offer(const NetMessage& message);
     /// Sends `reply` under the `rpcId` of `request`.
     void Reply(const NetMessage& request, NetMessage&& reply);
     void Reply(const NetMessage& request, NetMessage& reply) { Reply(request, std::move(reply)); }
 
     /// Says whose connection this is. From now on it is closed only after `maxSilence` seconds without a message.
     void Admit(AccountId account, double maxSilence = kForever);
+    /// Keeps a peer that is not admitted yet open until `seconds` from now at least, while it waits for an answer.
+    void Keep(double seconds);
     /// `kNoAccount` until admitted.
     AccountId Account() const { return account_; }
 
@@ -58,6 +62,8 @@ public:
 
     /// The server's numeric host as this peer reached it, which is the one to name in addresses sent to it.
     const std::string& LocalHost() const;
+    /// The peer's numeric host, which the limits of each address count by.
+    const std::string& RemoteHost() const;
 
 private:
     friend class Network;

@@ -12,25 +12,25 @@
 namespace server {
 namespace {
 
-/// A hundred full rooms: each person holds a connection to the gate, one to the match and one to the voice relay.
-constexpr rlim_t kWantedConnectionsPerPort = 1100;
 /// The ports that people stay connected to. The realm's connections last only as long as a login.
 constexpr rlim_t kLastingPorts = 3;
+/// Of each port.
+constexpr int kMostAcceptedPerPoll = 256;
 /// Open files kept for the database, the log, the listening sockets and HTTP.
 constexpr rlim_t kOtherFiles = 100;
 
 /// Raises the limit of open files as far as the system lets a process, and shares it out between the ports.
-size_t ConnectionsPerPort() {
+size_t ConnectionsPerPort(rlim_t wantedPerPort) {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 0;
-    const rlim_t wanted = kWantedConnectionsPerPort * kLastingPorts + kOtherFiles;
+    const rlim_t wanted = wantedPerPort * kLastingPorts + kOtherFiles;
     if (files.rlim_cur < wanted) {
         files.rlim_cur = std::min(wanted, files.rlim_max);
         setrlimit(RLIMIT_NOFILE, &files);
         getrlimit(RLIMIT_NOFILE, &files);
     }
     if (files.rlim_cur <= kOtherFiles) return 0;
-    return std::min(kWantedConnectionsPerPort, (files.rlim_cur - kOtherFiles) / kLastingPorts);
+    return std::min(wantedPerPort, (files.rlim_cur - kOtherFiles) / kLastingPorts);
 }
 
 } // namespace
@@ -41,12 +41,15 @@ struct Network::Port {
     protocol::FrameAcceptor acceptor;
     ConnectionHandler& handler;
     std::vector<std::shared_ptr<Connection>> connections;
+    /// How many of the connections each remote host holds.
+    std::map<std::string, int, std::less<>> held;
 };
 
-Network::Network(std::string host, const engine::Clock& clock)
+Network::Network(std::string host, const engine::Clock& clock, const ServerLimits& limits)
     : host_(std::move(host)),
       clock_(clock),
-      maxConnectionsPerPort_(ConnectionsPerPort()),
+      limits_(limits),
+      maxConnectionsPerPort_(ConnectionsPerPort(limits.connectionsPerPort)),
       interest_(epoll_create1(EPOLL_CLOEXEC)) {
     if (interest_ < 0) throw std::runtime_error("cannot watch sockets: too many open files");
 }
@@ -90,9 +93,16 @@ void Network::Poll() {
 }
 
 void Network::Accept(Port& port) {
-    while (auto socket = port.acceptor.Accept()) {
-        if (port.connections.size() >= maxConnectionsPerPort_) return;
-        const auto& connection = port.connections.emplace_back(std::make_shared<Connection>(std::move(socket), clock_));
+    // A connection that is refused is closed at once and unlogged, so that a flood holds nothing and writes nothing;
+    // and each poll takes only so many, so that a flood of them cannot hold up the rest.
+    for (int taken = 0; taken < kMostAcceptedPerPoll; ++taken) {
+        auto socket = port.acceptor.Accept();
+        if (!socket) return;
+        const std::string& host = socket->Remote().host;
+        if (!Admits(port, host)) continue;
+        ++port.held[host];
+        const auto& connection = port.connections.emplace_back(
+            std::make_shared<Connection>(std::move(socket), clock_, limits_.admissionSeconds));
         // Closing the socket takes it out of the set.
         epoll_event interest{.events = EPOLLIN, .data = {.ptr = connection.get()}};
         epoll_ctl(interest_, EPOLL_CTL_ADD, connection->socket_->Handle(), &interest);
@@ -100,9 +110,20 @@ void Network::Accept(Port& port) {
     }
 }
 
+bool Network::Admits(const Port& port, const std::string& host) const {
+    const size_t taken = port.connections.size();
+    if (taken >= maxConnectionsPerPort_) return false;
+    const auto held = port.held.find(host);
+    if (held == port.held.end()) return true;
+    const size_t keptFree = std::min<size_t>(limits_.connectionsKeptFree, maxConnectionsPerPort_ - 1);
+    return held->second < limits_.connectionsPerAddress && taken < maxConnectionsPerPort_ - keptFree;
+}
+
 void Network::Sweep(Port& port) {
     std::erase_if(port.connections, [&](const std::shared_ptr<Connection>& connection) {
         if (connection->IsOpen()) return false;
+        const auto held = port.held.find(connection->RemoteHost());
+        if (held != port.held.end() && --held->second <= 0) port.held.erase(held);
         try {
             port.handler.OnClosed(*connection);
         } catch (const std::exception& error) {

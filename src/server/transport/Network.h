@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <sys/epoll.h>
 
+#include "server/ServerLimits.h"
 #include "server/transport/Connection.h"
 
 namespace server {
@@ -15,7 +17,7 @@ namespace server {
 /// Every listening port of the server and the connections made to it, all served by one thread.
 class Network {
 public:
-    Network(std::string host, const engine::Clock& clock);
+    Network(std::string host, const engine::Clock& clock, const ServerLimits& limits = {});
     ~Network();
 
     /// Listens on `preferredPort` if that is free, or else on any, and returns the port. Throws `std::runtime_error`.
@@ -35,10 +37,13 @@ private:
     struct Port;
 
     void Accept(Port& port);
+    /// Whether a new connection from `host` may have a slot of the port.
+    bool Admits(const Port& port, const std::string& host) const;
     static void Sweep(Port& port);
 
     std::string host_;
     const engine::Clock& clock_;
+    const ServerLimits limits_;
     const size_t maxConnectionsPerPort_;
     /// The epoll set of every socket: connections carry their `Connection`, the others none.
     int interest_;

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include <sys/socket.h>
 
 #include "engine/base/Clock.h"
@@ -37,6 +39,7 @@ public:
             case 5: choices_.OneIn(8) ? match.Close() : FollowAnyTicket(person); break;
             case 6:
             case 7: match.Send(StepToSomebody(person)); break;
+            case 8: Guess(); break;
             default: match.Send(Envelope(Forgery::Request(person.gate.id, choices_)));
         }
         server_.Poll();
@@ -102,6 +105,16 @@ private:
         ids.push_back(ticket->realmid());
     }
 
+    /// A login at the realm, mostly with a wrong password, which makes later ones wait; some are given up. They come
+    /// from an address of their own, since those who log in next would wait behind them.
+    void Guess() {
+        constexpr size_t kMostWaiting = 8;
+        C2R_Login login = TestClient::LoginOf(choices_.OneIn(4) ? "ann" : choices_.Text());
+        if (!choices_.OneIn(4)) login.set_password(choices_.Text());
+        if (!guesses_.empty() && (guesses_.size() >= kMostWaiting || choices_.OneIn(4))) guesses_.pop_front();
+        guesses_.emplace_back(server_.RealmAddress(), pump_, "127.0.0.3").Send(login);
+    }
+
     /// Kills and reports need their target near.
     C2MP_SyncPR StepToSomebody(const Person& person) {
         server::Room* room = server_.RoomOf(person.gate.id);
@@ -118,6 +131,7 @@ private:
     Choices& choices_;
     TestClient::Pump pump_ = [this] { server_.Poll(); };
     std::vector<Person> people_;
+    std::deque<TestClient> guesses_;
 };
 
 /// A server takes many sieges, since reading the maps costs more than one of them.
@@ -141,7 +155,11 @@ class ServerTarget final : public FuzzTarget {
     void Restart(int turn) {
         constexpr const char* kDeals[] = {"Sheriff,Duck", "", "Zavodar,Vulture", "Assassin,Thief", "Mute,Justice"};
         const auto deal = server::ParseRoles(kDeals[turn % std::size(kDeals)]);
-        server_.emplace(server::ServerOptions{.seed = turn, .deal = deal, .idleBots = turn % 2 == 1}, clock_);
+        // Three new accounts an input, all from one address.
+        server::ServerLimits roomy;
+        roomy.newAccountsPerHour = 3 * kInputsOnAServer;
+        server_.emplace(server::ServerOptions{.limits = roomy, .seed = turn, .deal = deal, .idleBots = turn % 2 == 1},
+                        clock_);
     }
 
     engine::ManualClock clock_;

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/ServerTest.h"
 
@@ -6,6 +10,43 @@ namespace {
 
 constexpr char kStatic[] = "/ClientConfig/1.02/ClientStaticConfig_3.json";
 constexpr char kRemote[] = "/ClientConfig/1.02/ClientDynamicConfig_3.json";
+
+/// A plain TCP connection from `localHost`, which a test writes and reads as it likes.
+class RawConnection {
+public:
+    RawConnection(uint16_t port, const char* localHost) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, localHost, &address.sin_addr);
+        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    RawConnection(RawConnection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    ~RawConnection() {
+        if (socket_ >= 0) close(socket_);
+    }
+
+    void Write(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// All that comes until the server closes, or `seconds` pass.
+    std::string ReadAll(double seconds) const {
+        std::string text;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return text;
+            char chunk[4096];
+            const ssize_t size = recv(socket_, chunk, sizeof chunk, 0);
+            if (size <= 0) return text + "<closed>";
+            text.append(chunk, size);
+        }
+    }
+
+private:
+    int socket_;
+};
 
 class ConfigServerTest : public ServerTest {
 protected:
@@ -68,8 +109,32 @@ TEST_F(ConfigServerTest, AServerThatCannotStartSaysWhy) {
     };
     failsWith({.port = server->HttpPort()}, "in use");
     failsWith({.listen = "example.org"}, "not a numeric address");
+    server::ServerOptions unlimited;
+    unlimited.settings.Set("connectionsPerAddress", "lots");
+    failsWith(unlimited, "\"connectionsPerAddress\" must be a number of at least 1");
     engine::WriteFile(folder.Path() / "file", "");
     failsWith({.dataFolder = folder.Path() / "file"}, "cannot open");
+}
+
+TEST_F(ConfigServerTest, ASlowSenderHoldsOnlyItsOwnShareAndNotForLong) {
+    options.limits.httpConnectionsPerAddress = 2;
+    options.limits.httpRequestSeconds = 1;
+    Restart();
+    // Half a request on each connection, and a byte now and then on the first, well within each read's patience.
+    const std::string half = fmt::format("GET {} HTTP/1.1\r\nHost: x\r\n", kStatic);
+    std::vector<RawConnection> slow;
+    for (int i = 0; i < 20; ++i) slow.emplace_back(server->HttpPort(), "127.0.0.1").Write(half);
+    EXPECT_EQ(slow.back().ReadAll(0.5), "<closed>") << "beyond its share";
+
+    int served = 0;
+    for (int i = 0; i < 10; ++i) {
+        RawConnection honest(server->HttpPort(), "127.0.0.2");
+        honest.Write(fmt::format("GET {} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", kStatic));
+        served += honest.ReadAll(1).starts_with("HTTP/1.1 200");
+        slow.front().Write("X");
+    }
+    EXPECT_EQ(served, 10);
+    EXPECT_THAT(slow.front().ReadAll(1), testing::EndsWith("<closed>")) << "after its request's time";
 }
 
 TEST_F(ConfigServerTest, RunServesFromItsOwnThreadUntilStopped) {

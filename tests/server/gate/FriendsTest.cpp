@@ -96,21 +96,31 @@ TEST_F(FriendsTest, FriendsSeeEachOtherComeAndGoAlsoAfterARestart) {
     EXPECT_EQ(ann.friends.idols(0).lastlogintime(), lastLogin);
 }
 
-TEST_F(FriendsTest, FullListsStillFitTheLogin) {
+TEST_F(FriendsTest, FullListsStillFitTheLoginAndAFullListOfFansLosesTheIdlest) {
     std::string longestName;
     for (int i = 0; i < server::Gate::kMaxNameLength; ++i) longestName += "鹅";
     server::Database database(options.dataFolder);
     server::Accounts accounts(database);
+    std::vector<int64_t> others;
     for (int i = 0; i < server::Friends::kMaxListLength; ++i) {
         const int64_t other = accounts.OfDevice(std::to_string(i), longestName);
         accounts.SetAvatar(other, -1);
-        accounts.SetLastLogin(other, clock.UnixMillis());
+        // The last made has been away longest.
+        accounts.SetLastLogin(other, clock.UnixMillis() - 1000 * i);
         accounts.Follow(ann.id, other);
         accounts.Follow(other, ann.id);
+        others.push_back(other);
     }
     EXPECT_LT(Follow(ann, bob.id), 0);
-    EXPECT_LT(Follow(bob, ann.id), 0);
-    EXPECT_EQ(Login("Ann").friends.fans_size(), server::Friends::kMaxListLength);
+    EXPECT_EQ(Follow(bob, ann.id), 0);
+    const auto dropped = ann.Await<D2C_SyncFriendRemove>();
+    EXPECT_EQ(std::pair(dropped.isfans(), dropped.accountid()), std::pair(1, others.back()));
+    EXPECT_EQ(ann.Await<D2C_SyncFriendAdd>().cfrienddata().accountid(), bob.id);
+
+    const D2C_InitFriendData lists = Login("Ann").friends;
+    ASSERT_EQ(lists.fans_size(), server::Friends::kMaxListLength);
+    EXPECT_EQ(lists.fans(lists.fans_size() - 1).accountid(), bob.id);
+    EXPECT_EQ(Follow(bob, ann.id), -2);
 }
 
 TEST_F(FriendsTest, ALikeCountsOnceAndNeverForOneself) {
@@ -146,6 +156,7 @@ TEST_F(FriendsTest, NearbyPlayersComeNearestFirstInMetres) {
 }
 
 TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {
+    Follow(bob, ann.id); // Friend chat goes only where one follows the other.
     struct Case {
         ChatType channel;
         int64_t param;
@@ -153,8 +164,8 @@ TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {
     };
     for (const auto& [channel, param, hearers] :
          {Case{ChatType::WorldChat, 0, {&ann, &bob, &bobbin}}, Case{ChatType::FriendChat, bob.id, {&ann, &bob}},
-          Case{ChatType::RoomChat, 0, {&ann}}, Case{ChatType{9}, 0, {}}}) {
-        auto talk = About<C2G_TalkTo>(bob.id);
+          Case{ChatType::FriendChat, bobbin.id, {}}, Case{ChatType::RoomChat, 0, {&ann}}, Case{ChatType{9}, 0, {}}}) {
+        auto talk = About<C2G_TalkTo>(param == 0 ? bob.id : param); // A friend line's param is its target.
         talk.set_type(static_cast<int>(channel));
         talk.set_words("Honk");
         talk.set_param(99); // On a world line this would forge an invitation.
@@ -173,3 +184,38 @@ TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {
 }
 
 } // namespace
+
+TEST_F(FriendsTest, ChatTakesWhatTheClientsLockLetsThroughAndNoFlood) {
+    struct Case {
+        const char* sender;
+        ChatType channel;
+        /// Seconds to wait, then lines to send.
+        std::vector<std::pair<double, int>> steps;
+        int heard;
+    };
+    for (const auto& [sender, channel, steps, heard] : {
+             Case{"flood", ChatType::WorldChat, {{0, 1000}}, 5},
+             Case{"flood later", ChatType::WorldChat, {{0, 1000}, {4, 1000}}, 6},
+             // Three lines lock the client for fifteen seconds.
+             Case{"locked", ChatType::WorldChat, {{0, 3}, {15, 3}, {15, 3}, {15, 3}}, 12},
+             // Two at the end of a window of ten seconds, then three at the start of the next.
+             Case{"across", ChatType::WorldChat, {{0, 1}, {9.9, 1}, {0.1, 3}, {15, 3}}, 8},
+             // The client does not limit a friend's lines, but a flood of them fills nobody's queue.
+             Case{"friend", ChatType::FriendChat, {{0, 1000}, {1, 1000}}, 11},
+         }) {
+        TestClient speaker = Login(sender);
+        Follow(speaker, bobbin.id);
+        auto line = About<C2G_TalkTo>(bobbin.id);
+        line.set_type(static_cast<int>(channel));
+        line.set_words(sender);
+        for (const auto& [wait, lines] : steps) {
+            clock.Advance(wait);
+            for (int i = 0; i < lines; ++i) speaker.Send(line);
+            speaker.Sync();
+        }
+        bobbin.Sync();
+        int count = 0;
+        while (const auto got = bobbin.Take<D2C_TalkGet>()) count += got->words() == sender;
+        EXPECT_EQ(count, heard) << sender;
+    }
+}

@@ -1,9 +1,12 @@
 #include <sys/socket.h>
 
 #include "protocol/Hex.h"
+#include "protocol/Rooms.pb.h"
 #include "server/ServerTest.h"
 #include "server/gate/Gate.h"
+#include "server/match/Room.h"
 #include "server/realm/LoginKeys.h"
+#include "server/store/Accounts.h"
 #include "server/store/Database.h"
 
 namespace {
@@ -70,7 +73,7 @@ TEST_F(GateTest, AStrangerMayOnlyLogInAndNotDawdle) {
 
     TestClient silent = Connect(gate);
     TestClient player = Login("player");
-    clock.Advance(server::Connection::kAdmissionSeconds + 1);
+    clock.Advance(server::ServerLimits().admissionSeconds + 1);
     EXPECT_TRUE(silent.AwaitClose());
     player.Sync();
 
@@ -154,26 +157,64 @@ TEST_F(GateTest, ABadFrameCostsThatConnectionOnly) {
 
 TEST_F(GateTest, APeerThatStopsReadingIsDropped) {
     TestClient deaf = Login("deaf");
-    TestClient talker = Login("talker");
+    TestClient watcher = Login("watcher");
     C2G_MakeFriendReq follow;
-    follow.set_targetaccountid(deaf.id);
-    talker.Call<G2C_MakeFriendAck>(follow);
+    follow.set_targetaccountid(watcher.id);
+    deaf.Call<G2C_MakeFriendAck>(follow);
 
-    C2G_TalkTo talk;
-    talk.set_words(std::string(server::Gate::kMaxChatLength, 'x'));
+    // It asks and asks, and reads none of the long answers.
+    const std::string name(server::Gate::kMaxNameLength, 'n');
+    server::Database database(options.dataFolder);
+    server::Accounts accounts(database);
+    for (int i = 0; i < server::Friends::kMaxResults; ++i) accounts.OfDevice(std::to_string(i), name);
+    C2G_SearchPlayerReq search;
+    search.set_name(name);
     std::optional<D2C_SyncFriendPlayerState> news;
     for (int round = 0; round < 1000 && !news; ++round) {
-        for (int i = 0; i < 100; ++i) talker.Send(talk);
-        talker.Sync();
-        while (talker.Take<D2C_TalkGet>()) continue;
-        news = talker.Take<D2C_SyncFriendPlayerState>();
+        for (int i = 0; i < 100; ++i) deaf.Send(search);
+        watcher.Sync();
+        news = watcher.Take<D2C_SyncFriendPlayerState>();
     }
     ASSERT_TRUE(news);
+    EXPECT_EQ(news->accountid(), deaf.id);
     EXPECT_EQ(news->playerstate(), -1);
+}
+
+TEST_F(GateTest, CodesThatFindNoRoomRunOutForTheAccountAndForItsAddress) {
+    options.limits.failedJoinsPerHour = 5;
+    Restart();
+    const auto from = [&](const std::string& device, std::string_view host) {
+        return TestClient::LoggedIn(server->RealmAddress(), pump, device, host);
+    };
+    TestClient host = from("host", "127.0.0.3");
+    host.Send(C2G_CreateCustomGame());
+    host.Sync();
+    const int64_t room = server->RoomOf(host.id)->Id();
+    const auto join = [](TestClient& client, int64_t code) {
+        C2G_JoinCustomGameReq request;
+        request.set_gameroomid(code);
+        return client.Call<G2C_JoinCustomGameAck>(request).result();
+    };
+
+    TestClient scanner = from("scanner", "127.0.0.1");
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(join(scanner, room + i), -1);
+    EXPECT_EQ(join(scanner, room), -1) << "a right code no longer helps";
+    TestClient accomplice = from("accomplice", "127.0.0.1");
+    EXPECT_EQ(join(accomplice, room), -1) << "nor another account at that address";
+    scanner = from("scanner", "127.0.0.4");
+    EXPECT_EQ(join(scanner, room), -1) << "nor that account at another address";
+
+    TestClient guest = from("guest", "127.0.0.2");
+    EXPECT_EQ(join(guest, room + 1), -1);
+    EXPECT_EQ(join(guest, room), 0);
+    clock.Advance(3600);
+    EXPECT_EQ(join(accomplice, room), 0);
 }
 
 TEST_F(GateTest, APortHoldsAHundredFullRooms) {
     constexpr int kPeople = 1000;
+    options.limits.connectionsPerAddress = kPeople + 1;
+    Restart();
     std::vector<TestClient> crowd;
     for (int i = 0; i < kPeople; ++i) {
         crowd.push_back(Connect(server->RealmAddress()));

@@ -1,0 +1,83 @@
+#include "engine/base/Log.h"
+#include "server/ServerTest.h"
+#include "server/realm/Realm.h"
+
+namespace {
+
+constexpr char kGuesser[] = "127.0.0.1";
+constexpr char kHonest[] = "127.0.0.2";
+
+class RealmTest : public ServerTest {
+protected:
+    /// The realm's result for a login from `host`.
+    int AskFrom(std::string_view host, const std::string& deviceId) {
+        return TestClient(server->RealmAddress(), pump, host).Call<R2C_Login>(TestClient::LoginOf(deviceId)).result();
+    }
+
+    static C2R_Login Guess(int guess) {
+        C2R_Login login = TestClient::LoginOf("guesser");
+        login.set_password(fmt::format("{:06}", guess));
+        return login;
+    }
+};
+
+TEST_F(RealmTest, WrongPasswordsFromOneAddressWaitLongerAndLongerButOthersDoNot) {
+    std::vector<std::string> warnings;
+    const engine::LogSubscription log([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning && line.find(kGuesser) != line.npos) warnings.emplace_back(line);
+    });
+
+    // Thirty guesses side by side, which would all be answered at once.
+    std::list<TestClient> guesses;
+    for (int i = 0; i < 30; ++i) guesses.emplace_back(server->RealmAddress(), pump, kGuesser).Send(Guess(i));
+    int answered = 0;
+    const auto countAnswers = [&] {
+        for (TestClient& guess : guesses) answered += guess.Take<R2C_Login>().has_value();
+    };
+    for (int step = 0; step < 10; ++step) pump();
+    countAnswers();
+    EXPECT_EQ(answered, server::ServerLimits().realmFreeFailures);
+
+    // The honest are answered at once while the guesses wait, even a wrong one.
+    EXPECT_EQ(AskFrom(kHonest, "honest"), 0);
+    EXPECT_EQ(TestClient(server->RealmAddress(), pump, kHonest).Call<R2C_Login>(Guess(1)).result(),
+              server::Realm::kBadPassword);
+
+    // Each further one waits twice as long as the last, up to 8 s: answers at 0.5, 1.5, 3.5, 7.5, 15.5, … 55.5 s.
+    for (int step = 0; step < 60 * 4; ++step) {
+        clock.Advance(0.25);
+        pump();
+        countAnswers();
+    }
+    EXPECT_EQ(answered, 5 + 10);
+    EXPECT_EQ(warnings.size(), 2) << "the first refusal, and that its logins wait";
+
+    // A right password is answered in turn too, and starts the waits afresh.
+    TestClient late(server->RealmAddress(), pump, kGuesser);
+    late.Send(TestClient::LoginOf("guesser"));
+    guesses.clear();
+    clock.Advance(server::ServerLimits().realmLongestWaitSeconds);
+    pump();
+    EXPECT_EQ(late.Await<R2C_Login>().result(), 0);
+    EXPECT_EQ(AskFrom(kGuesser, "guesser"), 0);
+    clock.Advance(server::Realm::kForgetSeconds + 1);
+    pump();
+    EXPECT_EQ(warnings.size(), 3) << "the count of the burst";
+}
+
+TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
+    options.settings.Set("newAccountsPerHour", "3"); // As a host's settings file would.
+    Restart();
+    std::vector<int> results;
+    for (int i = 0; i < 5; ++i) results.push_back(AskFrom(kGuesser, "new" + std::to_string(i)));
+    EXPECT_EQ(results, (std::vector<int>{0, 0, 0, server::Realm::kTooManyAccounts, server::Realm::kTooManyAccounts}));
+    EXPECT_THAT(TestClient(server->RealmAddress(), pump).Call<R2C_Login>(TestClient::LoginOf("new4")).message(),
+                testing::HasSubstr("try again in an hour"));
+    EXPECT_EQ(AskFrom(kGuesser, "new0"), 0) << "a known device is no new account";
+    EXPECT_EQ(AskFrom(kHonest, "new3"), 0);
+
+    clock.Advance(3600);
+    EXPECT_EQ(AskFrom(kGuesser, "new4"), 0);
+}
+
+} // namespace
