@@ -19,6 +19,9 @@ constexpr int kRoomsEachThread = 10;
 /// As the game's `SyncablePlayer` sends them.
 constexpr double kSampleEveryMs = 95;
 constexpr double kMeasureMs = 10'000;
+/// The server holds everybody to the speed of a walk, and the start puts them on their spawn points: this is long
+/// enough for all to reach the spot where they pace.
+constexpr double kWalkMs = 4'000;
 /// Positions are told apart by their fraction, which a float carries exactly.
 constexpr int kSlots = 64;
 constexpr float kBase = 10;
@@ -90,7 +93,7 @@ void SendSample(Player& player) {
 }
 
 /// Every player sends its position as the game does, and hears the others'. The delay of each relayed position.
-std::vector<double> Relay(std::vector<Room>& rooms, double until) {
+std::vector<double> Relay(std::vector<Room>& rooms, double from, double until) {
     std::vector<Player*> players;
     std::map<int64_t, Player*> byAccount;
     std::mt19937 random(rooms.front().id);
@@ -122,7 +125,7 @@ std::vector<double> Relay(std::vector<Room>& rooms, double until) {
                     if (sender == byAccount.end()) continue;
                     // The server also tells of positions of its own, such as the spawn points.
                     const auto slot = std::lround((sample.gamerdata().x() - kBase) * kSlots);
-                    if (sample.gamerdata().y() != kBase || slot < 0 || slot >= kSlots) continue;
+                    if (sample.gamerdata().y() != kBase || slot < 0 || slot >= kSlots || now < from) continue;
                     delays.push_back(now - sender->second->sentAt[slot]);
                 }
             }
@@ -166,7 +169,7 @@ Figures MeasureRelay(int rooms) {
                 double expected = 0;
                 start.compare_exchange_strong(expected, NowMs() + 1000 * (MatchRules::kReadyTime + 1));
                 while (NowMs() < start) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                delays[thread] = Relay(gathered[thread], start + kMeasureMs);
+                delays[thread] = Relay(gathered[thread], start + kWalkMs, start + kWalkMs + kMeasureMs);
             });
         }
     }

@@ -15,7 +15,8 @@ const unsigned char* BytesOf(std::string_view text) {
 std::string Sign(const VoiceIdentity& identity, std::string_view key) {
     crypto_auth_hmacsha256_state state;
     crypto_auth_hmacsha256_init(&state, BytesOf(key), key.size());
-    for (const std::string& field : {identity.appId, identity.roomId, identity.userId}) {
+    const std::string sequence = std::to_string(identity.sequence);
+    for (const std::string& field : {identity.appId, identity.roomId, identity.userId, identity.ticket, sequence}) {
         // With its length, so that no digit can move from one field to the next.
         const std::string counted = fmt::format("{}:{}", field.size(), field);
         crypto_auth_hmacsha256_update(&state, BytesOf(counted), counted.size());
@@ -32,6 +33,8 @@ std::string BuildAuthBuffer(const VoiceIdentity& identity, std::string_view key)
     auth.set_appid(identity.appId);
     auth.set_roomid(identity.roomId);
     auth.set_userid(identity.userId);
+    auth.set_ticket(identity.ticket);
+    auth.set_sequence(identity.sequence);
     auth.set_signature(Sign(identity, key));
     return auth.SerializeAsString();
 }
@@ -39,7 +42,7 @@ std::string BuildAuthBuffer(const VoiceIdentity& identity, std::string_view key)
 std::optional<VoiceIdentity> CheckAuthBuffer(const std::string& buffer, std::string_view key) {
     VoiceAuth auth;
     if (key.empty() || !auth.ParseFromString(buffer)) return std::nullopt;
-    VoiceIdentity identity{auth.appid(), auth.roomid(), auth.userid()};
+    VoiceIdentity identity{auth.appid(), auth.roomid(), auth.userid(), auth.ticket(), auth.sequence()};
     const std::string expected = Sign(identity, key);
     if (auth.signature().size() != expected.size()) return std::nullopt;
     if (sodium_memcmp(auth.signature().data(), expected.data(), expected.size()) != 0) return std::nullopt;

@@ -39,6 +39,8 @@ struct VoiceIdentity {
     std::string appId;
     std::string roomId; ///< Empty for voice messages.
     std::string userId;
+    std::string ticket;    ///< What the gate drew at the user's login.
+    uint64_t sequence = 0; ///< Counts a login's room entries, from 1, so that an overheard one cannot be sent again.
 };
 
 /// The identity, signed. The key itself is not in it.

@@ -32,7 +32,7 @@ uint16_t LastPort(Database& database, std::string_view service) {
 }
 
 void RememberPort(Database& database, std::string_view service, int port) {
-    database.Change("INSERT OR REPLACE INTO ports VALUES (?, ?)", service, port);
+    database.ChangeIfRoom("the ports taken", "INSERT OR REPLACE INTO ports VALUES (?, ?)", service, port);
 }
 
 /// With the settings' limits, and a voice secret. A client takes its voice key at every login, so a secret drawn at
@@ -65,11 +65,19 @@ struct Server::Services {
     Network network{options.listen, clock, options.limits};
     Presence presence{accounts};
     Matchmaker rooms{options, clock, network, presence};
-    Gate gate{
-        clock, options.limits, accounts, keys, presence, rooms, options.settings.Get(protocol::kVoiceSecretSetting)};
+    VoiceTickets voiceTickets;
+    Gate gate{clock,
+              options.limits,
+              accounts,
+              keys,
+              presence,
+              rooms,
+              options.settings.Get(protocol::kVoiceSecretSetting),
+              voiceTickets};
     Realm realm{options, clock, accounts, keys, network.Listen(gate)};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
-    VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); }};
+    VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); },
+                     &voiceTickets};
     uint16_t voicePort = network.Listen(voice, LastPort(database, "voice"));
     ConfigServer config{options, clock, realmPort, voicePort};
 };

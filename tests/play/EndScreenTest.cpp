@@ -176,16 +176,18 @@ TEST_F(EndScreenTest, TheQueueRunsFromTheVideoThroughItsWindowsToTheCoupons) {
     ExpectCounting(true);
 }
 
-TEST_F(EndScreenTest, TheCountdownWaitsForThePassAndForTheSuits) {
+TEST_F(EndScreenTest, TheCountdownWaitsForAnOpenPassAndForTheSuits) {
     Play({.deal = "NoOccupation"});
     Config().PassOpen = true;
     End(GameResult::CrewWon);
     Snapshot("end-pass-folded");
     EXPECT_FALSE(IsShown("GataPass/Panel")) << "it would hide the result";
+    ExpectCounting(true); // A folded window holds nobody's eye.
     driver.Click("BtnSuit");
     driver.Run(0.4);
-    driver.Click("Suit/Panel/Close");
     ExpectCounting(false);
+    driver.Click("Suit/Panel/Close");
+    ExpectCounting(true);
 
     driver.Click("GataPass/Teaser/Unfold");
     ExpectCounting(false);
@@ -209,11 +211,24 @@ TEST_F(EndScreenTest, FoldedWindowsArePassedOverByTheirCrosses) {
     Config().EndUIListProbability = "100";
     End(GameResult::CrewWon);
     for (const std::string window : {"PetEvent", "GataPass"}) {
-        ExpectCounting(false);
+        ExpectCounting(true);
         driver.Click(window + "/Teaser/Close");
     }
     ExpectCounting(true);
     EXPECT_TRUE(UIManager::Instance->GetStack(UiType::Screen)->empty());
+}
+
+// With the windows that the served configuration queues, folded in the corner and never opened.
+TEST_F(EndScreenTest, APlayerLeftAloneGoesBackToTheLobbyWhenTheCountEnds) {
+    EnterMatch({.deal = "NoOccupation"});
+    Config().EndUIList = "PetEvent";
+    Config().EndUIListProbability = "100";
+    End(GameResult::CrewWon);
+    const int count = Config().EndUICount;
+    ASSERT_GT(count, 0);
+    driver.Run(count - 2);
+    EXPECT_EQ(engine::Scenes::CurrentName(), "SampleScene");
+    WaitForScene("GameLogin", 4);
 }
 
 TEST_F(EndScreenTest, BrokenTablesAndAnUnknownWinnerDoNotStopIt) {

@@ -1,6 +1,8 @@
 #include "app/global/XGlobal.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "match/actor/MatchLayers.h"
+#include "match/figure/ActorView.h"
 #include "match/kill/Deadbody.h"
 #include "match/light/ShadowController.h"
 #include "match/world/Vent.h"
@@ -8,6 +10,8 @@
 #include "protocol/Match.pb.h"
 #include "server/match/MatchState.h"
 #include "support/MatchTest.h"
+#include "tasks/framework/MissionCell.h"
+#include "ui/screens/UIManager.h"
 
 using namespace engine;
 
@@ -17,6 +21,17 @@ class LifeAndDeathTest : public MatchTest {
 protected:
     static bool IsDrawn(const Actor& actor) { return Camera::Main()->Shows(actor.Object().Layer()); }
     const server::Player& MeOnTheServer() const { return *ServerState().Find(Me()->AccountId()); }
+
+    void ExpectToSeeMyDeathThrough(std::string_view screen) {
+        ASSERT_TRUE(IsShown(screen));
+        BotKills(1, *Me());
+        driver.Run(1);
+        Snapshot(std::string("death-through-") + std::string(screen));
+        EXPECT_TRUE(IsShown("KillScene"));
+        driver.Run(4);
+        Snapshot(std::string("ghost-after-") + std::string(screen));
+        EXPECT_TRUE(UIManager::Instance->GetStack(UiType::Screen)->empty()) << "the ghost's view is hidden";
+    }
 };
 
 } // namespace
@@ -47,6 +62,7 @@ TEST_F(LifeAndDeathTest, ADuckKillsVentsAndReports) {
     ASSERT_TRUE(Bot(1)->isDead);
     EXPECT_FALSE(IsDrawn(*Bot(1)));
     Snapshot("killed_one");
+    EXPECT_LT(Bot(1)->deadbody->Object().Z(), Me()->Object().Z()) << "the killer on the spot would hide the body";
 
     driver.Click("BtnReport");
     WaitUntil("the meeting", [] { return XGlobal::Instance->isVoting; }, 1);
@@ -74,8 +90,27 @@ TEST_F(LifeAndDeathTest, AGhostSeesGhostsAndPassesWalls) {
     const Vec2 fell = Me()->Position();
     Walk({1, 0}, 1);
     Snapshot("ghost");
+    const auto lightness = [](Color c) { return c.r + c.g + c.b; };
+    const Color living = XGlobal::Instance->GetColorData(Me()->colorIdx).bodyColor;
+    EXPECT_GT(lightness(Me()->view->bodyRender->material.bodyColor), lightness(living) + 0.5f) << "a ghost is pale";
     Walk({1, 0}, 1);
     EXPECT_NEAR(Me()->Position().x - fell.x, 8, 0.2f);
+}
+
+// A goose reading the map or playing a task when it dies must see that it died, and that it is a ghost now.
+TEST_F(LifeAndDeathTest, AVictimReadingTheMapSeesItsDeath) {
+    EnterMatch({.deal = "NoOccupation,Duck"});
+    driver.Click("BtnMap");
+    driver.Run(1);
+    ExpectToSeeMyDeathThrough("Map");
+}
+
+TEST_F(LifeAndDeathTest, AVictimAtATaskSeesItsDeath) {
+    EnterMatch({.deal = "NoOccupation,Duck"});
+    WalkTo(PlaceOf("station", "mission", static_cast<int>(Game().GetActiveMissions().front()->type)));
+    driver.Click("BtnUse");
+    driver.Run(1);
+    ExpectToSeeMyDeathThrough("Mission");
 }
 
 TEST_F(LifeAndDeathTest, LeavingAVentAtOnceLeavesThePlayerVisible) {

@@ -345,6 +345,7 @@ TEST_F(OccupationTest, TheDuelGoofyBirdEarnsAStrikeAtItsRivalAndThenWinsByEjecti
     Deal("DuelGoofyBird,DuelGoofyBird,Duck,Duck");
     for (const auto& task : Game().GetActiveMissions()) {
         if (IsShown(kKill)) break;
+        PlaceMe(PlaceOf("station", "mission", static_cast<int>(task->type)));
         BattleServer::ins->SendFinishTask(static_cast<int>(task->type));
         driver.Run(5);
     }

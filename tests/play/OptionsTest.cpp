@@ -26,6 +26,8 @@ TEST_F(OptionsTest, ThePictureBookHasEightPagesAndReopensAtTheFirst) {
         ASSERT_EQ(CanPress("BTN_RIGHT"), page < 7);
         if (page < 7) Press("BTN_RIGHT");
     }
+    EXPECT_LT(Driver::FindShown("BTN_RIGHT")->Get<engine::UiRect>()->shade.a, 1)
+        << "the book ends, and the arrow says so";
     Press("Teaching/Panel/BTN_CLOSE");
     Press("Option/Panel/Buttons/BTN_TEACH");
     EXPECT_TRUE(IsShown("Page0") && !IsShown("Page7"));
@@ -70,6 +72,8 @@ TEST_F(OptionsTest, OnlyAGhostMayLeaveAMatchAndThatEndsItsTrial) {
     ASSERT_TRUE(IsShown("BTN_BACK"));
     BotKills(1, *Me());
     driver.Run(5);
+    EXPECT_FALSE(IsShown("BTN_BACK")) << "a death closes the options, lest they hide it";
+    Press("BtnOption");
     Press("BTN_BACK");
     WaitForScene("GameLogin", 1);
     EXPECT_FALSE(LocalDB::GetTrial());

@@ -5,6 +5,7 @@
 #include "lobby/suits/SuitProgress.h"
 #include "match/figure/ActorAvatarView.h"
 #include "support/ShopTest.h"
+#include "ui/screens/UIManager.h"
 
 using enum EquipType;
 using testing::HasSubstr;
@@ -33,7 +34,8 @@ TEST_F(ShopPlay, GoldBuysAnItemForGoodAndOneShortOfThePriceDoesNot) {
     LocalDB::SetGold(200);
     Press("BTN_GOLD");
     TakePrize("shop_bought");
-    EXPECT_FALSE(IsShown("BTN_GOLD") || IsShown("StrawHat/Lock"));
+    EXPECT_FALSE(IsShown("BTN_GOLD") || IsShown("BTN_TRY") || IsShown("StrawHat/Lock"))
+        << "a bought hat is offered no more";
     EXPECT_EQ(Driver::TextOf("shop/Gold"), Driver::TextOf("TopBar/Gold"));
     Press("SkinToggle");
     Press("Scarf");
@@ -42,6 +44,27 @@ TEST_F(ShopPlay, GoldBuysAnItemForGoodAndOneShortOfThePriceDoesNot) {
     EXPECT_EQ(LocalDB::GetGold(), 0);
     EXPECT_TRUE(Owns("StrawHat", Hat));
     EXPECT_EQ(Worn(Hat) + Worn(Skin), "StrawHatScarf");
+}
+
+// The cap takes the wearer's colours: its icon must show them too, and every figure the same.
+TEST_F(ShopPlay, AHatLooksTheSameOnItsIconOnTheStageAndInTheLobby) {
+    LocalDB::UpdateColorIdx(4);
+    LocalDB::SetGold(100);
+    Lobby::Reload(driver);
+    Press("BTN_SHOP");
+    Press("hat044");
+    const auto paint = [](std::string_view image) { return Driver::FindShown(image)->Get<Image>()->material; };
+    const engine::Material onStage = engine::Scenes::FindOfType<UIShop>()->playerView->hatImg->material;
+    EXPECT_EQ(onStage.shader, &engine::Shader::PaletteSwap);
+    EXPECT_EQ(paint("hat044/Icon"), onStage);
+    Press("BTN_GOLD");
+    EXPECT_EQ(paint("Stage/Prize"), onStage);
+    TakePrize("shop_tinted_hat");
+    EXPECT_EQ(paint("hat044/Icon"), onStage);
+    UIManager::Instance->OnBack();
+    driver.Run(0.5);
+    Snapshot("lobby_tinted_hat");
+    EXPECT_EQ(paint("gamelogin/Player/Figure/Avatar/Stage/Bird/Hat"), onStage);
 }
 
 TEST_F(ShopPlay, WholeVideosUnlockAnItemAndASkippedOneOffersTheSuits) {

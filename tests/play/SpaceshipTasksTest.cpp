@@ -3,6 +3,7 @@
 #include "app/global/XGlobal.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "net/battle/BattleServer.h"
 #include "server/match/MatchState.h"
 #include "support/StagedEvents.h"
@@ -155,6 +156,8 @@ TEST_F(SpaceshipTasks, ADuckUnlocksItsConsoleAndStrikesBetweenCoolDowns) {
 
     openConsole();
     EXPECT_THAT(Driver::TextOf("BtnSabotage3"), HasSubstr("????"));
+    const auto timeShade = [] { return Driver::FindShown("BtnSabotage2/Time")->Get<Label>()->GetColor().a; };
+    EXPECT_LT(timeShade(), 1) << "a 0 that has nothing to wait for stands back";
     press(3);
     EXPECT_FALSE(ServerState().emergency) << "locked";
     Close();
@@ -184,6 +187,7 @@ TEST_F(SpaceshipTasks, ADuckUnlocksItsConsoleAndStrikesBetweenCoolDowns) {
     Snapshot("tasks-console-cooling");
     EXPECT_FALSE(ServerState().DoorShut(0)) << "cooling down";
     EXPECT_EQ(Driver::TextOf("BtnSabotage2/Time"), "59");
+    EXPECT_EQ(timeShade(), 1);
     driver.Run(60);
     press(2);
     EXPECT_TRUE(ServerState().DoorShut(0));

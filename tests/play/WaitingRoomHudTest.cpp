@@ -3,7 +3,10 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "net/lobby/RoomCode.h"
+#include "net/session/BattleServerHelper.h"
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
 #include "ui/kit/Node.h"
@@ -20,6 +23,22 @@ protected:
         driver.Run(1);
     }
 };
+
+// Ten players crowd the waiting room: no name prints over another.
+TEST_F(WaitingRoomHudTest, NamesInACrowdStayReadable) {
+    EnterWaitingRoom();
+    for (int seat = 1; seat <= 4; ++seat) PlaceBot(seat, Me()->Feet() + Vec2(0.3f * static_cast<float>(seat), 0.1f));
+    driver.Run(0.5);
+    Snapshot("crowded-names");
+    std::vector<engine::Rect> names;
+    for (const Ref<Actor>& actor : Game().allActors) {
+        if (!engine::Camera::Main()->Shows(actor->Object().Layer()) || actor->nameTxt->style.color.a < 1) continue;
+        const engine::Rect name = actor->nameTxt->Bounds();
+        for (const engine::Rect& other : names) EXPECT_FALSE(name.Overlaps(other)) << actor->playerName;
+        names.push_back(name);
+    }
+    EXPECT_GE(names.size(), 5u) << "too many faded";
+}
 
 TEST_F(WaitingRoomHudTest, TheGhostCardIsPaidOnceAndMakesADuck) {
     EnterWaitingRoom();
@@ -71,12 +90,14 @@ TEST_F(WaitingRoomHudTest, TheMasterStartsACustomRoomWhichPaysNothingAndEndsByIt
     EnterLobby();
     WaitUntil("the login", [] { return PlayerDataManager::ins->mInit; });
     Lobby::Arrive(driver);
-    driver.Click("BTN_CREATE");
-    driver.Run(0.5);
-    driver.Click("Create");
-    driver.Wait("RoomStart");
-    driver.Run(1.5);
+    Lobby::CreateRoom(driver);
     Snapshot("room-custom");
+    for (const Ref<Actor>& actor : Game().allActors) {
+        const Vec2 seen = Driver::PointOf(actor->Object());
+        for (const char* panel : {"RoomCode", "Invite", "MasterTip"}) {
+            EXPECT_FALSE(BoundsOf(panel).Contains(seen)) << panel << " covers " << actor->playerName;
+        }
+    }
     EXPECT_EQ(Driver::TextOf("RoomCode/Code"), RoomCode::FromId(ServerGameConfig::ins.GameRoomID));
     EXPECT_EQ(Driver::TextOf("PlayerCount/Now"), "5");
     const auto count = Driver::FindShown("PlayerCount/Now")->Get<Label>();
@@ -117,6 +138,10 @@ TEST_F(WaitingRoomHudTest, TheTopBarFollowsTheStateAndTheMarqueeTheServer) {
     EXPECT_THAT(Driver::TextOf("Ping"), testing::MatchesRegex("Ping:[0-9]+ms"));
     EXPECT_THAT(Driver::TextOf("TipServer"), HasSubstr("Double gold"));
     Snapshot("hud-marquee");
+
+    BattleServerHelper::ins.Dispose(); // As when the match server is lost.
+    driver.Run(1.5);
+    EXPECT_EQ(Driver::TextOf("Ping"), "Ping:--") << "no figure from a server that is gone";
 }
 
 } // namespace

@@ -37,7 +37,8 @@ public:
         TestClient client(pass.address(), pump, localHost);
         C2G_LoginGate login;
         login.set_key(pass.key());
-        client.id = client.Call<G2C_LoginGate>(login).userid();
+        client.gateLogin = client.Call<G2C_LoginGate>(login);
+        client.id = client.gateLogin.userid();
         client.player = client.Await<G2C_SyncPlayerData>();
         client.friends = client.Await<D2C_InitFriendData>();
         return client;
@@ -90,6 +91,7 @@ public:
     int Handle() const { return socket_->Handle(); }
 
     int64_t id = 0;
+    G2C_LoginGate gateLogin;
     G2C_SyncPlayerData player;
     D2C_InitFriendData friends;
 

@@ -29,6 +29,15 @@ inline void PressClassic(Driver& driver) {
     if (Driver::FindShown("GataPass")) driver.Click("GataPass/Panel/MatchBtn");
 }
 
+/// Creates a custom room, and waits in it until its players have gathered.
+inline void CreateRoom(Driver& driver) {
+    driver.Click("BTN_CREATE");
+    driver.Run(0.5);
+    driver.Click("Create");
+    driver.Wait("RoomStart");
+    driver.Run(1.5);
+}
+
 /// Presses the Rariredo start, and goes on through its page if it has one.
 inline void PressRariredo(Driver& driver) {
     driver.Click("StartRariredo");

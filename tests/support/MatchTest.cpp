@@ -125,7 +125,10 @@ void MatchTest::WalkTo(Vec2 place) {
 }
 
 void MatchTest::PlaceMe(Vec2 place) {
-    Me()->Object().SetPosition(PositionWithFeetAt(*Me(), place));
+    const Vec2 position = PositionWithFeetAt(*Me(), place);
+    Me()->Object().SetPosition(position);
+    // The server holds a person to the speed of a walk, so it is told of the jump as it would place them itself.
+    ServerRoom().GetMatch().Place(Me()->AccountId(), position);
     CameraControl::Instance->JumpToTarget();
     Settle();
 }

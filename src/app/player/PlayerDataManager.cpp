@@ -129,6 +129,10 @@ void PlayerDataManager::LoginOK(LoginResult result, LoginType /*typeId*/, int co
     if (code == protocol::kVersionRefused) {
         return NotifyAndQuit(LanguageConfig::GetText("当前游戏版本与服务器版本不统一，请更新游戏继续"));
     }
+    if (code == protocol::kNoRoomForNewAccounts) {
+        const auto retry = [this] { ReConnectLogin(true); };
+        return Notify(LanguageConfig::GetText("服务器存储已满，暂时无法创建新账号，请稍后再试"), {this, retry});
+    }
     Notify(DisconnectedText(), {this, [this] { ReConnectLogin(true); }});
 }
 

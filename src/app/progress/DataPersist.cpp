@@ -1,6 +1,7 @@
 #include "app/progress/DataPersist.h"
 
 #include <map>
+#include <set>
 
 #include "app/config/JsonFields.h"
 #include "engine/base/Checked.h"
@@ -22,9 +23,21 @@ constexpr const char* FILE_NAME = "/player.json";
 constexpr char kScramble = 0x5A;
 
 std::optional<Values> playerData;
+/// Keys as the file gave them, whose kind no read has confirmed yet: a damaged file may hold any kind.
+std::set<std::string, std::less<>> unconfirmed;
+std::string loadedText; ///< The file as it was read, to be kept aside if it turns out damaged.
+bool keptAside = false;
+bool mended = false;
+bool failingToSave = false;
+bool toldCannotSave = false;
+std::vector<std::string> notices;
 
 void LogFailure(const std::exception& error) {
     Log::Info("DataPersist error : {}", error.what());
+}
+
+void Tell(std::string notice) {
+    notices.push_back(std::move(notice));
 }
 
 std::optional<std::filesystem::path> ProgressFile() {
@@ -36,6 +49,7 @@ std::optional<std::filesystem::path> ProgressFile() {
 Values ReadValues(const std::filesystem::path& file) {
     const auto bytes = ReadFile(file);
     if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    loadedText = *bytes;
     const Json document = Json::parse(DataPersist::Xor(*bytes));
     if (!document.is_object()) throw std::runtime_error(file.string() + " holds no object");
 
@@ -50,12 +64,33 @@ Values ReadValues(const std::filesystem::path& file) {
     return values;
 }
 
+/// A value of the wrong kind from the file is dropped, so that the getter falls back to the other store or its
+/// default; the file as it was is kept aside once.
+void Mend(const std::string& key, const std::filesystem::path& file) {
+    Log::Warning("The progress value {} in {} is of another kind and was replaced", key, file.string());
+    playerData->erase(key);
+    mended = true;
+    if (std::exchange(keptAside, true)) return;
+    if (!KeepAside(file, loadedText)) Log::Warning("{} could not be kept aside", file.string());
+    Tell("存档有损坏，已经修复");
+}
+
 template <class T>
 const T* Loaded(const std::string& key) {
     if (!playerData || !playerData->contains(key)) return nullptr;
     const T* value = std::get_if<T>(&playerData->at(key));
-    if (!value) throw std::invalid_argument("The progress value " + key + " is of another kind");
-    return value;
+    const bool fromTheFile = unconfirmed.erase(key) > 0;
+    if (value) return value;
+    if (!fromTheFile) throw std::invalid_argument("The progress value " + key + " is of another kind");
+    Mend(key, ProgressFile().value());
+    return nullptr;
+}
+
+/// A mended value reaches the file at once, so that the damage is kept aside only once.
+template <class T>
+const T& Settled(const DataPersist::Value& value) {
+    if (std::exchange(mended, false)) DataPersist::SavePlayerJson();
+    return std::get<T>(value);
 }
 
 } // namespace
@@ -79,8 +114,11 @@ void DataPersist::LoadPlayerJson() {
     const auto file = ProgressFile();
     if (!file) return;
     playerData.emplace();
+    keptAside = mended = failingToSave = toldCannotSave = false;
     try {
         if (std::filesystem::exists(*file)) playerData = ReadValues(*file);
+        unconfirmed.clear();
+        for (const auto& entry : *playerData) unconfirmed.insert(entry.first);
     } catch (const std::exception& error) {
         LogFailure(error);
         // A file that will not move must not be written over either, so the preferences serve alone.
@@ -99,9 +137,20 @@ void DataPersist::SavePlayerJson() {
         }
         // One text with invalid bytes must not block every later save.
         WriteFile(*file, Xor(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+        failingToSave = false;
     } catch (const std::exception& error) {
-        LogFailure(error);
+        // The last good file stays, and every later change and the save at the end try again.
+        if (std::exchange(failingToSave, true)) return;
+        Log::Warning("Progress could not be saved, and will be tried again: {}", error.what());
+        if (!std::exchange(toldCannotSave, true)) Tell("进度无法保存，请清理设备空间，游戏会继续重试");
     }
+}
+
+std::optional<std::string> DataPersist::TakeNotice() {
+    if (notices.empty()) return std::nullopt;
+    std::string notice = std::move(notices.front());
+    notices.erase(notices.begin());
+    return notice;
 }
 
 void DataPersist::Save() {
@@ -111,7 +160,7 @@ void DataPersist::Save() {
 
 int DataPersist::GetInt(const std::string& key, int fallback) {
     if (const int* value = Loaded<int>(key)) return *value;
-    return std::get<int>(SetData(key, Preferences::GetInt(key, fallback)));
+    return Settled<int>(SetData(key, Preferences::GetInt(key, fallback)));
 }
 
 float DataPersist::GetFloat(const std::string& key, float fallback) {
@@ -119,13 +168,13 @@ float DataPersist::GetFloat(const std::string& key, float fallback) {
         if (const auto value = TryParse<float>(*text)) return *value;
     }
     const float value = Preferences::GetFloat(key, fallback);
-    SetData(key, fmt::format("{}", value));
+    Settled<std::string>(SetData(key, fmt::format("{}", value)));
     return value;
 }
 
 std::string DataPersist::GetString(const std::string& key, const std::string& fallback) {
     if (const auto* value = Loaded<std::string>(key)) return *value;
-    return std::get<std::string>(SetData(key, Preferences::GetString(key, fallback)));
+    return Settled<std::string>(SetData(key, Preferences::GetString(key, fallback)));
 }
 
 bool DataPersist::HasKey(const std::string& key) {
@@ -151,14 +200,17 @@ void DataPersist::SetString(const std::string& key, const std::string& value) {
 }
 
 DataPersist::Value DataPersist::SetData(const std::string& key, Value value) {
+    unconfirmed.erase(key);
     if (playerData) (*playerData)[key] = value;
     return value;
 }
 
 void DataPersist::DeleteKey(const std::string& key) {
+    unconfirmed.erase(key);
     if (playerData) playerData->erase(key);
 }
 
 void DataPersist::DeleteAll() {
+    unconfirmed.clear();
     if (playerData) playerData->clear();
 }

@@ -17,7 +17,8 @@ public:
     /// Saves the file and flushes the preferences.
     static void Save();
 
-    // A getter that falls back remembers what it answered. Reading a key as another kind than it holds throws.
+    // A getter that falls back remembers what it answered. Reading a key as another kind than this run gave it throws;
+    // a value of another kind in the file is damage, which is mended from the preferences or the fallback.
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);
     static std::string GetString(const std::string& key, const std::string& fallback = "");
@@ -34,6 +35,8 @@ public:
 
     /// The device's shared storage, ending in "/"; none when it cannot be reached.
     static std::optional<std::string> GetPersistPath();
+    /// The next line that the player should read about the store (a repair, a disk that is full), once each.
+    static std::optional<std::string> TakeNotice();
     /// Scrambles or unscrambles.
     static std::string Xor(std::string bytes);
 };

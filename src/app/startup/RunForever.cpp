@@ -51,7 +51,6 @@ Routine RunForever::CheckWeapon() {
     try {
         if (!response.Ok()) throw std::runtime_error(response.error);
         Apply(response.body);
-        NetError = false;
     } catch (const std::exception& error) {
         Log::Error("The remote configuration failed: {}", error.what());
         NetError = true;

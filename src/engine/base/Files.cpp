@@ -35,13 +35,30 @@ void WriteFile(const fs::path& file, std::string_view contents) {
     throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
 }
 
-bool MoveAside(const fs::path& file) {
+namespace {
+
+fs::path FreeNameBeside(const fs::path& file, std::string_view tag) {
     std::error_code error;
     for (int number = 1;; ++number) {
-        const fs::path aside = file.string() + ".unreadable" + std::to_string(number);
-        if (fs::exists(aside, error)) continue;
-        fs::rename(file, aside, error);
-        return !error;
+        fs::path aside = fmt::format("{}.{}{}", file.string(), tag, number);
+        if (!fs::exists(aside, error)) return aside;
+    }
+}
+
+} // namespace
+
+bool MoveAside(const fs::path& file) {
+    std::error_code error;
+    fs::rename(file, FreeNameBeside(file, "unreadable"), error);
+    return !error;
+}
+
+bool KeepAside(const fs::path& file, std::string_view contents) {
+    try {
+        WriteFile(FreeNameBeside(file, "damaged"), contents);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
     }
 }
 

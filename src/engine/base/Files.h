@@ -18,6 +18,9 @@ void WriteFile(const std::filesystem::path& file, std::string_view contents);
 /// Renames a file that cannot be understood to a free name beside it, so that the next write does not destroy it.
 /// False when that fails.
 bool MoveAside(const std::filesystem::path& file);
+/// Writes what a file held when it was found damaged to a free name beside it, before the file is mended in place.
+/// False when that fails.
+bool KeepAside(const std::filesystem::path& file, std::string_view contents);
 
 /// The files of `folder` with that extension (".json"), in name order. A missing folder has none.
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, std::string_view extension);

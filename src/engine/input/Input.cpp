@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, Key> kKeyNames[] = {
-    {"up", Key::Up},         {"down", Key::Down},     {"left", Key::Left},           {"right", Key::Right},
-    {"space", Key::Space},   {"enter", Key::Enter},   {"return", Key::Enter},        {"keypad enter", Key::Enter},
-    {"escape", Key::Escape}, {"delete", Key::Delete}, {"backspace", Key::Backspace}, {"home", Key::Home},
-    {"end", Key::End},
+    {"up", Key::Up},         {"down", Key::Down},       {"left", Key::Left},           {"right", Key::Right},
+    {"space", Key::Space},   {"enter", Key::Enter},     {"return", Key::Enter},        {"keypad enter", Key::Enter},
+    {"escape", Key::Escape}, {"delete", Key::Delete},   {"backspace", Key::Backspace}, {"home", Key::Home},
+    {"end", Key::End},       {"control", Key::Control}, {"left ctrl", Key::Control},   {"right ctrl", Key::Control},
 };
 
 const InputQueue& Queue() {

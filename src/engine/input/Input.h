@@ -10,7 +10,7 @@ namespace engine {
 // clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Up, Down, Left, Right, Space, Enter, Escape, Backspace, Delete, Home, End,
+    Up, Down, Left, Right, Space, Enter, Escape, Backspace, Delete, Home, End, Control,
 };
 // clang-format on
 

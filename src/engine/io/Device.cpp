@@ -1,5 +1,6 @@
 #include "engine/io/Device.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -72,10 +73,22 @@ std::filesystem::path Device::DefaultDataFolder() {
     return base / "quillmoor";
 }
 
+bool Device::IsValidId(std::string_view id) {
+    const auto printable = [](unsigned char byte) { return byte > ' ' && byte < 0x7f; };
+    return !id.empty() && id.size() <= kMaxIdBytes && std::ranges::all_of(id, printable);
+}
+
 std::string Device::LoadOrCreateId(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "device-id";
     std::string id(Trim(ReadFile(file).value_or("")));
-    if (!id.empty()) return id;
+    if (IsValidId(id)) return id;
+    if (!id.empty()) {
+        const bool kept = MoveAside(file);
+        Log::Warning(
+            "The device id in {} ({} bytes) is no id the server takes: up to {} printable characters. A new "
+            "one replaces it{}",
+            file.string(), id.size(), kMaxIdBytes, kept ? "; the old file was moved aside" : "");
+    }
 
     // The id is all that a login presents, so it comes from the system's entropy and not from the game's generator.
     std::random_device entropy;

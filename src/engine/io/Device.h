@@ -35,7 +35,12 @@ bool OpenLink(std::string_view url);
 
 /// Under `XDG_DATA_HOME`.
 std::filesystem::path DefaultDataFolder();
-/// The id kept in `dataFolder`; the first call draws it. Throws when it cannot be kept.
+/// The longest id that the server takes.
+inline constexpr size_t kMaxIdBytes = 256;
+/// Printable ASCII, as a drawn id is, and no longer than `kMaxIdBytes`.
+bool IsValidId(std::string_view id);
+/// The id kept in `dataFolder`; the first call draws it. A kept id that is no valid id is moved aside, said so in the
+/// log, and replaced as a missing one would be. Throws when it cannot be kept.
 std::string LoadOrCreateId(const std::filesystem::path& dataFolder);
 
 } // namespace Device

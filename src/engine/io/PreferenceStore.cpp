@@ -1,5 +1,7 @@
 #include "engine/io/PreferenceStore.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
@@ -12,17 +14,28 @@ using Json = nlohmann::json;
 
 constexpr double kFlushInterval = 1;
 
-std::optional<PreferenceStore::Values> Parse(const std::string& text) {
+struct Parsed {
+    PreferenceStore::Values values;
+    bool dropped = false; ///< Some value was of no kind that a preference can hold.
+};
+
+std::optional<Parsed> Parse(const std::string& text) {
     const Json document = Json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
 
-    PreferenceStore::Values values;
+    Parsed parsed;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) values[key] = value.get<int>();
-        if (value.is_number_float()) values[key] = value.get<float>();
-        if (value.is_string()) values[key] = value.get<std::string>();
+        if (value.is_number_integer() && value.get<int64_t>() == value.get<int>()) {
+            parsed.values[key] = value.get<int>();
+        } else if (value.is_number_float() && std::isfinite(value.get<float>())) {
+            parsed.values[key] = value.get<float>();
+        } else if (value.is_string()) {
+            parsed.values[key] = value.get<std::string>();
+        } else {
+            parsed.dropped = true;
+        }
     }
-    return values;
+    return parsed;
 }
 
 std::string Print(const PreferenceStore::Values& values) {
@@ -44,8 +57,15 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder) {
 void PreferenceStore::Load() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
-    if (auto values = Parse(ReadFile(file_).value_or(""))) {
-        values_ = std::move(*values);
+    const std::string text = ReadFile(file_).value_or("");
+    if (auto parsed = Parse(text)) {
+        values_ = std::move(parsed->values);
+        if (!parsed->dropped) return;
+        // The file is written again without what was dropped, so it is first kept as it was.
+        const bool kept = KeepAside(file_, text);
+        Log::Warning("{} held values of no kind that a preference takes; they were dropped{}", file_.string(),
+                     kept ? ", and the file kept aside" : "");
+        changed_ = true;
     } else if (MoveAside(file_)) {
         Log::Warning("{} could not be read and was moved aside", file_.string());
     } else {

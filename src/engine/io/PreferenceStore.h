@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// The values behind `Preferences`, and their JSON file. A file that cannot be read is moved aside, never overwritten.
+/// The values behind `Preferences`, and their JSON file. A file that cannot be read is moved aside, never overwritten;
+/// one whose values are partly of the wrong kind is kept aside as well before it is written without them.
 class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;

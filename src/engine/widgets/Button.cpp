@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color kHovered{0.94f, 0.94f, 0.96f};
 constexpr Color kPressed{0.78f, 0.78f, 0.84f};
-constexpr Color kLocked{0.58f, 0.58f, 0.64f};
+constexpr Color kLocked{0.62f, 0.62f, 0.68f, 0.45f};
 
 } // namespace
 

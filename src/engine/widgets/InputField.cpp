@@ -25,6 +25,7 @@ void InputField::SetText(std::string_view text) {
 }
 
 void InputField::SetTextSilently(std::string_view text) {
+    allSelected_ = false;
     if (text == text_) return;
     text_ = Admit(text, 0);
     cursor_ = text_.size();
@@ -38,7 +39,9 @@ void InputField::Unfocus() {
 void InputField::Arrange() {
     label->SetText(std::string(text_).insert(cursor_, composition_));
     if (placeholder) placeholder->SetEnabled(label->Text().empty());
-    caret->Object().SetActive(HasFocus() && std::fmod(Time::RealNow() - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2);
+    caret->Object().SetActive(HasFocus() && !allSelected_ &&
+                              std::fmod(Time::RealNow() - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2);
+    if (selection) selection->Object().SetActive(HasFocus() && allSelected_);
     if (!HasFocus()) return label->Frame().SetAnchoredPosition({});
 
     const TextLayout& layout = label->Layout();
@@ -49,6 +52,18 @@ void InputField::Arrange() {
     label->Frame().SetAnchoredPosition(slide);
     caret->Object().SetLocalPosition(label->Object().LocalPosition() + foot +
                                      Vec2{caret->Size().x, layout.lineHeight} / 2.0f);
+    if (selection && allSelected_) ShowSelection(layout);
+}
+
+void InputField::ShowSelection(const TextLayout& layout) {
+    Rect span{layout.CaretPosition(0), layout.CaretPosition(0)};
+    for (const Caret& place : layout.carets) {
+        span.min = glm::min(span.min, place.position);
+        span.max = glm::max(span.max, place.position);
+    }
+    span.max.y += layout.lineHeight;
+    selection->SetSize(span.max - span.min);
+    selection->Object().SetLocalPosition(label->Object().LocalPosition() + span.Centre());
 }
 
 void InputField::Awake() {
@@ -63,6 +78,7 @@ void InputField::Awake() {
 
 void InputField::Insert(std::string_view typed) {
     composition_.clear();
+    if (std::exchange(allSelected_, false)) return Replace(0, text_.size(), Admit(typed, 0));
     Replace(cursor_, cursor_, Admit(typed, Utf16Length(text_)));
 }
 
@@ -73,6 +89,15 @@ void InputField::Compose(std::string_view composition) {
 void InputField::Press(Key key) {
     if (!composition_.empty()) return; // The input method has the keys.
     blinkStart_ = Time::RealNow();
+    if (key == Key::A && Input::IsKeyDown(Key::Control)) {
+        allSelected_ = !text_.empty();
+        cursor_ = text_.size();
+        return;
+    }
+    if (key == Key::Control) return;
+    if (std::exchange(allSelected_, false) && (key == Key::Backspace || key == Key::Delete)) {
+        return Replace(0, text_.size(), {});
+    }
     switch (key) {
         case Key::Left: cursor_ = Neighbour(-1); break;
         case Key::Right: cursor_ = Neighbour(+1); break;
@@ -91,6 +116,7 @@ void InputField::Press(Key key) {
 
 void InputField::EndEdit() {
     composition_.clear();
+    allSelected_ = false;
     editEnded.Emit(std::string(text_));
 }
 
@@ -118,6 +144,7 @@ size_t InputField::Neighbour(int direction) const {
 
 void InputField::PlaceCaretAt(Vec2 screenPoint) {
     composition_.clear();
+    allSelected_ = false;
     label->SetText(text_);
     cursor_ = std::min<size_t>(label->Layout().OffsetAt(label->Frame().ToLocal(screenPoint)), text_.size());
     blinkStart_ = Time::RealNow();

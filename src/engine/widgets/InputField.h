@@ -9,6 +9,7 @@
 namespace engine {
 
 class Label;
+struct TextLayout;
 
 /// Takes typed, composed and pasted text while it has the focus.
 class InputField final : public Control, public Arranger {
@@ -19,6 +20,8 @@ public:
     Ref<Label> placeholder;
     /// A sibling of the label.
     Ref<UiRect> caret;
+    /// Behind the label, over the text while all of it is selected (Ctrl+A). May be empty.
+    Ref<UiRect> selection;
     /// In UTF-16 units; 0 for no limit.
     int maxLength = 0;
     bool multiline = false;
@@ -35,6 +38,9 @@ public:
     /// Drops what the field does not take, and emits `changed` when it is a change.
     void SetText(std::string_view text);
     void SetTextSilently(std::string_view text);
+
+    /// By Ctrl+A: what is typed next replaces the whole text, and Backspace or Delete clears it.
+    bool IsAllSelected() const { return allSelected_; }
 
     bool HasFocus() const { return UiSystem::Current().Focus() == this; }
     void Focus() { UiSystem::Current().SetFocus(this); }
@@ -57,10 +63,12 @@ private:
     void Replace(size_t from, size_t to, std::string_view text);
     size_t Neighbour(int direction) const;
     void PlaceCaretAt(Vec2 screenPoint);
+    void ShowSelection(const TextLayout& layout);
 
     std::string text_;
     std::string composition_;
     size_t cursor_ = 0;
+    bool allSelected_ = false;
     double blinkStart_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "lobby/activity/WindowTeaser.h"
 
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
 #include "ui/kit/Node.h"
 #include "ui/screens/BaseUI.h"
 #include "ui/widgets/Motions.h"
@@ -8,6 +11,15 @@ void WindowTeaser::SetFolded(bool folded) {
     backdrop->SetEnabled(!folded);
     panel->SetActive(!folded);
     card->SetActive(folded);
+}
+
+bool WindowTeaser::IsFolded() const {
+    return card->IsActive();
+}
+
+bool WindowTeaser::OnlyFoldedShown() {
+    const auto shown = engine::Scenes::FindAllOfType<WindowTeaser>();
+    return !shown.empty() && std::ranges::all_of(shown, &WindowTeaser::IsFolded);
 }
 
 void AddTeaser(Node window, std::string_view icon, std::string title) {

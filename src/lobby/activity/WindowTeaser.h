@@ -13,6 +13,10 @@ public:
     Ref<SceneObject> panel, card;
 
     void SetFolded(bool folded);
+    bool IsFolded() const;
+
+    /// True while some such window is shown and every shown one is folded: nothing then holds the player's eye.
+    static bool OnlyFoldedShown();
 
 private:
     void OnEnable() override { SetFolded(true); }

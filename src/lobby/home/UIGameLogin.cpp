@@ -6,6 +6,7 @@
 #include "app/global/XGlobal.h"
 #include "app/player/RandomNames.h"
 #include "app/progress/LocalDB.h"
+#include "app/progress/ProgressKeys.h"
 #include "app/progress/SaveData.h"
 #include "core/time/LogicTime.h"
 #include "engine/Application.h"
@@ -23,7 +24,7 @@
 #include "lobby/shop/Rewards.h"
 #include "lobby/shop/Wardrobe.h"
 #include "net/session/GlobalDefine.h"
-#include "social/filter/SensitiveCfg.h"
+#include "social/cards/OwnProfile.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
@@ -103,9 +104,12 @@ void UIGameLogin::OnClickRandName() {
     SavePlayerName();
 }
 
+// The profile badge shows the same name: what is saved here is the player's name everywhere.
 void UIGameLogin::SavePlayerName() {
-    nameInput->SetText(SensitiveCfg::SensitiveCheck(nameInput->Text()));
+    const std::string name = OwnProfile::Fit(nameInput->Text());
+    nameInput->SetText(name);
     OnNameChanged();
+    if (!name.empty() && name != ProgressKeys::kPlayerName.Get()) OwnProfile::Rename(name);
 }
 
 void UIGameLogin::OnNameChanged() {

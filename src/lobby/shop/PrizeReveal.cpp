@@ -17,8 +17,9 @@ constexpr Color kConfettiColors[] = {Palette::Sun, Palette::Rose, Palette::Teal,
 
 } // namespace
 
-void PrizeReveal::Present(SpritePtr sprite, const std::string& text) {
+void PrizeReveal::Present(SpritePtr sprite, const std::string& text, const Material& paint) {
     picture->SetSprite(std::move(sprite));
+    picture->material = paint;
     caption->SetText(text);
     Object().SetActive(true);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/resources/Sprite.h"
 #include "ui/kit/Node.h"
 
@@ -15,8 +16,8 @@ public:
     Ref<SceneObject> stage; ///< Pops in. A layout may add to it.
     std::vector<Ref<Image>> confetti;
 
-    /// `text` is already translated.
-    void Present(engine::SpritePtr sprite, const std::string& text = {});
+    /// `text` is already translated. `paint` is for an item that takes the wearer's colours.
+    void Present(engine::SpritePtr sprite, const std::string& text = {}, const engine::Material& paint = {});
     void Dismiss() { Object().SetActive(false); }
 
 private:

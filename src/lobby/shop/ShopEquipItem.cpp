@@ -3,6 +3,7 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
+#include "match/figure/FigureArt.h"
 #include "ui/kit/Node.h"
 
 namespace {
@@ -50,6 +51,7 @@ void ShopEquipItem::Refresh() {
     const bool kept = unlockState && !clockState;
 
     img->SetSprite(data->LoadIcon());
+    img->material = IconPaint(*data);
     tierGlow->SetColor(Color::Parse(data->CnameType).value_or(Color::White).WithAlpha(0.55f));
     ValueNumber->SetText(std::to_string(data->price));
     ValueIcon->SetSprite(XGlobal::GetValueSprite(data->priceType));
@@ -57,6 +59,10 @@ void ShopEquipItem::Refresh() {
     ownedTag->SetActive(kept);
     clockImg->SetActive(clockState);
     lockImg->SetActive(!unlockState);
+}
+
+engine::Material ShopEquipItem::IconPaint(const BaseEquipmentData& item) {
+    return FigureArt::ItemMaterial(&item, LocalDB::GetColorIdx());
 }
 
 void ShopEquipItem::UpdateSelectState() {

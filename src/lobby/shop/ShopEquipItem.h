@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "engine/render/Material.h"
 #include "lobby/shop/Wardrobe.h"
 
 /// One entry of the shop's list: a hat, skin or pet with its price, or a colour.
@@ -26,6 +27,8 @@ public:
     void ShowColor(int index);
     void SetTaken(bool taken);
     void Refresh();
+    /// How the icon of `item` is painted: in the player's colours when the item takes the wearer's.
+    static engine::Material IconPaint(const BaseEquipmentData& item);
     void UpdateSelectState(const std::string& name) { Select(data && name == data->name); }
     /// For a colour: selected when it is the stored one.
     void UpdateSelectState();

@@ -73,7 +73,8 @@ void UIShop::GetLimitTime() {
 void UIShop::AnnounceCurrentItem() {
     curSelectItem->Refresh();
     const auto& item = *curSelectItem->data;
-    gainTip->Present(item.LoadIcon(), curSelectItem->clockState ? FormatTime(static_cast<float>(item.RemainTime)) : "");
+    gainTip->Present(item.LoadIcon(), curSelectItem->clockState ? FormatTime(static_cast<float>(item.RemainTime)) : "",
+                     ShopEquipItem::IconPaint(item));
     UpdateItemPanel();
     SyncEquip();
 }
@@ -95,7 +96,7 @@ void UIShop::UpdateItemPanel() {
     }
     goldBtn->SetActive(item.priceType == PriceType::Gold && open);
     getPetChipBtn->SetActive(item.priceType == PriceType::Chip && (!curSelectItem->unlockState || chips != item.price));
-    getTimeBtn->SetInteractable(open);
+    getTimeBtn->Object().SetActive(open); // A kept item is no longer offered for a day.
 
     goldEuqipText->SetText(std::to_string(item.price));
     videoCountTxt->SetText(fmt::format("{}/{}", LocalDB::GetEquipVideoCount(item.name, curSelectType), item.price));

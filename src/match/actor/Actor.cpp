@@ -99,7 +99,8 @@ void Actor::TakeStoredLook() {
 
 void Actor::Wear(const ActorLook& look) {
     view->UpdateView(look, !hasLocalControl);
-    nameTxt->Object().SetLocalPosition({0, view->hatRender->GetSprite() ? kFigureNameHeight : kBareNameHeight});
+    nameHeight = view->hatRender->GetSprite() ? kFigureNameHeight : kBareNameHeight;
+    nameTxt->Object().SetLocalPosition({0, nameHeight});
 }
 
 void Actor::UpdateFacing(bool facingRight) {

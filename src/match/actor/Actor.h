@@ -84,7 +84,9 @@ public:
 
     Ref<ActorView> view;
     Ref<engine::WorldText> nameTxt; ///< Write it through `SetLabel`.
-    Ref<SceneObject> lishtContent;  ///< Holds the view light, at the feet.
+    /// Of the name over the figure, before `NameTags` lifts it clear of others.
+    float nameHeight = 0;
+    Ref<SceneObject> lishtContent; ///< Holds the view light, at the feet.
     Ref<engine::Collider> actorCollider;
     Ref<engine::Body> rigid;
     Ref<engine::AudioSource> AudioSource; ///< Footsteps.

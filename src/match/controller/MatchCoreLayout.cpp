@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "match/actor/MatchLayers.h"
+#include "match/actor/NameTags.h"
 #include "match/camera/CameraControl.h"
 #include "match/controller/GameController.h"
 #include "match/light/LightLayout.h"
@@ -42,5 +43,6 @@ Ref<GameController> BuildMatchCore() {
     BuildLighting(BuildMainCamera());
     SceneObject::Create("TimeManager")->Add<TimeManager>();
     SceneObject::Create("BattleServer")->Add<BattleServer>();
+    SceneObject::Create("NameTags")->Add<NameTags>();
     return SceneObject::Create("GameController")->Add<GameController>();
 }

@@ -56,10 +56,12 @@ void ActorAvatarView::SetSpecies(Species species) {
 void ActorAvatarView::SetGhost(bool ghost) {
     ghost_ = ghost;
     ShowBird();
+    Repaint();
 }
 
 void ActorAvatarView::Repaint() {
-    bodyImg->material = feetImg->material = FigureArt::Plumage(colorIdx);
+    feetImg->material = FigureArt::Plumage(colorIdx);
+    bodyImg->material = ghost_ ? FigureArt::Paled(feetImg->material) : feetImg->material;
     hatImg->material = FigureArt::ItemMaterial(hat_.get(), colorIdx);
     if (petImg) petImg->material = FigureArt::ItemMaterial(pet_.get(), colorIdx);
 }

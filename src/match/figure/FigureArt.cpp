@@ -10,6 +10,9 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kTintedPet = "minipet";
+constexpr Color kGhostlyWhite = Color::Hex(0xeef3ff);
+/// How far a ghost's colours go towards that white.
+constexpr float kGhostPallor = 0.6f;
 
 bool TakesWearersColours(const BaseEquipmentData* item) {
     if (const auto* hat = dynamic_cast<const HatData*>(item)) return hat->colorChange();
@@ -27,6 +30,13 @@ Material FigureArt::Plumage(int colorIdx, bool useHiden) {
     Material material = Material::Palette(colors.bodyColor, colors.footColor, colors.headColor);
     material.enableHiden = useHiden;
     return material;
+}
+
+Material FigureArt::Paled(Material plumage) {
+    for (Color* key : {&plumage.bodyColor, &plumage.footColor, &plumage.headColor}) {
+        *key = Lerp(*key, kGhostlyWhite, kGhostPallor);
+    }
+    return plumage;
 }
 
 Material FigureArt::ItemMaterial(const BaseEquipmentData* item, int colorIdx, bool useHiden) {

@@ -25,6 +25,8 @@ namespace FigureArt {
 engine::SpritePtr Layer(Species species, std::string_view layer);
 /// Paints key colours with a player's.
 engine::Material Plumage(int colorIdx, bool useHiden = false);
+/// A ghost's plumage: the player's colours, paled, so that a ghost tells itself from the living at a glance.
+engine::Material Paled(engine::Material plumage);
 /// The plumage for the few hats and pets that take their wearer's colours, and the plain material otherwise.
 engine::Material ItemMaterial(const BaseEquipmentData* item, int colorIdx, bool useHiden = false);
 /// None for no item.

@@ -118,5 +118,14 @@ void FigureRig::Show(const FigurePose& pose) {
     feet->SetSprite(pose.ghost ? nullptr : walks ? steps_[pose.step % steps_.size()] : standing_);
     torso->SetSprite(pose.ghost ? ghostly_ : living_);
     torso->SetAlpha(pose.ghost ? FigureArt::kGhostAlpha : 1);
+    PaintTorso(pose.ghost);
     eyes->SetSprite(pose.eyesShut ? eyesShut_ : eyesOpen_);
+}
+
+// The view paints the torso in the player's colours whenever they change; a ghost's are paled over them.
+void FigureRig::PaintTorso(bool ghost) {
+    engine::Material& paint = torso->material;
+    if (paint != ghostPaint_) livingPaint_ = paint;
+    ghostPaint_ = FigureArt::Paled(livingPaint_);
+    paint = ghost ? ghostPaint_ : livingPaint_;
 }

@@ -30,6 +30,9 @@ public:
     Ref<SpriteRenderer> feet, torso, eyes, beak, shadow;
 
 private:
+    void PaintTorso(bool ghost);
+
+    engine::Material livingPaint_, ghostPaint_; ///< The torso's, as the figure's view last set it, and paled.
     engine::SpritePtr standing_, living_, ghostly_, eyesOpen_, eyesShut_;
     std::vector<engine::SpritePtr> steps_;
     FigurePose pose_;

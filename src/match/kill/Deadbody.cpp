@@ -10,12 +10,19 @@
 
 using namespace engine;
 
+namespace {
+
+/// A body sorts as if it lay this far nearer, so that a killer who stands on the spot does not hide it.
+constexpr float kLyingForward = 0.35f;
+
+} // namespace
+
 void Deadbody::Init(Ref<Actor> victim) {
     ActiveTime = 0;
     actor = std::move(victim);
     Object().SetPosition(actor->Position());
     ground_ = actor->Feet();
-    Object().SetZ(DepthAt(ground_.y));
+    Object().SetZ(DepthAt(ground_.y - kLyingForward));
     renders = Object().GetAllInChildren<SpriteRenderer>();
     renders.front()->material = FigureArt::Plumage(actor->colorIdx);
     UpdateVisable();

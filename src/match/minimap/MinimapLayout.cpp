@@ -130,7 +130,8 @@ Ref<UIMap> BuildMinimap(Node parent, const MapManager& maps) {
     map->hint = panel.Label("Hint", {Anchor::Bottom, {kPlanX, 20}, {760, 30}}, {.size = 20, .outlined = true});
 
     const auto beside = [](float y) { return Place{Anchor::Right, {-kColumnInset, y}, {84, 84}}; };
-    panel.PictureButton("Close", "kit/close", {Anchor::TopRight, {16, 4}}).OnClick(map, &UIMap::OnBack);
+    // Inside the corner: above it stand the top bar's buttons.
+    panel.PictureButton("Close", "kit/close", {Anchor::TopRight, {-10, -10}}).OnClick(map, &UIMap::OnBack);
     panel.IconButton("BtnCameras", "minimap/camera", beside(170), "监控范围").OnClick(map, &UIMap::ToggleCameras);
     map->sabotageButton =
         panel.IconButton("BtnSabotage", "minimap/sabotage", beside(50), "搞破坏").OnClick(map, &UIMap::ToggleSabotage);

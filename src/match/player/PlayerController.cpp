@@ -20,6 +20,7 @@
 #include "match/light/ShadowController.h"
 #include "match/map/MapManager.h"
 #include "match/world/EmergencyReportTrigger.h"
+#include "ui/screens/UIManager.h"
 
 using namespace engine;
 
@@ -182,5 +183,9 @@ void PlayerController::Fail(Ref<Actor> killer) {
 }
 
 void PlayerController::PlayCutScene(const Ref<Actor>& killer) {
+    // Behind the map or a task the player would find out much later, and only by a refusal, that it has died.
+    for (const char* screen : {"Map", "Mission", "Monitoring", "Option", "Teaching"}) {
+        UIManager::Instance->HideUI(UiType::Screen, screen);
+    }
     if (killer) KillAnimation::instance->PlayKillAnimation(killer, actor, Random().Range(0, kCutSceneKinds));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "match/figure/AvatarLayout.h"
+#include "match/roles/ClearView.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "match/roles/UIPrompt.h"
 #include "match/roles/UIStart.h"
@@ -16,6 +17,7 @@ namespace {
 
 void BuildCaption(const Node& root, UIPlayerInfo& panel) {
     const auto plate = root.Image("Caption", "reveal/parts/plate", {Anchor::Top, {14, -6}, {346, 72}}).Hidden();
+    plate.Add<ClearView>();
     panel.ImgBg = plate;
     panel.ImgIcon = plate.Image("Badge", "", {Anchor::Left, {-22, 0}, {72, 72}});
     panel.Name =

@@ -4,6 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/UiSystem.h"
 #include "match/actor/Actor.h"
 
 using namespace engine;
@@ -19,6 +22,8 @@ constexpr float kShrunkWithin = 1;
 constexpr float kFullSizeFrom = 2.5f;
 
 constexpr float kGapToTarget = 0.6f;
+/// Over a button of the HUD, so that the button still reads as itself.
+constexpr float kOverAControl = 0.3f;
 /// The rectangle that it runs along, as a share of the view.
 const Vec2 kTrack{0.88f, 0.79f};
 
@@ -46,6 +51,18 @@ void ArrowBehaviour::LateUpdate() {
     Object().SetLocalScale(Clamp01((distance - kShrunkWithin) / (kFullSizeFrom - kShrunkWithin)));
     Object().SetPosition(PlaceIn(view));
     Utils::LookAt2d(Object(), target);
+    image->SetAlpha(LiesOnAControl() ? kOverAControl : 1);
+}
+
+// Where the track runs past a button, the arrow would seem to point at it.
+bool ArrowBehaviour::LiesOnAControl() const {
+    const Rect bounds = image->Bounds();
+    for (const Vec2& corner : {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y},
+                               Vec2{bounds.max.x, bounds.min.y}, bounds.Centre()}) {
+        const auto hit = PointerRouter::PressReceiver(UiSystem::Current().HitTest(mainCamera->WorldToScreen(corner)));
+        if (hit && hit->Get<Control>()) return true;
+    }
+    return false;
 }
 
 void ArrowBehaviour::Flicker() {
@@ -54,7 +71,7 @@ void ArrowBehaviour::Flicker() {
         return;
     }
     skipFlickerTimer = 0;
-    SetColor(image->GetColor() == Color::Red ? kYellow : Color::Red);
+    SetColor(image->GetColor().WithAlpha(1) == Color::Red ? kYellow : Color::Red);
 }
 
 Vec2 ArrowBehaviour::PlaceIn(const Rect& view) const {

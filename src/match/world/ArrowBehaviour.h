@@ -22,4 +22,5 @@ private:
     void LateUpdate() override;
     void Flicker();
     Vec2 PlaceIn(const engine::Rect& view) const;
+    bool LiesOnAControl() const;
 };

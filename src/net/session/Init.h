@@ -15,8 +15,8 @@ struct ClientStaticConfig {
 
 namespace Model {
 
-/// Starts networking: downloads the realm's address, then signals that logging in may begin. If the download fails
-/// there is no login in this run.
+/// Starts networking: downloads the realm's address, then signals that logging in may begin. If the download fails,
+/// or names no realm, there is no login in this run and the network error blocks the game.
 class Init final : public Component {
 public:
     static inline bool m_init = false;

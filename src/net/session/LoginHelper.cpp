@@ -39,7 +39,8 @@ Routine LoginHelper::Login(LoginType type, LoginCallBack callback) {
     flags.mConnecting = true;
     try {
         const R2C_Login pass = co_await AskRealm(deadline);
-        if (pass.result() == protocol::kVersionRefused) {
+        // Refusals that a new try would not mend are the player's to hear of.
+        if (pass.result() == protocol::kVersionRefused || pass.result() == protocol::kNoRoomForNewAccounts) {
             refusal = pass.result();
         } else {
             co_await EnterGate(pass, deadline);
@@ -79,7 +80,10 @@ Routine LoginHelper::EnterGate(R2C_Login pass, double deadline) {
     C2G_LoginGate login;
     login.set_key(pass.key());
     try {
-        voiceKey_ = (co_await gate->Call<G2C_LoginGate>(login, deadline)).voicekey();
+        const G2C_LoginGate reply = co_await gate->Call<G2C_LoginGate>(login, deadline);
+        voiceKey_ = reply.voicekey();
+        voiceTicket_ = reply.voiceticket();
+        voiceSequence_ = 0;
     } catch (const CallError&) {
         gate->Dispose();
         throw;

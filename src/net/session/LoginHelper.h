@@ -28,6 +28,9 @@ public:
     Session& GateSession() const;
     /// What signs this player's voice requests, as the gate gave it at the last login; empty before one.
     const std::string& VoiceKey() const { return voiceKey_; }
+    /// Of this login, for voice room entries, each of which takes the next sequence number.
+    const std::string& VoiceTicket() const { return voiceTicket_; }
+    uint64_t NextVoiceSequence() { return ++voiceSequence_; }
     /// Ends the heartbeat and the gate session.
     void Dispose();
     void ForceUpdate();
@@ -65,6 +68,8 @@ private:
 
     std::shared_ptr<Session> gate_;
     std::string voiceKey_;
+    std::string voiceTicket_;
+    uint64_t voiceSequence_ = 0;
     engine::Ref<HeartBeatComponent> heartBeat_;
     engine::RoutineHandle login_;
 };

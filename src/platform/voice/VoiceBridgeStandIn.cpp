@@ -1,5 +1,6 @@
 #include "platform/voice/VoiceBridgeStandIn.h"
 
+#include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "platform/bridge/Bridge.h"
 
@@ -18,7 +19,9 @@ void VoiceBridgeStandIn::Awake() {
     method("start", [this] { Set(running_, true); });
     method("stop", [this] { Set(running_, false); });
     method("enterRoom", [this](BridgeCall& call) {
-        EnterRoom(call.Arg<std::string>(0), call.Arg<std::string>(1), call.Arg<std::string>(2));
+        const auto sequence = TryParse<uint64_t>(call.Arg<std::string>(4)).value_or(0);
+        EnterRoom({appId_, call.Arg<std::string>(0), call.Arg<std::string>(1), call.Arg<std::string>(3), sequence},
+                  call.Arg<std::string>(2));
     });
     method("exitRoom", [this] { room_.Exit(); });
     method("isRoomEntered", [this](BridgeCall& call) { call.result = room_.IsEntered(); });
@@ -30,8 +33,8 @@ void VoiceBridgeStandIn::Awake() {
     method("removeAudioBlackList", [this](BridgeCall& call) { room_.RemoveFromBlackList(call.Arg<std::string>(0)); });
 }
 
-void VoiceBridgeStandIn::EnterRoom(const std::string& roomId, const std::string& userId, const std::string& key) {
-    room_.Enter(relay_, {appId_, roomId, userId}, key, [](voice::Result result) {
+void VoiceBridgeStandIn::EnterRoom(const protocol::VoiceIdentity& identity, const std::string& key) {
+    room_.Enter(relay_, identity, key, [](voice::Result result) {
         if (result != voice::Result::Ok) Log::Warning("EnterRoom Failed {}", static_cast<int>(result));
     });
 }

@@ -15,7 +15,7 @@ private:
     void Update() override { room_.Poll(); }
     void OnDestroy() override { room_.Exit(); }
 
-    void EnterRoom(const std::string& roomId, const std::string& userId, const std::string& key);
+    void EnterRoom(const protocol::VoiceIdentity& identity, const std::string& key);
     void Set(bool& flag, bool value);
 
     voice::VoiceRoom room_;

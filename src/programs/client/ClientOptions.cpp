@@ -41,7 +41,13 @@ void AddGameOptions(CLI::App& app, ClientOptions& options) {
            [&](auto& url) { options.server = ParseAddress(url); });
     option("--data-dir", "DIR", "Where progress is kept (default: under XDG_DATA_HOME)",
            [&](auto& path) { options.dataFolder = path; });
-    option("--device-id", "TEXT", "Names the account on the server", [&](auto& id) { options.deviceId = id; });
+    option("--device-id", "TEXT", "Names the account on the server", [&](const std::string& id) {
+        if (!engine::Device::IsValidId(id)) {
+            throw CLI::ValidationError("--device-id",
+                                       fmt::format("wants up to {} printable characters", engine::Device::kMaxIdBytes));
+        }
+        options.deviceId = id;
+    });
     option("--size", "WxH", "The window's size (default: 1280x720)",
            [&](auto& size) { options.screenSize = ParseSize(size); });
     option("--language", "NAME", "zh-Hans, zh-Hant, en or ja", [&](auto& name) {

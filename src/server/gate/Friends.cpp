@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "protocol/Social.pb.h"
 #include "server/gate/Players.h"
@@ -37,6 +38,13 @@ double MetresBetween(const Location& a, const Location& b) {
     const double parallels = std::cos(a.latitude * kRadians) * std::cos(b.latitude * kRadians);
     const double arc = haversine(b.latitude - a.latitude) + parallels * haversine(b.longitude - a.longitude);
     return 2 * kEarthRadius * std::asin(std::sqrt(std::min(arc, 1.0)));
+}
+
+/// As the list shows it: whole metres below a kilometre, whole kilometres from there on, both cut down.
+double AsShown(double metres) {
+    constexpr double kMetresInKilometre = 1000;
+    if (metres < kMetresInKilometre) return std::floor(metres);
+    return std::floor(metres / kMetresInKilometre) * kMetresInKilometre;
 }
 
 } // namespace
@@ -96,7 +104,12 @@ G2C_SearchPlayerAck Friends::Search(AccountId id, std::string_view name) const {
 }
 
 void Friends::SetLocation(AccountId account, double latitude, double longitude) {
-    if (std::abs(latitude) <= 90 && std::abs(longitude) <= 180) accounts_.SetLocation({account, latitude, longitude});
+    if (!(std::abs(latitude) <= 90 && std::abs(longitude) <= 180)) return;
+    const double now = clock_.Seconds();
+    const auto moved = movedAt_.find(account);
+    if (moved != movedAt_.end() && now - moved->second < kLocationMoveSeconds) return;
+    movedAt_[account] = now;
+    accounts_.SetLocation({account, latitude, longitude});
 }
 
 G2C_GetNearByAck Friends::Near(AccountId account) const {
@@ -115,8 +128,7 @@ G2C_GetNearByAck Friends::Near(AccountId account) const {
     for (const auto& [metres, other] : others) {
         C_NearFriendData& near = *found.add_nears();
         *near.mutable_cfrienddata() = players_.ProfileOf(other);
-        // Whole metres are all that a list shows.
-        near.set_distance(std::round(metres));
+        near.set_distance(AsShown(metres));
     }
     return found;
 }

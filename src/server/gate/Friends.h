@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "protocol/Messages.h"
@@ -9,6 +10,13 @@ namespace server {
 
 class Accounts;
 class Players;
+} // namespace server
+
+namespace engine {
+class Clock;
+}
+
+namespace server {
 
 /// Following, likes, and finding other players by id, name or place.
 class Friends {
@@ -19,8 +27,12 @@ public:
     /// Of fans, and of idols: both lists must fit one frame.
     static constexpr int kMaxListLength = 200;
     static constexpr int kMaxResults = 30;
+    /// How long an account's place stays put once moved, so that a few queries from made-up places cannot pin
+    /// anybody down.
+    static constexpr double kLocationMoveSeconds = 300;
 
-    Friends(Accounts& accounts, Players& players) : accounts_(accounts), players_(players) {}
+    Friends(const engine::Clock& clock, Accounts& accounts, Players& players)
+        : clock_(clock), accounts_(accounts), players_(players) {}
 
     D2C_InitFriendData ListsOf(AccountId account) const;
     /// A fan whose own list is full is refused; an idol whose list of fans is full loses the fan who has been away
@@ -34,14 +46,16 @@ public:
 
     /// The player with that id first, then those whose name holds the text.
     G2C_SearchPlayerAck Search(AccountId id, std::string_view name) const;
-    /// Ignores a place that is not on the globe.
+    /// Ignores a place that is not on the globe, and a move that comes too soon after the last.
     void SetLocation(AccountId account, double latitude, double longitude);
-    /// Nearest first. Empty until the account has told its own place.
+    /// Nearest first, each distance cut to what the list shows of it. Empty until the account has told its own place.
     G2C_GetNearByAck Near(AccountId account) const;
 
 private:
+    const engine::Clock& clock_;
     Accounts& accounts_;
     Players& players_;
+    std::map<AccountId, double> movedAt_;
 };
 
 } // namespace server

@@ -16,7 +16,9 @@
 #include "server/gate/RoomService.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
+#include "server/store/Database.h"
 #include "server/transport/Connection.h"
+#include "server/voice/VoiceTickets.h"
 
 namespace server {
 namespace {
@@ -41,14 +43,15 @@ std::string OneLine(std::string_view text, int maxLength) {
 } // namespace
 
 Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
-           Presence& presence, RoomService& rooms, std::string voiceSecret)
+           Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets)
     : clock_(clock),
       accounts_(accounts),
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
-      friends_(accounts, presence),
+      friends_(clock, accounts, presence),
       voiceSecret_(std::move(voiceSecret)),
+      voiceTickets_(voiceTickets),
       worldLines_(clock, kWorldBurst, kWorldSecondsPerLine),
       otherLines_(clock, kTalkBurst, kTalkSecondsPerLine),
       failedJoinsByAccount_(clock, limits.failedJoinsPerHour, kHour),
@@ -108,7 +111,13 @@ void Gate::OnMessage(Connection& connection, const NetMessage& message) {
 
     const auto route = routes_.find(typeid(message));
     if (route == routes_.end()) return engine::Log::Info("[Gate] ignored {}", protocol::NameOf(message));
-    route->second(connection, message);
+    try {
+        route->second(connection, message);
+    } catch (const StoreFull& full) {
+        // Nothing was stored and nothing is acknowledged, but a full disk is no fault of the player's to be cut off
+        // for.
+        if (!std::exchange(toldOfFullStore_, true)) engine::Log::Warning("[Gate] refusing changes: {}", full.what());
+    }
 }
 
 void Gate::OnClosed(Connection& connection) {
@@ -118,6 +127,7 @@ void Gate::OnClosed(Connection& connection) {
     otherLines_.Forget(account);
     presence_.Remove(account);
     rooms_.OnLogout(account);
+    voiceTickets_.Withdraw(account);
 }
 
 void Gate::Login(Connection& connection, const NetMessage& message) {
@@ -134,6 +144,7 @@ void Gate::Login(Connection& connection, const NetMessage& message) {
     G2C_LoginGate reply;
     reply.set_userid(*account);
     reply.set_voicekey(protocol::VoiceKeyOf(voiceSecret_, std::to_string(*account)));
+    reply.set_voiceticket(voiceTickets_.Issue(*account));
     connection.Reply(message, reply);
     SendRecords(connection);
     presence_.Add(connection);

@@ -15,6 +15,7 @@ namespace server {
 class LoginKeys;
 class Presence;
 class RoomService;
+class VoiceTickets;
 
 /// A player's lasting connection. It admits whoever brings a key from the realm, then routes their requests.
 class Gate final : public ConnectionHandler {
@@ -33,9 +34,9 @@ public:
     static constexpr double kTalkBurst = 10;
     static constexpr double kTalkSecondsPerLine = 1;
 
-    /// `voiceSecret` makes each player's voice key, which the login reply carries.
+    /// `voiceSecret` makes each player's voice key, which the login reply carries with a ticket from `voiceTickets`.
     Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
-         Presence& presence, RoomService& rooms, std::string voiceSecret);
+         Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
@@ -62,6 +63,8 @@ private:
     RoomService& rooms_;
     Friends friends_;
     const std::string voiceSecret_;
+    VoiceTickets& voiceTickets_;
+    bool toldOfFullStore_ = false;
     std::map<std::type_index, std::function<void(Connection&, const NetMessage&)>> routes_;
     // Kept across logins.
     Allowances worldLines_;

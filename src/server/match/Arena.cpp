@@ -18,6 +18,24 @@ void AddProps(Arena& arena, const engine::TiledMap& map) {
     }
 }
 
+/// A player in a vent stands this far above its middle.
+constexpr Vec2 kAboveVent{0, 0.5f};
+
+void AddVents(Arena& arena, const engine::TiledMap& map) {
+    const auto vents = map.OfType("vent");
+    const auto indexOf = [&](int id) {
+        return static_cast<int>(std::ranges::find(vents, id, &engine::TiledObject::id) - vents.begin());
+    };
+    for (const auto* vent : vents) {
+        Arena::Vent& added = arena.vents.emplace_back(vent->Centre() + kAboveVent);
+        for (const char* link : {"link1", "link2"}) {
+            if (!vent->Has(link)) continue;
+            const int index = indexOf(vent->Int(link));
+            if (index < engine::Count(vents)) added.links.push_back(index);
+        }
+    }
+}
+
 void Add(Arena& arena, const engine::TiledObject& object) {
     const std::string& type = object.type;
     if (type == "floor") {
@@ -44,6 +62,7 @@ Arena Read(std::string_view name) {
     Arena arena;
     for (const auto& object : map.Objects()) Add(arena, object);
     AddProps(arena, map);
+    AddVents(arena, map);
     std::ranges::stable_sort(arena.stations, {}, &Arena::Station::step);
     return arena;
 }

@@ -22,6 +22,10 @@ struct Arena {
         int32_t id;
         engine::Rect area;
     };
+    struct Vent {
+        Vec2 exit; ///< Where a player stands while in it.
+        std::vector<int> links;
+    };
     struct Prop {
         int16_t disguise; ///< The entry of the map's morph table that looks like it.
         Vec2 position;
@@ -46,7 +50,8 @@ struct Arena {
     std::vector<Station> stations;
     std::vector<Door> doors;    ///< Shut by sabotage.
     std::vector<Door> airlocks; ///< Shut until somebody asks.
-    std::vector<Prop> props;    ///< Those that stand in every Rariredo variant of the map.
+    std::vector<Vent> vents;
+    std::vector<Prop> props; ///< Those that stand in every Rariredo variant of the map.
     int disguiseCount = 0;
     std::vector<Vec2> sights; ///< Places worth a stroll.
     std::vector<Vec2> spawns;

@@ -60,10 +60,23 @@ void Match::Move(PlayerId sender, Vec2 position, int32_t bits) {
     Player* player = state_.Find(sender);
     if (!player || !player->present || !InWorld(position)) return;
     const bool mayVent = player->Is(ActorType::Killer) && !player->Is(OccupationType::Mute);
+    bits &= StatusBit::kFaceRight | StatusBit::kMoving | (mayVent ? StatusBit::kInVent : 0);
+    // The server's own bots go where it sends them; people are held to the rules from the start on.
+    if (!player->isBot && state_.phase >= Phase::Playing && state_.phase < Phase::Over) {
+        if (state_.now < player->placedUntil) return;
+        position = Movement::Admit(state_, *player, position, bits);
+    }
     player->position = position;
-    player->motionBits = bits & (StatusBit::kFaceRight | StatusBit::kMoving | (mayVent ? StatusBit::kInVent : 0));
+    player->motionBits = bits;
     player->sampleDue = true;
     Skills::Tread(state_, *player);
+}
+
+void Match::Place(PlayerId id, Vec2 position) {
+    Player* player = state_.Find(id);
+    if (!player) return;
+    Movement::Place(state_, *player, position);
+    player->sampleDue = true;
 }
 
 std::vector<PlayerId> Match::TakeMoved() {
@@ -92,7 +105,7 @@ void Match::Start() {
     for (size_t i = 0; i < players.size(); ++i) {
         Player& player = players[i];
         player.role = roles[i];
-        player.position = state_.arena.Spawn(player.seat);
+        Movement::Place(state_, player, state_.arena.Spawn(player.seat));
         // Only the ducks' kill button starts on its cooldown.
         player.killReadyAt = state_.now + (player.Is(ActorType::Killer) ? MatchRules::kKillCooldown : 0);
         player.skillReadyAt = state_.now + MatchRules::kKillCooldown;

@@ -37,7 +37,10 @@ public:
     /// An event body from `sender`. One that is malformed, forged or out of turn changes nothing.
     void Request(PlayerId sender, std::string_view body);
     void Request(PlayerId sender, const Packet& packet) { Request(sender, packet.CloneBytes()); }
+    /// A person's position sample, taken as far as the rules let the player have moved.
     void Move(PlayerId sender, Vec2 position, int32_t bits);
+    /// Puts a player somewhere at once, as a test stages a scene.
+    void Place(PlayerId id, Vec2 position);
 
     std::vector<Event> TakeEvents() { return std::exchange(state_.outbox, {}); }
     /// The players whose position or status changed since the last call.

@@ -44,6 +44,7 @@ struct RequestRule {
     bool (*handler)(Call&);
     ChannelType relay = ChannelType::ToServer; ///< Where a granted request goes on to, whatever its sender asked.
     std::optional<GameMode> onlyIn;
+    bool wordsOfTheDeadForTheDead = false; ///< As the clients' hearing rules have it, in and out of meetings.
 };
 
 using enum BrocastType;
@@ -56,10 +57,10 @@ constexpr RequestRule kRules[] = {
     {SyncChangeColor, 1, kBeforeStart, Lounge::ChangeColor},
     {SyncReportDeadBody, 8, kRunning, Meetings::Report, ToServer, Classic},
     {SyncVote, 8, kVoting, Meetings::Vote},
-    {SyncChat, kHoldsText, kBeforeStart | kMeeting, Meetings::Chat, ExceptMe},
+    {SyncChat, kHoldsText, kBeforeStart | kMeeting, Meetings::Chat, ExceptMe, {}, true},
     {SyncMonitoron, 1, kRunning, Anyone, ExceptMe},
     {SyncAnimator, 1, kRunning, Anyone, ExceptMe},
-    {SyncVoiceChat, kHoldsText, kAlways, Lounge::Speak, ExceptMe},
+    {SyncVoiceChat, kHoldsText, kAlways, Lounge::Speak, ExceptMe, {}, true},
     {SyncChangeHat, 2, kAlways, Lounge::ChangeHat, All},
     {SyncChangeSkin, 2, kAlways, Lounge::ChangeSkin, All},
     {SyncChangePet, 2, kAlways, Lounge::ChangePet, All},
@@ -113,7 +114,9 @@ void Match::Request(PlayerId sender, std::string_view body) {
     } catch (const std::out_of_range&) {
         return; // A text was cut short or not UTF-8. Handlers read all their fields before they change anything.
     }
-    if (rule->relay != ToServer) state_.outbox.push_back({sender, rule->relay, std::string(body)});
+    if (rule->relay == ToServer) return Settle();
+    const bool forTheDead = rule->wordsOfTheDeadForTheDead && !player->alive;
+    state_.outbox.push_back({sender, rule->relay, std::string(body), forTheDead});
     Settle();
 }
 

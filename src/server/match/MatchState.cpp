@@ -33,6 +33,12 @@ bool MatchState::DoorShut(int32_t id) const {
     return found != doorsShutUntil.end() && now < found->second;
 }
 
+bool MatchState::MayReceive(const Event& event, PlayerId receiver) const {
+    if (!event.IsFor(receiver)) return false;
+    const Player* player = Find(receiver);
+    return !event.onlyForTheDead || (player && !player->alive);
+}
+
 void MatchState::Enter(Phase next) {
     phase = next;
     phaseSince = now;

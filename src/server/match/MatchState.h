@@ -70,6 +70,7 @@ struct Event {
     PlayerId envelope;
     ChannelType channel; ///< `ToUser` goes to the player in the envelope alone.
     std::string body;
+    bool onlyForTheDead = false; ///< A ghost's words, which the living may not read.
 
     bool IsFor(PlayerId id) const {
         return channel == ChannelType::All || (id == envelope) == (channel == ChannelType::ToUser);
@@ -95,6 +96,8 @@ struct MatchState {
     void Enter(Phase next);
     void Announce(PlayerId about, const Packet& packet);
     void Tell(PlayerId receiver, const Packet& packet);
+    /// Whether `receiver` may be given the event at all.
+    bool MayReceive(const Event& event, PlayerId receiver) const;
 
     const GameMode mode;
     const Arena& arena;

@@ -35,7 +35,7 @@ bool Convene(Call& call, Packet packet, Answer answer) {
     match.meetingCaller = call.sender.id;
     for (Player& player : match.players) {
         player.vote = kNoVote;
-        player.position = match.arena.Spawn(player.seat);
+        Movement::Place(match, player, match.arena.Spawn(player.seat));
         player.motionBits &= StatusBit::kFaceRight;
     }
     match.Announce(call.sender.id, packet);
@@ -108,8 +108,8 @@ bool PressButton(Call& call) {
     auto& [match, random, caller, fields] = call;
     if (!caller.Free()) return false;
 
-    const bool barred =
-        caller.calledMeeting || match.emergency || match.ZavodarTime() || match.now < match.buttonReadyAt;
+    const bool barred = caller.calledMeeting || match.emergency || match.ZavodarTime() ||
+                        match.now < match.buttonReadyAt || !Movement::WithinUse(caller, match.arena.emergencyButton);
     const Answer answer = match.InMeeting() ? kVoteRunning : barred ? kNotNow : Answer{};
     if (!Convene(call, Packet(BrocastType::SyncEmergency), answer)) return false;
     caller.calledMeeting = true;

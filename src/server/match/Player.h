@@ -42,6 +42,10 @@ struct Player {
     engine::Vec2 position;
     int32_t motionBits = 0;
     bool sampleDue = false; ///< The others have not yet been told the position or the status.
+    float travelCredit = 0; ///< How far the player may yet move at once, by the rules of `Movement`.
+    double creditSince = 0;
+    double placedUntil = 0;  ///< Samples sent before the server placed the player are dropped until then.
+    std::optional<int> vent; ///< The vent that the player hides in.
 
     double killReadyAt = 0;
     double skillReadyAt = 0;

@@ -117,7 +117,7 @@ void Room::SendEvents() {
     for (const Event& event : match_.TakeEvents()) {
         const MPC2C_Brocast message = Envelope(event);
         for (Guest& guest : guests_) {
-            if (event.IsFor(guest.account)) guest.Deliver(message);
+            if (match_.State().MayReceive(event, guest.account)) guest.Deliver(message);
         }
     }
 }

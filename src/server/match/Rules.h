@@ -87,6 +87,23 @@ float SpeedFactor(const MatchState& match, const Player& player);
 bool IsDetected(const MatchState& match, const Player& hider);
 } // namespace Skills
 
+namespace Movement {
+/// How long a move may have been on its way, or held back, beyond the time between samples.
+inline constexpr double kBurstSeconds = 1;
+/// For collisions that push a body, and for rounding.
+inline constexpr float kJitterSlack = 1;
+/// A sprint is one physics step at this many times the speed.
+inline constexpr float kSprintFactor = 55;
+inline constexpr float kSprintStep = MatchRules::kMoveSpeed * kSprintFactor * 0.02f;
+/// Where a person's sample may take them: the claimed position when the rules allow the move, else as far towards it
+/// as the fastest walk since the last sample reaches.
+Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t bits);
+/// Whether the player stands near enough to use what is at `place`: a station or the button. Bots always do.
+bool WithinUse(const Player& player, Vec2 place);
+/// The server has put the player somewhere: samples already on their way from elsewhere are dropped for a moment.
+void Place(MatchState& match, Player& player, Vec2 position);
+} // namespace Movement
+
 namespace Referee {
 inline constexpr int kVultureMeals = 2;
 inline constexpr double kSeekingBegins = MatchRules::kRevealTime + MatchRules::kHideTime;

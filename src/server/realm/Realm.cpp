@@ -12,6 +12,7 @@
 #include "server/ServerOptions.h"
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
+#include "server/store/Database.h"
 
 namespace server {
 namespace {
@@ -98,8 +99,15 @@ void Realm::Answer(Connection& connection, const C2R_Login& login) {
     R2C_Login reply;
     reply.set_result(Check(login, host));
     if (reply.result() == 0) {
-        reply.set_address(protocol::Endpoint{connection.LocalHost(), gatePort_}.ToString());
-        reply.set_key(keys_.Issue(accounts_.OfDevice(login.account(), placeholderName_)));
+        try {
+            reply.set_key(keys_.Issue(accounts_.OfDevice(login.account(), placeholderName_)));
+            reply.set_address(protocol::Endpoint{connection.LocalHost(), gatePort_}.ToString());
+        } catch (const StoreFull& full) {
+            if (!std::exchange(toldOfFullStore_, true))
+                engine::Log::Warning("[Realm] refusing new accounts: {}", full.what());
+            reply.set_result(protocol::kNoRoomForNewAccounts);
+            reply.set_message("The server has no room for new players.");
+        }
         if (const auto suspect = suspects_.find(host); suspect != suspects_.end()) suspect->second.wrongPasswords = 0;
     } else {
         Refused(host, reply.result());

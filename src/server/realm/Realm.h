@@ -63,6 +63,7 @@ private:
     uint16_t gatePort_;
     Attempts newAccounts_;
     std::map<std::string, Suspect, std::less<>> suspects_;
+    bool toldOfFullStore_ = false;
 };
 
 } // namespace server

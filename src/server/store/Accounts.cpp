@@ -35,6 +35,9 @@ std::vector<AccountId> Ids(Statement rows) {
 
 AccountId Accounts::OfDevice(std::string_view deviceId, std::string_view firstName) {
     const std::string hash = HashOf(deviceId);
+    // A known device needs no write, so that it still logs in while the disk is full.
+    const auto known = Ids(database_.Query("SELECT id FROM accounts WHERE device_hash = ?", hash));
+    if (!known.empty()) return known.front();
     database_.Change(
         "INSERT OR IGNORE INTO accounts (id, device_hash, name) SELECT ifnull(max(id) + 1, ?), ?, ? FROM accounts",
         kFirstAccountId, hash, firstName);
@@ -74,11 +77,12 @@ void Accounts::SetAvatar(AccountId id, int avatar) {
 }
 
 void Accounts::SetLastLogin(AccountId id, int64_t unixMillis) {
-    database_.Change("UPDATE accounts SET last_login = ? WHERE id = ?", unixMillis, id);
+    database_.ChangeIfRoom("the last login", "UPDATE accounts SET last_login = ? WHERE id = ?", unixMillis, id);
 }
 
 void Accounts::CountFinishedMatch(AccountId id) {
-    database_.Change("UPDATE accounts SET finished_matches = finished_matches + 1 WHERE id = ?", id);
+    database_.ChangeIfRoom("the count of finished matches",
+                           "UPDATE accounts SET finished_matches = finished_matches + 1 WHERE id = ?", id);
 }
 
 void Accounts::AddFeedback(AccountId id, int64_t unixMillis, const C2G_Feedback_Ntt& feedback) {

@@ -36,7 +36,7 @@ class Accounts {
 public:
     explicit Accounts(Database& database) : database_(database) {}
 
-    /// The account of a device, made under `firstName` when it is new.
+    /// The account of a device, made under `firstName` when it is new. Throws `StoreFull` when a new one finds no room.
     AccountId OfDevice(std::string_view deviceId, std::string_view firstName);
     /// The device has an account.
     bool Knows(std::string_view deviceId) const;
@@ -46,6 +46,7 @@ public:
 
     void SetName(AccountId id, std::string_view name);
     void SetAvatar(AccountId id, int avatar);
+    // These two are skipped on a full disk: no player should be shut out for want of them.
     void SetLastLogin(AccountId id, int64_t unixMillis);
     void CountFinishedMatch(AccountId id);
     void AddFeedback(AccountId id, int64_t unixMillis, const C2G_Feedback_Ntt& feedback);

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/base/Log.h"
+
 namespace server {
 namespace {
 
@@ -79,7 +81,10 @@ void Statement::Bind(int index, std::string_view text) {
 }
 
 void Statement::Check(int status) const {
-    if (status != SQLITE_OK) throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(database_)));
+    if (status == SQLITE_OK) return;
+    const std::string what = fmt::format("database: {}", sqlite3_errmsg(database_));
+    if ((status & 0xff) == SQLITE_FULL) throw StoreFull(what);
+    throw std::runtime_error(what);
 }
 
 Database::Database(const std::filesystem::path& folder) : handle_(nullptr, sqlite3_close) {
@@ -99,6 +104,11 @@ void Database::Open(const std::string& name) {
     if (status == SQLITE_OK) status = sqlite3_busy_timeout(opened, kBusyMillis);
     if (status == SQLITE_OK) status = sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr);
     if (status != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}: {}", name, sqlite3_errmsg(opened)));
+}
+
+void Database::NoteDropped(std::string_view what, const StoreFull& full) {
+    if (!dropped_.emplace(what).second) return;
+    engine::Log::Warning("[Store] {}; {} goes unrecorded until there is room", full.what(), what);
 }
 
 int Database::ChangedRows() const {

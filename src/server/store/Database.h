@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace server {
+
+/// The disk, or the file's limit, has no room for a change. Nothing of that change was stored.
+class StoreFull : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// A prepared statement and its current row.
 class Statement {
@@ -57,11 +65,26 @@ public:
         return ChangedRows() > 0;
     }
 
+    /// For a change that the server can do without: on a full disk it is dropped, and the first drop of each kind
+    /// is logged. Says whether it was stored.
+    template <class... Values>
+    bool ChangeIfRoom(std::string_view what, const char* sql, const Values&... values) {
+        try {
+            Change(sql, values...);
+            return true;
+        } catch (const StoreFull& full) {
+            NoteDropped(what, full);
+            return false;
+        }
+    }
+
 private:
     void Open(const std::string& name);
     int ChangedRows() const;
+    void NoteDropped(std::string_view what, const StoreFull& full);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    std::set<std::string, std::less<>> dropped_;
 };
 
 } // namespace server

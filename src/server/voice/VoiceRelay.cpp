@@ -23,11 +23,13 @@ V2C_Answer AnswerWith(VoiceResult result) {
 
 } // namespace
 
-VoiceRelay::VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating)
+VoiceRelay::VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating,
+                       VoiceTickets* tickets)
     : appId_(settings.Get(protocol::kVoiceAppIdSetting)),
       secret_(settings.Get(protocol::kVoiceSecretSetting)),
       clock_(clock),
-      seating_(std::move(seating)) {}
+      seating_(std::move(seating)),
+      tickets_(tickets) {}
 
 void VoiceRelay::OnMessage(Connection& connection, const NetMessage& message) {
     if (connection.Account() != kNoAccount) {
@@ -69,17 +71,25 @@ std::optional<VoiceRelay::Caller> VoiceRelay::Check(const std::string& auth, Acc
     const auto account = engine::TryParse<int64_t>(identity->userId);
     const auto room = account && *account != kNoAccount ? seating_(*account) : std::nullopt;
     if (!room || identity->roomId != (access == Access::Room ? std::to_string(*room) : "")) return std::nullopt;
-    return Caller{*account, *room};
+    return Caller{*account, *room, *identity};
 }
 
 V2C_Answer VoiceRelay::Enter(Connection& connection, const C2V_EnterRoom& request) {
     const auto caller = Check(request.auth(), Access::Room);
     if (!caller) return AnswerWith(VoiceResult::Refused);
+    // Bots hold no login; only the server's secret signs for them.
+    const bool once = tickets_ && caller->account <= kLastAccountId;
+    const protocol::VoiceIdentity& identity = caller->identity;
+    if (once && !tickets_->Admit(caller->account, identity.ticket, identity.sequence)) {
+        return AnswerWith(VoiceResult::Refused);
+    }
 
     Member& member = members_[caller->account];
     if (member.connection) {
-        // A buffer that was overheard can be sent again, so while the first comer is still there a second is refused.
-        if (member.connection->IsOpen() && member.room == caller->room) return AnswerWith(VoiceResult::Refused);
+        // An entry taken once is the owner's own, so it replaces one that may have gone stale. Any other could have
+        // been overheard, so while the first comer is still there it is refused.
+        if (!once && member.connection->IsOpen() && member.room == caller->room)
+            return AnswerWith(VoiceResult::Refused);
         member.connection->Close();
     }
     member = {connection.shared_from_this(), caller->room};

@@ -4,8 +4,10 @@
 #include <map>
 #include <optional>
 
+#include "protocol/VoiceWire.h"
 #include "server/transport/Connection.h"
 #include "server/voice/ClipStore.h"
+#include "server/voice/VoiceTickets.h"
 
 class C2V_Download;
 class C2V_EnterRoom;
@@ -26,7 +28,10 @@ public:
     /// The id of the room that a player sits in.
     using Seating = std::function<std::optional<int64_t>(AccountId)>;
 
-    VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating);
+    /// With `tickets` a person's room entry must name the ticket of the person's login, and is taken once; without,
+    /// as for a relay that stands alone, the signature and the seat suffice.
+    VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating,
+               VoiceTickets* tickets = nullptr);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
@@ -37,6 +42,7 @@ private:
     struct Caller {
         AccountId account;
         int64_t room;
+        protocol::VoiceIdentity identity;
     };
     struct Member {
         std::shared_ptr<Connection> connection;
@@ -56,6 +62,7 @@ private:
     const std::string secret_;
     const engine::Clock& clock_;
     const Seating seating_;
+    VoiceTickets* const tickets_;
     std::map<AccountId, Member> members_;
     ClipStore clips_;
     double nextUpdateAt_ = 0;

@@ -4,13 +4,26 @@
 #include "app/progress/ProgressKeys.h"
 #include "core/bus/ClientMsgListener.h"
 #include "core/bus/MsgFacade.h"
+#include "core/util/Extensions.h"
 #include "net/session/LoginHelper.h"
+#include "social/filter/SensitiveCfg.h"
+#include "ui/widgets/TipContent.h"
+
+std::string OwnProfile::Fit(const std::string& typed) {
+    const std::string filtered = SensitiveCfg::SensitiveCheck(typed);
+    std::string name = Extensions::SubString(filtered, kNameColumns);
+    if (name != filtered) TipContent::Notice("名字太长，已截短为12个字母或6个汉字");
+    return name;
+}
 
 void OwnProfile::Rename(const std::string& name) {
-    PlayerDataManager::ins->roleData.Name = name;
-    LoginHelper::ins.sendPlayerName(name);
     ProgressKeys::kPlayerName.Set(name);
+    ClientMsgListener::SendMessage(ClientListenerType::ChangeName, name);
     TellLobby(name);
+    RoleData& me = PlayerDataManager::ins->roleData;
+    if (me.AccountID == 0) return; // The profile badge sends the kept name once the gate has named the account.
+    me.Name = name;
+    LoginHelper::ins.sendPlayerName(name);
 }
 
 void OwnProfile::TellLobby(const std::string& name) {

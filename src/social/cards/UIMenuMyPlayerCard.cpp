@@ -1,7 +1,6 @@
 #include "social/cards/UIMenuMyPlayerCard.h"
 
 #include "app/player/PlayerDataManager.h"
-#include "core/bus/ClientMsgListener.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -52,7 +51,6 @@ void UIMenuMyPlayerCard::UIResponse_Quit() {
 void UIMenuMyPlayerCard::SavePlayerName() {
     const std::string name = Utf16Slice(SensitiveCfg::SensitiveCheck(profile->nameInput->Text()), 0, kLongestName);
     OwnProfile::Rename(name);
-    ClientMsgListener::SendMessage(ClientListenerType::ChangeName, name);
 }
 
 } // namespace ZORP

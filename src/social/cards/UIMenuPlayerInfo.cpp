@@ -3,19 +3,12 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
-#include "core/util/Extensions.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "social/cards/OwnProfile.h"
-#include "social/filter/SensitiveCfg.h"
 #include "social/menus/UIManager.h"
 
 namespace ZORP {
-namespace {
-
-constexpr int kNameColumns = 12;
-
-} // namespace
 
 void UIMenuPlayerInfo::SetTypeId(int typeId) {
     btnName->SetActive(typeId != kReadOnly);
@@ -56,7 +49,7 @@ void UIMenuPlayerInfo::OnNameInPutOver() {
 }
 
 void UIMenuPlayerInfo::SavePlayerName(const std::string& typed) {
-    const std::string name = Extensions::SubString(SensitiveCfg::SensitiveCheck(typed), kNameColumns);
+    const std::string name = OwnProfile::Fit(typed);
     profile->nameInput->SetText(name);
     OwnProfile::Rename(name);
 }

@@ -72,7 +72,8 @@ void BuildInput(Node body, const Chat& chat) {
     line.IconButton("Emoji", "icons/smile", {Anchor::Left, {9, 0}, {60, 60}})
         .OnClick(chat, &UIMenuChat::OnClickOpenEmoji);
     chat->RecruitButton = BuildRecruitButton(line, {Anchor::Left, {105, 0}, {104, 56}});
-    chat->inputField = line.Field("Words", Place::Filling({105, 2, 150, 2}), {.hint = "说点什么吧", .textSize = 24});
+    chat->inputField = line.Field("Words", Place::Filling({105, 2, 150, 2}),
+                                  {.hint = "说点什么吧", .maxLength = UIMenuChat::kLongestLine, .textSize = 24});
     const auto send = line.Button("Send", {Anchor::Right, {}, {140, 60}}, {}).OnClick(chat, &UIMenuChat::OnClickSend);
     chat->ChatButton = send;
     chat->ChatButtonText = send.Part<Label>("Text");
@@ -145,6 +146,7 @@ Ref<UIChatListItem> BuildChatLine(Node list, bool own) {
         .SetLocalScale({inwards, 1});
     item->msg = BuildEmojiText(bubble, "Words", Place::Filling({22, 6, 22, 16}), 28, Palette::Ink);
     item->msg->style.wrap = true;
+    item->msg->style.minSize = 0; // The bubble grows instead.
     item->btn = bubble.Button("Join", {Anchor::Right, {-14, 5}, {96, 46}}, {.text = "加入", .textSize = 20});
     return item;
 }

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/text/Markup.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Image.h"
 #include "protocol/Social.pb.h"
 #include "social/cards/UIMenuOtherPlayerCard.h"
@@ -19,7 +20,9 @@ constexpr float kBubblePadding = 50;
 constexpr float kJoinButtonWidth = 100;
 /// What a row keeps free beside its bubble.
 constexpr float kRowMargins = 200;
-constexpr float kOneLine = 70, kTwoLines = 100;
+constexpr float kOneLine = 70;
+/// Above and below the words, inside the bubble.
+constexpr float kBubbleRims = 22;
 constexpr float kNameHeight = 26;
 
 } // namespace
@@ -47,7 +50,10 @@ void UIChatListItem::SizeBubble(float listWidth) {
     const float forButton = btn->IsActive() ? kJoinButtonWidth : 0;
     const float wanted = msg->preferredWidth() + kBubblePadding + forButton;
     const float widest = std::max(std::min(listWidth, engine::Application::ScreenSize().x) - kRowMargins, 0.0f);
-    const Vec2 size = wanted > widest ? Vec2{widest, kTwoLines} : Vec2{wanted, kOneLine};
+    // A long line wraps in a taller bubble, at the size of every other line.
+    const float wordsWidth = widest - kBubblePadding - forButton;
+    const float wrapped = engine::MeasureText(msg->Text(), msg->style, std::max(wordsWidth, 1.0f)).y + kBubbleRims;
+    const Vec2 size = wanted > widest ? Vec2{widest, std::max(kOneLine, wrapped)} : Vec2{wanted, kOneLine};
 
     Object().Get<UiRect>()->SetSize({listWidth, size.y + kNameHeight});
     msg->Object().Parent()->Get<UiRect>()->SetSize(size);

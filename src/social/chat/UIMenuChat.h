@@ -23,6 +23,8 @@ public:
     static constexpr int kChannels = 3;
     /// The `typeId` with which the world channel offers to recruit.
     static constexpr int kRecruiting = 1;
+    /// In UTF-16 units: the field takes no more, and an edit is cut to it.
+    static constexpr int kLongestLine = 50;
 
     // The bar: UIMenuChat.cpp.
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kLongestLine = 50;
 /// Where the input field begins.
 constexpr float kBesideEmoji = 105, kBesideRecruit = 215;
 
@@ -40,8 +39,11 @@ void UIMenuChat::OnClickCloseEmoji() {
     attentionTip->SetActive(curSelectIndex == kWorld);
 }
 
+// The field stops taking letters at the limit, but a picked emoji still goes in.
 void UIMenuChat::OnClickSelectEmoji(int index) {
+    inputField->maxLength = 0;
     inputField->SetText(inputField->Text() + EmojiText::CodeOf(index));
+    inputField->maxLength = kLongestLine;
     OnClickCloseEmoji();
 }
 

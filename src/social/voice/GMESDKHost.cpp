@@ -73,7 +73,10 @@ void GMESDKHost::UnInit() {
 void GMESDKHost::EnterRoom(const std::string& roomID, const std::string& userId) {
     if (roomID.empty()) return;
     Init(userId);
-    if (isInit) room_.Enter(relay_, {APPID, roomID, userId}, AuthKey(), {this, &GMESDKHost::OnRoomEntered});
+    if (!isInit) return;
+    const protocol::VoiceIdentity identity{APPID, roomID, userId, LoginHelper::ins.VoiceTicket(),
+                                           LoginHelper::ins.NextVoiceSequence()};
+    room_.Enter(relay_, identity, AuthKey(), {this, &GMESDKHost::OnRoomEntered});
 }
 
 const std::string& GMESDKHost::AuthKey() const {

@@ -14,7 +14,8 @@ void VoiceChatMgr::Awake() {
 }
 
 void VoiceChatMgr::EnterRoom(const std::string& roomId, const std::string& userId) {
-    Call("enterRoom", roomId, userId, LoginHelper::ins.VoiceKey());
+    const std::string sequence = std::to_string(LoginHelper::ins.NextVoiceSequence());
+    Call("enterRoom", roomId, userId, LoginHelper::ins.VoiceKey(), LoginHelper::ins.VoiceTicket(), sequence);
 }
 
 void VoiceChatMgr::InitSDK(const std::string& jsonConfig) {

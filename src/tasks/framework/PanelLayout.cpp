@@ -67,7 +67,8 @@ Node BuildMachine(Ref<BaseMission> panel, const PanelLook& look) {
 }
 
 Ref<Image> BuildVerdict(Node machine, std::string name) {
-    const Place corner{.anchor = Anchor::TopRight, .at = {-16, -16}, .pivot = Vec2{0.5f}};
+    // The close button has the other corner.
+    const Place corner{.anchor = Anchor::TopLeft, .at = {16, -16}, .pivot = Vec2{0.5f}};
     return machine.Image(std::move(name), "tasks/common/solved", corner).Hidden();
 }
 

@@ -43,14 +43,14 @@ Ref<SabotageWatch_Use> BuildSabotageConsole(Node parent) {
     console->uiAnim = machine.Object().Get<Animator>();
     console->audioSrc = machine.Object().Get<AudioSource>();
     const Node close = machine.CloseButton("BtnClose").OnClick(console, &SabotageWatch_Use::UIResponse_Close);
-    close.Object().SetLocalPosition(close.Object().LocalPosition() - Vec2{84, 10}); // On the case, inside the strap.
+    close.Object().SetLocalPosition(close.Object().LocalPosition() - Vec2{84, 10}); // On the corner of the case.
 
     for (int id = 0; id < SabotageWatch_Use::kButtons; ++id) {
         const Vec2 at(-118 + 236 * (id % 2), 92 - 176 * (id / 2));
         const auto button = machine.PictureButton(fmt::format("BtnSabotage{}", id), "tasks/console/button", {.at = at});
         button.OnClick(console, [=] { console->OnClickBtn(id); });
         console->icons.push_back(button.Image("Icon", {}, {.at = {-40, 24}, .size = {84, 84}}));
-        button.Image("Clock", "icons/clock", {.at = {60, 42}, .size = {32, 32}});
+        console->clocks.push_back(button.Image("Clock", "icons/clock", {.at = {60, 42}, .size = {32, 32}}));
         console->showTimeTxt.push_back(button.Label("Time", {.at = {60, 8}, .size = {60, 34}}, {.outlined = true}));
         console->showDescTxt.push_back(
             button.Label("Text", {.at = {0, -42}, .size = {190, 40}}, {.size = 28, .outlined = true}));

@@ -55,7 +55,12 @@ void SabotageWatch_Use::OnClickBtn(int id) {
 
 void SabotageWatch_Use::ShowTime() {
     const std::string seconds = std::to_string(static_cast<int>(GameController::Instance->FixLightsCoolingTime));
-    for (const auto& text : showTimeTxt) text->SetText(seconds);
+    const float waiting = GameController::Instance->FixLightsCoolingTime >= 1 ? 1 : kDimmed;
+    for (const auto& text : showTimeTxt) {
+        text->SetText(seconds);
+        text->SetAlpha(waiting);
+    }
+    for (const auto& clock : clocks) clock->SetAlpha(waiting);
     for (const auto& icon : icons) icon->SetAlpha(IsReady() ? 1 : kDimmed);
 }
 

@@ -19,6 +19,8 @@ public:
     Ref<AudioSource> audioSrc;
     // One of each for every button.
     std::vector<Ref<Image>> icons;
+    /// Beside each cool-down text; both fade while there is nothing to wait for.
+    std::vector<Ref<Image>> clocks;
     std::vector<Ref<Label>> showDescTxt;
     std::vector<Ref<Label>> showTimeTxt;
 

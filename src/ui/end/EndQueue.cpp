@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "lobby/activity/ActivityPopups.h"
 #include "lobby/activity/ReceivePanel.h"
+#include "lobby/activity/WindowTeaser.h"
 #include "lobby/pass/PassTrack.h"
 #include "lobby/shop/Rewards.h"
 #include "net/lobby/RpcRoom.h"
@@ -47,6 +48,7 @@ void EndUI::OfferEndGameVideo() {
 
 void EndUI::Popout() {
     queueRuns_ = true;
+    StartCountDown();
     if (!ActivityPopups::Roll(ActivityPopups::Occasion::AfterMatch, *this)) return PopNewPage();
     AddFinishCallback({this, &EndUI::PopNewPage});
     uIItmes.Show();
@@ -65,19 +67,27 @@ void EndUI::PopNewPage() {
 
 void EndUI::PopGetPage() {
     queueRuns_ = false;
+    StopRoutines();
     if (taskGetCouponNum <= 0) return StartCountDown();
     ReceivePanel::ShowCoupons(std::exchange(taskGetCouponNum, 0), {this, &EndUI::StartCountDown});
 }
 
 void EndUI::StartCountDown() {
     StopRoutines();
-    if (!queueRuns_) routine = StartRoutine(TheLast());
+    routine = StartRoutine(TheLast());
+}
+
+// The queue's windows fold into the corner by themselves, so that a player left alone would wait for ever for a
+// window that he never opened: the count runs while only folded windows wait, and holds while one is open.
+bool EndUI::MayCount() const {
+    return !queueRuns_ || WindowTeaser::OnlyFoldedShown();
 }
 
 Routine EndUI::TheLast() {
     if (Time <= 0) co_return;
     while (Time > 0) {
         co_await engine::Seconds(1);
+        if (!MayCount()) continue;
         --Time;
         ShowTime();
     }

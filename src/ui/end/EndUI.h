@@ -74,12 +74,13 @@ private:
     void PopNewPage();
     void PopGetPage();
     void StartCountDown();
+    bool MayCount() const;
     Routine TheLast();
     void ShowTime();
     void GameOver();
 
     bool shown_ = false;
-    bool queueRuns_ = false; ///< The countdown waits for it, though the buttons may be used meanwhile.
+    bool queueRuns_ = false; ///< The countdown waits for its open windows, though the buttons may be used meanwhile.
     int goldSum = 0;
     int taskGetCouponNum = 0;
     int Time = 0; ///< Seconds until the next match; 0 waits for a button.

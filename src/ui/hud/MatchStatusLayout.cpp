@@ -38,11 +38,14 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
         ->SetText(fmt::format("/ {}", MatchRules::kSeats));
     status->roomPlayerNumTxtContent = count;
 
-    const Node code = parent.Image("RoomCode", "kit/panel_dark", {Anchor::TopLeft, {kEdge, -34}, {300, 112}}).Hidden();
+    // Down the right edge, under the top bar, where the waiting room shows open space: on the left the players who
+    // join would stand under it.
+    const Node code =
+        parent.Image("RoomCode", "kit/panel_dark", {Anchor::TopRight, {-kEdge, -96}, {300, 112}}).Hidden();
     code.Label("Title", {Anchor::Top, {0, -14}, {250, 26}}, {.text = "房间号", .size = 18, .color = Palette::Cream});
     status->roomIDTxt = code.Label("Code", {Anchor::Top, {0, -38}, {260, 50}}, {.size = 38, .color = Palette::Sun});
 
-    const Node invite = parent.Group("Invite", {Anchor::TopLeft, {kEdge, -150}, {300, 52}}).Hidden();
+    const Node invite = parent.Group("Invite", {Anchor::TopRight, {-kEdge, -214}, {300, 52}}).Hidden();
     status->InviteFriendIF = invite.Field("InviteFriendIF", {Anchor::Left, {}, {186, 52}},
                                           {.hint = "好友ID", .maxLength = kLongestAccountId, .textSize = 20});
     invite.Button("BtnInvite", {Anchor::Right, {}, {108, 52}}, {.text = "邀请", .tone = Tone::Blue, .textSize = 22})
@@ -50,7 +53,8 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
     status->friendCanvas = invite;
 
     const Node tip =
-        parent.Image("MasterTip", "kit/rounded", {Anchor::TopLeft, {kEdge, -210}, {300, 66}}, {.color = Palette::Plate})
+        parent
+            .Image("MasterTip", "kit/rounded", {Anchor::TopRight, {-kEdge, -274}, {300, 66}}, {.color = Palette::Plate})
             .Hidden();
     tip.Label("Text", Place::Filling({12, 4, 12, 4}),
               {.text = "提醒：请将房间号告知朋友，不然朋友无法加入你的游戏",

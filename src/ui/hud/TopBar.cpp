@@ -63,8 +63,11 @@ void TopBar::EnableMute(bool state) {
     XGlobal::SetEnableSpeaker(state);
 }
 
+// Without the match server the last figure would be a lie.
 void TopBar::UpdatePing() {
-    if (pingTxt && BattleServer::ins) pingTxt->SetText(fmt::format("Ping:{}ms", BattleServerHelper::ins.Ping));
+    if (!pingTxt || !BattleServer::ins) return;
+    const BattleServerHelper& link = BattleServerHelper::ins;
+    pingTxt->SetText(link.mConnect && link.mLogin ? fmt::format("Ping:{}ms", link.Ping) : "Ping:--");
 }
 
 void TopBar::HandleGameStateChange(GameState gameState) {

@@ -139,6 +139,7 @@ Widget<InputField> Node::Field(std::string name, const Place& place, const Field
 
     const auto field = node.Add<InputField>();
     field->placeholder = window.Label("Hint", Place::Filling(), hint);
+    field->selection = window.Solid("Selection", Palette::Sky.WithAlpha(0.45f), {}).Hidden().Frame();
     field->label = window.Label("Text", Place::Filling(), text);
     field->caret = window.Solid("Caret", Palette::Ink, {.size = {2, look.textSize * 1.1f}}).Frame();
     field->maxLength = look.maxLength;

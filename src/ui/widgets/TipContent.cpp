@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/global/XGlobal.h"
+#include "app/progress/DataPersist.h"
 #include "engine/audio/Audio.h"
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
@@ -77,6 +78,11 @@ void TipContent::ShowTipNew(const TipData& data) {
 void TipContent::HandMsg(MsgType msg, const Payload& body) {
     if (msg == MsgType::ShowTip) ShowTip(body.As<std::string>());
     if (msg == MsgType::ShowTipNew) ShowTipNew(body.As<TipData>());
+}
+
+void TipContent::Update() {
+    if (const auto notice = DataPersist::TakeNotice())
+        ShowTipNew({LanguageConfig::GetText(*notice), Color::Red, FontStyle::Bold});
 }
 
 void TipContent::Awake() {

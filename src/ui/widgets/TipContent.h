@@ -42,6 +42,8 @@ public:
 
 private:
     void Awake() override;
+    /// Shows what the progress store has to tell.
+    void Update() override;
     void OnDestroy() override { MsgFacade::DeRegister(this); }
     void Write(const TipData& data);
     void HideLine();

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
 #include "support/AppTest.h"
+#include "support/SmallDisk.h"
 
 using namespace engine;
 
@@ -36,7 +37,46 @@ TEST_F(Progress, EverySetterReachesTheFileUnderItsStoredKey) {
     EXPECT_EQ(LocalDB::GetGold(), 120) << "the file shadows the preferences";
     EXPECT_EQ(DataPersist::GetFloat("本地音量"), 0.1f);
     EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Skin), "Default");
-    EXPECT_THROW(DataPersist::GetString("GOLD"), std::invalid_argument);
+    EXPECT_THROW(DataPersist::GetString("GOLD"), std::invalid_argument) << "the code reads it as another kind";
+}
+
+TEST_F(Progress, AValueOfTheWrongKindIsMendedFromTheOtherStoreAndTheFileKeptAsideOnce) {
+    LocalDB::SetGold(120);
+    const std::string damaged = DataPersist::Xor(R"({"GOLD":"lots","2Skill_1":"many","PONDOVER1":3})");
+    WriteFile(File(), damaged);
+    Reboot();
+    EXPECT_EQ(LocalDB::GetGold(), 120) << "from the preferences";
+    EXPECT_EQ(LocalDB::GetSkillCount(2, 1), 0) << "the default";
+    EXPECT_EQ(LocalDB::GetPondOver(1), 3);
+    EXPECT_EQ(DataPersist::TakeNotice(), "存档有损坏，已经修复");
+    EXPECT_EQ(DataPersist::TakeNotice(), std::nullopt) << "one line";
+    EXPECT_EQ(ReadFile(File().string() + ".damaged1"), damaged);
+    EXPECT_THAT(FileText(), testing::HasSubstr(R"("GOLD":120)"));
+
+    Reboot();
+    EXPECT_EQ(LocalDB::GetGold(), 120);
+    EXPECT_EQ(LocalDB::GetSkillCount(2, 1), 0);
+    EXPECT_EQ(DataPersist::TakeNotice(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged2"));
+}
+
+TEST_F(Progress, AFullDiskKeepsTheLastGoodFileTellsThePlayerOnceAndSavesWhenThereIsRoom) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a disk";
+    options.dataFolder = disk.Path();
+    Reboot();
+    const auto file = disk.Path() / "storage/quillmoor/org.quillmoor.client/player.json";
+    LocalDB::SetGold(120);
+    disk.Fill();
+    for (int gold = 121; gold <= 130; ++gold) LocalDB::SetGold(gold);
+    EXPECT_EQ(DataPersist::TakeNotice(), "进度无法保存，请清理设备空间，游戏会继续重试");
+    EXPECT_EQ(DataPersist::TakeNotice(), std::nullopt) << "once";
+    EXPECT_THAT(DataPersist::Xor(ReadFile(file).value()), testing::HasSubstr(R"("GOLD":120)"));
+
+    disk.Free();
+    DataPersist::Save(); // As when the game quits.
+    Reboot();
+    EXPECT_EQ(LocalDB::GetGold(), 130);
 }
 
 TEST_F(Progress, AnUnreadableFileIsMovedAsideAndThePreferencesTakeOver) {

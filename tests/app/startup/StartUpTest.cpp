@@ -18,15 +18,21 @@ struct Outcome {
     const char* scene;
     bool netError;
     bool versionOut;
+    /// What the static document says; null serves none.
+    const char* staticDocument = R"({"GameServerAdress": "127.0.0.1:1"})";
 };
 
 /// The game against a server that has nothing but one configuration document.
 struct StartUpOutcome : PlayTest, testing::WithParamInterface<Outcome> {
     StartUpOutcome() {
-        const char* document = GetParam().document;
-        http.Get(".*Dynamic.*", [document](const httplib::Request&, httplib::Response& response) {
-            response.set_content(document, "application/json");
-        });
+        const auto serve = [&](const char* path, const char* document) {
+            if (!document) return;
+            http.Get(path, [document](const httplib::Request&, httplib::Response& response) {
+                response.set_content(document, "application/json");
+            });
+        };
+        serve(".*Dynamic.*", GetParam().document);
+        serve(".*Static.*", GetParam().staticDocument);
         options.server = fmt::format("http://127.0.0.1:{}/", http.bind_to_any_port("127.0.0.1"));
         serving = std::jthread([this] { http.listen_after_bind(); });
         while (!http.is_running()) std::this_thread::yield();
@@ -61,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Outcome{"Current", R"({"version": 20, "LoadOK": false})", "GameLogin", false, false},
                     Outcome{"Newer", R"({"version": 21, "version_msg": "Update!"})", "GameLogin", false, true},
                     Outcome{"Corrupt", R"({"version": )", "Splash", true, false},
-                    Outcome{"BadTable", R"({"HatDataBase": 1})", "GameLogin", true, false}),
+                    Outcome{"BadTable", R"({"HatDataBase": 1})", "GameLogin", true, false},
+                    // Without the realm's address no login can begin, and the player is told so at once.
+                    Outcome{"NoStatic", R"({"version": 20})", "GameLogin", true, false, nullptr},
+                    Outcome{"BadStatic", R"({"version": 20})", "GameLogin", true, false, R"({"GameServerAdress": )"},
+                    Outcome{"NoRealm", R"({"version": 20})", "GameLogin", true, false, R"([1, 2])"}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(StartUp, EndsInTheLobbyLoggedIn) {

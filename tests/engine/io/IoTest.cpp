@@ -4,6 +4,7 @@
 #include "engine/io/Device.h"
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
+#include "support/LogCapture.h"
 #include "support/RuntimeTest.h"
 
 namespace engine {
@@ -34,6 +35,18 @@ TEST_F(IoTest, PreferencesReachTheDiskWithoutAQuit) {
     EXPECT_THAT(ReadFile(folder.Path() / "preferences.json").value(), testing::HasSubstr("4321"));
 }
 
+TEST_F(IoTest, PreferencesOfTheWrongKindAreDroppedAndTheFileKeptAsideFirst) {
+    const std::string text = R"({"gold": 9, "name": true, "list": [1], "huge": 1e99, "far": 99999999999})";
+    WriteFile(folder.Path() / "preferences.json", text);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("gold"), 9);
+    for (const char* dropped : {"name", "list", "huge", "far"}) EXPECT_FALSE(Preferences::HasKey(dropped)) << dropped;
+    Restart();
+    EXPECT_EQ(ReadFile(folder.Path() / "preferences.json.damaged1"), text);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged2")) << "kept aside once";
+    EXPECT_THAT(ReadFile(folder.Path() / "preferences.json").value(), testing::Not(testing::HasSubstr("name")));
+}
+
 TEST_F(IoTest, UnreadablePreferencesAreKeptAside) {
     WriteFile(folder.Path() / "preferences.json", "{\"gold\": 9");
     Restart();
@@ -50,6 +63,22 @@ TEST_F(IoTest, EachDataFolderKeepsItsOwnDeviceId) {
     const std::string id = Device::LoadOrCreateId(folder.Path() / "a");
     EXPECT_EQ(Device::LoadOrCreateId(folder.Path() / "a"), id);
     EXPECT_NE(Device::LoadOrCreateId(folder.Path() / "b"), id);
+}
+
+TEST_F(IoTest, ADeviceIdThatNoServerTakesIsKeptAsideAndReplaced) {
+    for (const std::string& bad : {std::string(100'000, 'a'), std::string("two words"), std::string("\x01\x02")}) {
+        const auto kept = folder.Path() / "c";
+        std::filesystem::remove_all(kept);
+        WriteFile(kept / "device-id", bad);
+        LogCapture log;
+        const std::string id = Device::LoadOrCreateId(kept);
+        EXPECT_TRUE(Device::IsValidId(id)) << bad.size();
+        EXPECT_EQ(Device::LoadOrCreateId(kept), id) << "the new id is kept";
+        EXPECT_EQ(ReadFile(kept / "device-id.unreadable1"), bad);
+        EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("A new one replaces it")));
+    }
+    EXPECT_TRUE(Device::IsValidId(std::string(Device::kMaxIdBytes, 'z')));
+    EXPECT_FALSE(Device::IsValidId(std::string(Device::kMaxIdBytes + 1, 'z')));
 }
 
 TEST_F(IoTest, OnlyWebAddressesAreOpened) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-/// The voice relay, whose key every player holds, and the decoder at which what it passes on ends.
+/// The voice relay, whose key and login ticket every player holds, and the decoder at which what it passes on ends.
 class VoiceTarget final : public FuzzTarget {
     /// Accounts 1 and 2 share room 1, and 3 sits in room 2.
     static constexpr int kAccounts = 3;
@@ -47,8 +47,11 @@ class VoiceTarget final : public FuzzTarget {
     std::string Auth(int account, const std::string& room, Choices& choices) const {
         if (choices.OneIn(16)) return choices.Bytes();
         const auto mostly = [&](const std::string& honest) { return choices.OneIn(16) ? choices.Text() : honest; };
+        // Mostly the next entry of the login, sometimes one that was taken already or lies far ahead.
+        const uint64_t sequence = choices.OneIn(8) ? choices.Below(1'000'000) : ++sequences_[account - 1];
         return protocol::BuildAuthBuffer(
-            {mostly(settings_.Get(protocol::kVoiceAppIdSetting)), mostly(room), mostly(std::to_string(account))},
+            {mostly(settings_.Get(protocol::kVoiceAppIdSetting)), mostly(room), mostly(std::to_string(account)),
+             mostly(ticketOf_[account - 1]), sequence},
             protocol::VoiceKeyOf(settings_.Get(protocol::kVoiceSecretSetting), std::to_string(account)));
     }
 
@@ -105,7 +108,10 @@ class VoiceTarget final : public FuzzTarget {
     }();
     engine::ManualClock clock_;
     server::Network network_{"127.0.0.1", clock_};
-    server::VoiceRelay relay_{settings_, clock_, RoomOf};
+    server::VoiceTickets tickets_;
+    std::array<std::string, kAccounts> ticketOf_{tickets_.Issue(1), tickets_.Issue(2), tickets_.Issue(3)};
+    mutable std::array<uint64_t, kAccounts> sequences_{};
+    server::VoiceRelay relay_{settings_, clock_, RoomOf, &tickets_};
     const std::string address_ = protocol::Endpoint{"127.0.0.1", network_.Listen(relay_)}.ToString();
     std::array<std::optional<TestClient>, kAccounts> callers_;
     voice::Decoder decoder_;

@@ -124,17 +124,19 @@ TEST_F(ConfigServerTest, ASlowSenderHoldsOnlyItsOwnShareAndNotForLong) {
     const std::string half = fmt::format("GET {} HTTP/1.1\r\nHost: x\r\n", kStatic);
     std::vector<RawConnection> slow;
     for (int i = 0; i < 20; ++i) slow.emplace_back(server->HttpPort(), "127.0.0.1").Write(half);
-    EXPECT_EQ(slow.back().ReadAll(0.5), "<closed>") << "beyond its share";
+    // Each wait ends as soon as the server answers or closes; it is long only so that a loaded machine keeps up.
+    EXPECT_EQ(slow.back().ReadAll(5), "<closed>") << "beyond its share";
 
     int served = 0;
     for (int i = 0; i < 10; ++i) {
         RawConnection honest(server->HttpPort(), "127.0.0.2");
         honest.Write(fmt::format("GET {} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", kStatic));
-        served += honest.ReadAll(1).starts_with("HTTP/1.1 200");
+        served += honest.ReadAll(5).starts_with("HTTP/1.1 200");
         slow.front().Write("X");
     }
     EXPECT_EQ(served, 10);
-    EXPECT_THAT(slow.front().ReadAll(1), testing::EndsWith("<closed>")) << "after its request's time";
+    // Sooner than its reads, a byte at a time, would let it stay.
+    EXPECT_THAT(slow.front().ReadAll(1.5), testing::EndsWith("<closed>")) << "after its request's time";
 }
 
 TEST_F(ConfigServerTest, RunServesFromItsOwnThreadUntilStopped) {

@@ -151,8 +151,31 @@ TEST_F(FriendsTest, NearbyPlayersComeNearestFirstInMetres) {
     const auto reply = ann.Call<G2C_GetNearByAck>(C2G_GetNearByReq());
     ASSERT_EQ(reply.nears_size(), 2);
     EXPECT_EQ(reply.nears(0).cfrienddata().name(), "Bobbin");
-    EXPECT_NEAR(reply.nears(0).distance(), 55'597, 2);
-    EXPECT_NEAR(reply.nears(1).distance(), 111'195, 2);
+    // No finer than the list shows them: whole kilometres, cut down.
+    EXPECT_EQ(reply.nears(0).distance(), 55'000);
+    EXPECT_EQ(reply.nears(1).distance(), 111'000);
+}
+
+TEST_F(FriendsTest, ANearbyPlayerCannotBePinnedDownByMovingAboutAndAsking) {
+    Place(bob, 60, 10);
+    Place(ann, 60.005, 10.001);
+    const auto distances = [&] {
+        std::vector<double> found;
+        const auto reply = ann.Call<G2C_GetNearByAck>(C2G_GetNearByReq());
+        for (const auto& near : reply.nears()) found.push_back(near.distance());
+        return found;
+    };
+    EXPECT_THAT(distances(), ElementsAre(558)) << "whole metres, cut down, below a kilometre";
+
+    // Each move within the time is ignored; 20 tries get ann nowhere.
+    for (int i = 1; i <= 20; ++i) {
+        clock.Advance(server::Friends::kLocationMoveSeconds / 21);
+        Place(ann, 60 + i * 0.0001, 10);
+        ASSERT_THAT(distances(), ElementsAre(558)) << i;
+    }
+    clock.Advance(server::Friends::kLocationMoveSeconds);
+    Place(ann, 60.001, 10);
+    EXPECT_THAT(distances(), ElementsAre(111));
 }
 
 TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {

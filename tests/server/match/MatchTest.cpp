@@ -155,7 +155,7 @@ TEST_F(MatchTest, ColoursStayDistinctAndWithinTheClientsTable) {
 
 TEST_F(MatchTest, ForgedAndOutOfTurnRequestsChangeNothing) {
     Start("Duck,Zavodar,Dove,Sheriff");
-    match->Move(F, kFarAway, 0);
+    match->Place(F, kFarAway);
     const std::pair<PlayerId, Packet> requests[] = {
         {E, KillOf(D)},
         {A, KillOf(F)},
@@ -307,7 +307,7 @@ TEST_F(MatchTest, TheSwitchboardEndsFromItsSwitchesAndTheReactorFromTwoPlates) {
 
     Wait(MatchRules::kSabotageCooldown);
     Send(A, With(SyncSabotage, 10002));
-    match->Move(D, kFarAway, 0);
+    match->Place(D, kFarAway);
     Send(B, With(SyncReactor, true));
     EXPECT_THAT(Send(C, With(SyncReactor2, 1)), ElementsAre(SyncReactor2)) << "the same plate";
     Send(B, With(SyncReactor2, 0));
@@ -394,6 +394,84 @@ TEST_F(MatchTest, EachNeutralHasItsWin) {
     EXPECT_THAT(Wait(MatchRules::kZavodarTime - 1), IsEmpty());
     Wait(1);
     ExpectOutcome(GameResult::NeutralWon, GameEndReason::ZavodarPrevailed, B);
+}
+
+/// On the spaceship, whose vents a duck may ride.
+class MovementTest : public MatchTest {
+protected:
+    MovementTest() { arena = Arena::Load(E_MapType::Spaceship); }
+
+    Vec2 Where(PlayerId id) const { return State().Find(id)->position; }
+    /// Samples `count` steps of `step` each, `interval` apart.
+    void Walk(PlayerId id, Vec2 step, int count, double interval = 0.1, int32_t bits = StatusBit::kMoving) {
+        for (int i = 0; i < count; ++i) {
+            match->AdvanceTo(State().now + interval);
+            match->Move(id, Where(id) + step, bits);
+        }
+    }
+};
+
+TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerIs) {
+    Start("Duck");
+    const Vec2 from = arena.vents.at(0).exit, to = arena.vents.at(arena.vents[0].links.at(0)).exit;
+    const float apart = glm::distance(from, to);
+    ASSERT_GT(apart, 10);
+    match->Place(A, from);
+    match->Place(B, to);
+    match->Place(C, to + Vec2{0.5f, 0});
+    Wait(2);
+
+    match->Move(A, to, 0);
+    EXPECT_NEAR(glm::distance(Where(A), from), MatchRules::kMoveSpeed + Movement::kJitterSlack, 0.01f);
+    EXPECT_THAT(Send(A, KillOf(B)), IsEmpty()) << "from across the map";
+
+    // At full speed, and with samples that arrive in bunches, the duck walks the rest of the way.
+    const Vec2 direction = glm::normalize(to - Where(A));
+    const float left = glm::distance(Where(A), to);
+    const int steps = static_cast<int>(left / 0.4f);
+    for (int i = 0; i < steps; i += 5) {
+        Walk(A, direction * 0.4f, 1, 0.5);
+        for (int j = 1; j < 5 && i + j < steps; ++j) Walk(A, direction * 0.4f, 1, 0);
+    }
+    EXPECT_LT(glm::distance(Where(A), to), 0.5f);
+    EXPECT_THAT(Send(A, KillOf(B)), ElementsAre(SyncKill));
+
+    // A goose who jumps onto the body is still where it stood, and so is one who jumps to the button.
+    match->Place(D, from);
+    Wait(2);
+    match->Move(D, to, 0);
+    EXPECT_THAT(Send(D, With(SyncReportDeadBody, B)), ElementsAre(SyncReportDeadBody));
+    EXPECT_FALSE(State().InMeeting());
+    match->Move(D, arena.emergencyButton, 0);
+    EXPECT_THAT(Send(D, Packet(SyncEmergency)), ElementsAre(SyncEmergency));
+    EXPECT_FALSE(State().InMeeting());
+    EXPECT_THAT(Send(C, With(SyncReportDeadBody, B)), ElementsAre(SyncReportDeadBody));
+    EXPECT_TRUE(State().InMeeting());
+}
+
+TEST_F(MovementTest, VentsCarryADuckAndASprintCarriesAHider) {
+    Start("Duck");
+    const Arena::Vent& vent = arena.vents.at(0);
+    const Vec2 linked = arena.vents.at(vent.links.at(0)).exit;
+    for (const PlayerId id : {A, B}) {
+        match->Place(id, vent.exit);
+        Wait(2);
+        match->Move(id, vent.exit, StatusBit::kInVent);
+        match->Move(id, (vent.exit + linked) / 2.0f, StatusBit::kInVent);
+        match->Move(id, linked, StatusBit::kInVent);
+        const bool duck = id == A;
+        EXPECT_EQ(Where(id) == linked, duck) << "only a duck rides the vents";
+    }
+    match->Move(A, linked + Vec2{30, 0}, StatusBit::kInVent);
+    EXPECT_LT(glm::distance(Where(A), linked), 6) << "a vent leads only to those it is linked with";
+
+    for (const GameMode mode : {GameMode::Classic, GameMode::Rariredo}) {
+        Start("Duck", mode);
+        const Vec2 sprinted = Where(B) + Vec2{Movement::kSprintStep + 4, 0};
+        Wait(2);
+        match->Move(B, sprinted, StatusBit::kMoving);
+        EXPECT_EQ(Where(B) == sprinted, mode == GameMode::Rariredo);
+    }
 }
 
 TEST_F(MatchTest, RariredoEndsByTheClockOrWithAnEmptySide) {

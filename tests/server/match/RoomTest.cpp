@@ -18,6 +18,8 @@ using enum BrocastType;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Ne;
+using testing::Not;
 
 class RoomTest : public testing::Test {
 protected:
@@ -236,6 +238,42 @@ TEST_F(RoomTest, TheEleventhPersonFindsTheRoomFull) {
         EXPECT_EQ(Join(others.emplace_back(LogIn(fmt::format("guest{}", i))), ann.change.gameroomid()),
                   i <= 10 ? 0 : -4);
     }
+}
+
+TEST_F(RoomTest, TheWordsOfTheDeadReachOnlyTheDead) {
+    Serve({.seed = 1, .deal = ParseRoles("NoOccupation,NoOccupation,NoOccupation,Duck"), .idleBots = true});
+    Person ann = LogIn("ann"), bob = LogIn("bob"), cat = LogIn("cat");
+    Create(ann);
+    for (Person* person : {&bob, &cat}) {
+        ASSERT_EQ(Join(*person, ann.change.gameroomid()), 0);
+        Wait(1.25);
+        Enter(*person);
+        person->Load();
+    }
+    ASSERT_EQ(Start(ann), 0);
+    Wait(30);
+    Match& match = server->RoomOf(ann.gate.id)->GetMatch();
+    const PlayerId duck =
+        std::ranges::find_if(match.State().players, [](auto& p) { return p.Is(ActorType::Killer); })->id;
+    for (const AccountId victim : {bob.gate.id, cat.gate.id}) {
+        server->RoomOf(ann.gate.id)->GetBots().Place(duck, match.State().Find(victim)->position);
+        match.Request(duck, Packet(SyncKill).Write(EnumType::KillType::Normal).Write(victim));
+        Wait(MatchRules::kKillCooldown + 1);
+    }
+    match.Place(ann.gate.id, match.State().Find(bob.gate.id)->position);
+    Wait(1);
+    ann.Send(Packet(SyncReportDeadBody).Write(bob.gate.id), ann.gate.id);
+    Wait(3);
+    ASSERT_TRUE(match.State().InMeeting());
+    for (Person* person : {&ann, &bob, &cat}) person->Codes();
+
+    bob.Send(Packet(SyncChat).Write(bob.gate.id).Write("it was the bot"), bob.gate.id);
+    bob.Send(Packet(SyncVoiceChat).Write(bob.gate.id).Write("clip-1"), bob.gate.id);
+    ann.Send(Packet(SyncChat).Write(ann.gate.id).Write("who was it?"), ann.gate.id);
+    EXPECT_THAT(ann.Codes(), Not(Contains(SyncChat))) << "the living read no ghost";
+    EXPECT_THAT(ann.events, Each(testing::Property(&MPC2C_Brocast::accountid, Ne(bob.gate.id))));
+    EXPECT_THAT(cat.Codes(), ElementsAre(SyncChat, SyncVoiceChat, SyncChat));
+    EXPECT_THAT(bob.Codes(), ElementsAre(SyncChat));
 }
 
 TEST_F(RoomTest, ATestCanStageAKillWithIdleBots) {

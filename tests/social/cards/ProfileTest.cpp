@@ -77,6 +77,45 @@ TEST_F(Profile, TheBadgeCutsANameByItsWidthAndTheCardByItsLength) {
     }
 }
 
+TEST_F(Profile, TheLobbysFieldAndTheBadgeShowAndSaveOneName) {
+    const auto rename = [&](std::string_view field, const std::string& typed) {
+        Fill(field, typed);
+        driver.SetKey(engine::Key::Enter, true);
+        driver.SetKey(engine::Key::Enter, false);
+        driver.Run(0.3);
+    };
+    rename("NameInput", "Marigold");
+    EXPECT_EQ(TextOf("PlayerInfo/Name"), "Marigold");
+    EXPECT_EQ(ProgressKeys::kPlayerName.Get(), "Marigold");
+    EXPECT_EQ(AsOthersSeeMe().name(), "Marigold");
+    EXPECT_FALSE(IsShown("Tip"));
+
+    rename("PlayerInfo/Name", "Bramble");
+    EXPECT_EQ(TextOf("NameInput"), "Bramble");
+
+    rename("NameInput", "Quillingtonian");
+    EXPECT_EQ(TextOf("NameInput"), "Quillingtoni");
+    EXPECT_EQ(TextOf("PlayerInfo/Name"), "Quillingtoni");
+    EXPECT_THAT(TextOf("Tip"), testing::HasSubstr("shortened")) << "a cut name is told";
+    EXPECT_EQ(AsOthersSeeMe().name(), "Quillingtoni");
+
+    Lobby::Reload(driver); // As after a match.
+    EXPECT_EQ(TextOf("NameInput"), "Quillingtoni");
+}
+
+using FirstStart = SocialTest;
+
+TEST_F(FirstStart, TheNameShownAtOnceIsTheOneKept) {
+    Launch();
+    driver.Wait("NameInput");
+    const std::string first = TextOf("NameInput");
+    Lobby::Arrive(driver);
+    driver.Run(2);
+    EXPECT_EQ(TextOf("NameInput"), first);
+    EXPECT_EQ(TextOf("PlayerInfo/Name"), first);
+    EXPECT_EQ(PlayerDataManager::ins->roleData.Name, first);
+}
+
 TEST_F(Profile, AChosenHeadShowsAtOnceAndReachesTheGate) {
     Snapshot("lobby");
     Press("PlayerInfo/Head");

@@ -102,6 +102,21 @@ TEST_F(ChatMenu, WorldLinesPassThroughTheBarAndAreListedWithTheirEmoji) {
     EXPECT_EQ(TextOf("OtherPlayerCard/Wrapper/Name"), "Tom");
 }
 
+TEST_F(ChatMenu, TheFieldStopsAtTheLimitAndALongLineWrapsAtFullSize) {
+    Press("ChatBar");
+    const std::string words = "Meet me in the lounge by the pool table after this";
+    Fill("Input/Words", words + " round, and bring the others");
+    EXPECT_EQ(TextOf("Input/Words"), words) << "the field takes no more than it sends";
+    Press("Input/Send");
+    Snapshot("chat-long-line");
+
+    const auto line = Driver::FindShown("OwnLine/Bubble/Words")->Get<EmojiText>();
+    const engine::TextLayout& layout = line->Layout();
+    EXPECT_EQ(layout.style.size, line->style.size) << "shrunk to fit";
+    EXPECT_GE(layout.lineCount, 2);
+    EXPECT_LE(layout.bounds.Size().y, line->Frame().Size().y + 1) << "the bubble holds every line";
+}
+
 TEST_F(ChatMenu, TheThirdWorldLineInTenSecondsLocksThatChannelAlone) {
     Press("ChatBar");
     Write("1");

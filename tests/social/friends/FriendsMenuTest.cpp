@@ -158,7 +158,7 @@ TEST_F(FriendsMenu, NearbyPlayersAreListedOnceTheFixIsSentButNeverOnAnotherTab) 
     EXPECT_FALSE(IsShown("PlayerRow"));
 
     Press("Tabs/Nearby");
-    EXPECT_THAT(TextOf("PlayerRow"), AllOf(HasSubstr("Neighbour"), HasSubstr("556m")));
+    EXPECT_THAT(TextOf("PlayerRow"), AllOf(HasSubstr("Neighbour"), HasSubstr("555m")));
     EXPECT_TRUE(IsShown("ScoreTitle"));
     Snapshot("nearby");
 }

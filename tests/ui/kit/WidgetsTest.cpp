@@ -98,6 +98,34 @@ TEST_F(Widgets, AFieldEditsWholeCharactersAndEndsBeforeTheClickThatTakesItsFocus
     EXPECT_THAT(notes, ElementsAre("ended", "sent"));
 }
 
+TEST_F(Widgets, CtrlASelectsAFieldsWholeTextForTheNextKey) {
+    Ref<InputField> field;
+    BuildUi([&](Node ui) { field = ui.Field("Name", {}, {}); });
+    const auto selectAll = [&] {
+        driver.SetKey(Key::Control, true);
+        Tap(Key::A);
+        driver.SetKey(Key::Control, false);
+        driver.Run(0.1);
+    };
+    driver.Click("Name");
+    driver.Type("Goose");
+    selectAll();
+    EXPECT_TRUE(field->IsAllSelected());
+    EXPECT_TRUE(Driver::FindShown("Name/Window/Selection")) << "the selection is seen";
+    driver.Type("Duck");
+    EXPECT_EQ(field->Text(), "Duck");
+
+    selectAll();
+    Tap(Key::Backspace);
+    EXPECT_EQ(field->Text(), "");
+    driver.Type("ab");
+    selectAll();
+    Tap(Key::Left); // Drops the selection, as in any editor.
+    driver.Type("c");
+    EXPECT_EQ(field->Text(), "acb");
+    EXPECT_FALSE(Driver::FindShown("Name/Window/Selection"));
+}
+
 TEST_F(Widgets, SlidersTabsAndDropdownsReportChanges) {
     Ref<Slider> slider;
     Ref<Dropdown> dropdown;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <regex>
 
 #include <gmock/gmock.h>
 
@@ -38,6 +39,19 @@ TEST(TextTables, EveryNumberedTextIsComplete) {
     for (const TextRow& row : ReadTextTable(engine::AssetRoot() / "text/LanguageLibaray.tsv")) {
         SCOPED_TRACE(row.front());
         ExpectComplete({row.begin() + 1, row.end()}, kLanguageCount);
+    }
+}
+
+// The game is played with a mouse: no hint tells the player to tap.
+TEST(TextTables, HintsSpeakOfClicksNotTaps) {
+    const std::regex tapping("(^|[^e] )([Tt]ap|[Tt]apping|[Tt]aps)\\b|タップ");
+    std::vector<std::filesystem::path> files = LanguageConfig::Files();
+    files.push_back(engine::AssetRoot() / "text/LanguageLibaray.tsv");
+    for (const auto& file : files) {
+        for (const TextRow& row : ReadTextTable(file)) {
+            for (const auto& cell : row)
+                EXPECT_FALSE(std::regex_search(cell, tapping)) << file.filename() << ": " << cell;
+        }
     }
 }
 

@@ -1,0 +1,44 @@
+#include "match/roles/ClearView.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/UiRect.h"
+#include "match/world/BaseTrigger.h"
+#include "match/world/Silhouette.h"
+
+using namespace engine;
+
+namespace {
+
+/// Of the plate's opacity, each second.
+constexpr float kFadeSpeed = 4;
+
+} // namespace
+
+void ClearView::Awake() {
+    group_ = Object().GetOrAdd<CanvasGroup>();
+}
+
+void ClearView::LateUpdate() {
+    const float wanted = CoversAStation() ? kFaded : 1;
+    const float step = kFadeSpeed * Time::Delta();
+    group_->SetAlpha(group_->Alpha() + std::clamp(wanted - group_->Alpha(), -step, step));
+}
+
+bool ClearView::CoversAStation() {
+    const auto camera = Camera::Main();
+    if (!camera) return false;
+    // The map is built before the match starts, and its stations stay.
+    if (stations_.empty()) stations_ = Scenes::FindAllOfType<BaseTrigger>(Search::IncludeInactive);
+
+    const Rect plate = Object().Get<UiRect>()->ScreenBounds();
+    for (const Ref<BaseTrigger>& station : stations_) {
+        if (!station || !station->Object().IsActiveInHierarchy() || !station->edgeGlow) continue;
+        const Rect world = station->edgeGlow->Bounds();
+        const Vec2 a = camera->WorldToScreen(world.min), b = camera->WorldToScreen(world.max);
+        if (Rect{glm::min(a, b), glm::max(a, b)}.Overlaps(plate)) return true;
+    }
+    return false;
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "protocol/Rooms.pb.h"
+#include "protocol/Voice.pb.h"
+#include "protocol/VoiceWire.h"
+#include "server/ServerTest.h"
+#include "server/match/Room.h"
+
+namespace {
+
+using protocol::VoiceResult;
+
+/// A person in a quick match, and the real server's voice relay.
+class VoiceEntryTest : public ServerTest {
+protected:
+    VoiceEntryTest() {
+        options.idleBots = true;
+        Restart();
+        const auto document =
+            httplib::Client("127.0.0.1", server->HttpPort()).Get("/ClientConfig/1.02/ClientDynamicConfig_3.json")->body;
+        relay = nlohmann::json::parse(document).at("VoiceRelay");
+        appId = options.settings.Get(protocol::kVoiceAppIdSetting);
+    }
+
+    TestClient Seated(const std::string& device) {
+        TestClient person = Login(device);
+        person.Send(C2G_StartPreCreateGameMatch());
+        for (int i = 0; i < 12; ++i) {
+            clock.Advance(0.25);
+            server->Poll();
+        }
+        return person;
+    }
+
+    std::string EntryOf(const TestClient& person, uint64_t sequence, std::string ticket = "") {
+        const G2C_LoginGate& login = person.gateLogin;
+        const std::string room = std::to_string(server->RoomOf(person.id)->Id());
+        return protocol::BuildAuthBuffer(
+            {appId, room, std::to_string(person.id), ticket.empty() ? login.voiceticket() : ticket, sequence},
+            login.voicekey());
+    }
+
+    /// The relay's answer, and the connection that it answered on.
+    std::pair<int, TestClient> Enter(const std::string& auth) {
+        TestClient connection = Connect(relay);
+        C2V_EnterRoom entry;
+        entry.set_auth(auth);
+        connection.Send(entry);
+        const int result = connection.Await<V2C_Answer>().result();
+        return {result, std::move(connection)};
+    }
+
+    std::string relay;
+    std::string appId;
+};
+
+TEST_F(VoiceEntryTest, AnOverheardEntryIsWorthNothingAndTheOwnersOwnReplacesAStaleOne) {
+    TestClient ann = Seated("ann");
+    ASSERT_NE(server->RoomOf(ann.id), nullptr);
+    const std::string first = EntryOf(ann, 1);
+    auto [answer, owner] = Enter(first);
+    ASSERT_EQ(answer, static_cast<int>(VoiceResult::Ok));
+
+    // Sent again, whether the owner is there or has gone: refused, and the owner stays.
+    EXPECT_EQ(Enter(first).first, static_cast<int>(VoiceResult::Refused));
+    EXPECT_FALSE(owner.IsClosed());
+    owner.Close();
+    server->Poll();
+    EXPECT_EQ(Enter(first).first, static_cast<int>(VoiceResult::Refused));
+
+    // The owner's next entry gets in, and replaces one that still hangs on.
+    auto [second, stale] = Enter(EntryOf(ann, 2));
+    EXPECT_EQ(second, static_cast<int>(VoiceResult::Ok));
+    EXPECT_EQ(Enter(EntryOf(ann, 3)).first, static_cast<int>(VoiceResult::Ok));
+    EXPECT_TRUE(stale.AwaitClose());
+
+    // An entry of an earlier login, even one never sent, is worth nothing after the next login.
+    const std::string unsent = EntryOf(ann, 9);
+    TestClient again = Login("ann");
+    EXPECT_NE(again.gateLogin.voiceticket(), ann.gateLogin.voiceticket());
+    EXPECT_EQ(Enter(unsent).first, static_cast<int>(VoiceResult::Refused));
+}
+
+} // namespace
