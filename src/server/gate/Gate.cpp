@@ -49,7 +49,7 @@ Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& acc
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
-      friends_(clock, accounts, presence),
+      friends_(clock, limits.nearbyMoveSeconds, accounts, presence),
       voiceSecret_(std::move(voiceSecret)),
       voiceTickets_(voiceTickets),
       worldLines_(clock, kWorldBurst, kWorldSecondsPerLine),
