@@ -84,6 +84,8 @@ Routine LoginHelper::EnterGate(R2C_Login pass, double deadline) {
         voiceKey_ = reply.voicekey();
         voiceTicket_ = reply.voiceticket();
         voiceSequence_ = 0;
+        // Half a round trip off at most, which is nothing beside what the relay allows.
+        serverAhead_ = reply.servertime() > 0 ? reply.servertime() - Time::UnixMillis() : 0;
     } catch (const CallError&) {
         gate->Dispose();
         throw;
@@ -104,6 +106,10 @@ bool LoginHelper::checkNetWork(bool check) {
     flags.mConnect = flags.mLogin = false;
     Dispose();
     return false;
+}
+
+int64_t LoginHelper::ServerMillis() const {
+    return Time::UnixMillis() + serverAhead_;
 }
 
 Session& LoginHelper::GateSession() const {

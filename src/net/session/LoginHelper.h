@@ -31,6 +31,8 @@ public:
     /// Of this login, for voice room entries, each of which takes the next sequence number.
     const std::string& VoiceTicket() const { return voiceTicket_; }
     uint64_t NextVoiceSequence() { return ++voiceSequence_; }
+    /// The gate's clock in Unix milliseconds, from the time it gave at the last login; the device's before one.
+    int64_t ServerMillis() const;
     /// Ends the heartbeat and the gate session.
     void Dispose();
     void ForceUpdate();
@@ -70,6 +72,8 @@ private:
     std::string voiceKey_;
     std::string voiceTicket_;
     uint64_t voiceSequence_ = 0;
+    /// By how much the gate's clock is ahead of the device's, in milliseconds.
+    int64_t serverAhead_ = 0;
     engine::Ref<HeartBeatComponent> heartBeat_;
     engine::RoutineHandle login_;
 };

@@ -145,6 +145,7 @@ void Gate::Login(Connection& connection, const NetMessage& message) {
     reply.set_userid(*account);
     reply.set_voicekey(protocol::VoiceKeyOf(voiceSecret_, std::to_string(*account)));
     reply.set_voiceticket(voiceTickets_.Issue(*account));
+    reply.set_servertime(clock_.UnixMillis());
     connection.Reply(message, reply);
     SendRecords(connection);
     presence_.Add(connection);

@@ -108,7 +108,8 @@ bool PressButton(Call& call) {
     if (!caller.Free()) return false;
 
     const bool barred = caller.calledMeeting || match.emergency || match.ZavodarTime() ||
-                        match.now < match.buttonReadyAt || !Movement::WithinUse(match, caller, match.arena.emergencyButton);
+                        match.now < match.buttonReadyAt ||
+                        !Movement::WithinUse(match, caller, match.arena.emergencyButton);
     const Answer answer = match.InMeeting() ? kVoteRunning : barred ? kNotNow : Answer{};
     if (!Convene(call, Packet(BrocastType::SyncEmergency), answer)) return false;
     caller.calledMeeting = true;

@@ -458,13 +458,15 @@ TEST_F(MovementTest, TheHostsSettingsSayHowFarASampleMayGoAndHowFarARangeReaches
         float jump; ///< From a standstill, as far as a burst of walking and the push slack reach.
         bool killsAtOneUnitBeyondRange;
     };
+    // clang-format off
     const Case cases[] = {
-        {"", "", 4 + 1, true},
-        {"walkSpeed", "8", 8 + 1, true},
-        {"moveBurstSeconds", "3", 12 + 1, true},
-        {"pushSlack", "0", 4, true},
-        {"rangeSlack", "0.5", 4 + 1, false},
+        {"",                 "",    4 + 1,     true}, // the defaults
+        {"walkSpeed",        "8",   8 + 1,     true},
+        {"moveBurstSeconds", "3",   3 * 4 + 1, true},
+        {"pushSlack",        "0",   4,         true},
+        {"rangeSlack",       "0.5", 4 + 1,     false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         engine::Settings settings;
