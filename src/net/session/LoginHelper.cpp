@@ -37,11 +37,14 @@ Routine LoginHelper::Login(LoginType type, LoginCallBack callback) {
     int32_t refusal = 0;
 
     flags.mConnecting = true;
+    refusalMessage_.clear();
     try {
         const R2C_Login pass = co_await AskRealm(deadline);
-        // Refusals that a new try would not mend are the player's to hear of.
-        if (pass.result() == protocol::kVersionRefused || pass.result() == protocol::kNoRoomForNewAccounts) {
+        // The player hears why; what to do then is the caller's to decide.
+        if (pass.result() != 0) {
             refusal = pass.result();
+            refusalMessage_ = ValidUtf8(pass.message());
+            Log::Warning("[LoginHelper] the realm refused the login with {}: {}", refusal, refusalMessage_);
         } else {
             co_await EnterGate(pass, deadline);
             Log::Info("{}", type == LoginType::Login ? "登陆gate成功!" : "重登陆gate成功!");
@@ -73,7 +76,7 @@ Task<R2C_Login> LoginHelper::AskRealm(double deadline) {
 }
 
 Routine LoginHelper::EnterGate(R2C_Login pass, double deadline) {
-    if (pass.address().empty()) throw std::runtime_error(fmt::format("the realm refused with {}", pass.result()));
+    if (pass.address().empty()) throw std::runtime_error("the realm named no gate");
     Dispose();
     const auto gate = gate_ = Session::Open(pass.address());
 

@@ -18,7 +18,8 @@ public:
 
     static LoginHelper ins;
 
-    // Each reports once, unless a newer login takes its place first. The number is -1 when the version is refused.
+    // Each reports once, unless a newer login takes its place first. The number is the realm's `result` when it
+    // turned the login away (-1 for the version), else 0.
     void OnLoginAsync(LoginCallBack callback);
     void OnReconnectLoginAsync(LoginCallBack callback);
 
@@ -26,6 +27,8 @@ public:
     bool checkNetWork(bool check);
     /// For requests that have no operation here. Throws `CallError` when there is none.
     Session& GateSession() const;
+    /// The realm's own words for its last refusal; empty after a login that it did not refuse.
+    const std::string& RefusalMessage() const { return refusalMessage_; }
     /// What signs this player's voice requests, as the gate gave it at the last login; empty before one.
     const std::string& VoiceKey() const { return voiceKey_; }
     /// Of this login, for voice room entries, each of which takes the next sequence number.
@@ -69,6 +72,7 @@ private:
     engine::Routine AskAbout(int64_t accountId);
 
     std::shared_ptr<Session> gate_;
+    std::string refusalMessage_;
     std::string voiceKey_;
     std::string voiceTicket_;
     uint64_t voiceSequence_ = 0;
