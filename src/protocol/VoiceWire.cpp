@@ -16,7 +16,9 @@ std::string Sign(const VoiceIdentity& identity, std::string_view key) {
     crypto_auth_hmacsha256_state state;
     crypto_auth_hmacsha256_init(&state, BytesOf(key), key.size());
     const std::string sequence = std::to_string(identity.sequence);
-    for (const std::string& field : {identity.appId, identity.roomId, identity.userId, identity.ticket, sequence}) {
+    const std::string time = std::to_string(identity.time);
+    for (const std::string& field :
+         {identity.appId, identity.roomId, identity.userId, identity.ticket, sequence, time}) {
         // With its length, so that no digit can move from one field to the next.
         const std::string counted = fmt::format("{}:{}", field.size(), field);
         crypto_auth_hmacsha256_update(&state, BytesOf(counted), counted.size());
@@ -35,6 +37,7 @@ std::string BuildAuthBuffer(const VoiceIdentity& identity, std::string_view key)
     auth.set_userid(identity.userId);
     auth.set_ticket(identity.ticket);
     auth.set_sequence(identity.sequence);
+    auth.set_time(identity.time);
     auth.set_signature(Sign(identity, key));
     return auth.SerializeAsString();
 }
@@ -42,7 +45,7 @@ std::string BuildAuthBuffer(const VoiceIdentity& identity, std::string_view key)
 std::optional<VoiceIdentity> CheckAuthBuffer(const std::string& buffer, std::string_view key) {
     VoiceAuth auth;
     if (key.empty() || !auth.ParseFromString(buffer)) return std::nullopt;
-    VoiceIdentity identity{auth.appid(), auth.roomid(), auth.userid(), auth.ticket(), auth.sequence()};
+    VoiceIdentity identity{auth.appid(), auth.roomid(), auth.userid(), auth.ticket(), auth.sequence(), auth.time()};
     const std::string expected = Sign(identity, key);
     if (auth.signature().size() != expected.size()) return std::nullopt;
     if (sodium_memcmp(auth.signature().data(), expected.data(), expected.size()) != 0) return std::nullopt;

@@ -41,6 +41,8 @@ struct VoiceIdentity {
     std::string userId;
     std::string ticket;    ///< What the gate drew at the user's login.
     uint64_t sequence = 0; ///< Counts a login's room entries, from 1, so that an overheard one cannot be sent again.
+    int64_t time =
+        0; ///< The server's Unix milliseconds as the user's client knew them, so that one held back goes stale.
 };
 
 /// The identity, signed. The key itself is not in it.

@@ -77,7 +77,7 @@ struct Server::Services {
     Realm realm{options, clock, accounts, keys, network.Listen(gate)};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
     VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); },
-                     &voiceTickets};
+                     &voiceTickets, options.limits.voiceEntrySeconds};
     uint16_t voicePort = network.Listen(voice, LastPort(database, "voice"));
     ConfigServer config{options, clock, realmPort, voicePort};
 };

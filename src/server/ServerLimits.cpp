@@ -16,12 +16,14 @@ using Field = std::variant<int ServerLimits::*, double ServerLimits::*>;
 struct Named {
     const char* name;
     Field field;
+    /// Every other limit must let something through.
+    int least = 1;
 };
 
 constexpr Named kFields[] = {
     {"connectionsPerPort", &ServerLimits::connectionsPerPort},
     {"connectionsPerAddress", &ServerLimits::connectionsPerAddress},
-    {"connectionsKeptFree", &ServerLimits::connectionsKeptFree},
+    {"connectionsKeptFree", &ServerLimits::connectionsKeptFree, 0},
     {"admissionSeconds", &ServerLimits::admissionSeconds},
     {"httpConnectionsPerAddress", &ServerLimits::httpConnectionsPerAddress},
     {"httpPatienceSeconds", &ServerLimits::httpPatienceSeconds},
@@ -30,18 +32,23 @@ constexpr Named kFields[] = {
     {"realmLongestWaitSeconds", &ServerLimits::realmLongestWaitSeconds},
     {"newAccountsPerHour", &ServerLimits::newAccountsPerHour},
     {"failedJoinsPerHour", &ServerLimits::failedJoinsPerHour},
+    {"nearbyMoveSeconds", &ServerLimits::nearbyMoveSeconds},
+    {"walkSpeed", &ServerLimits::walkSpeed},
+    {"moveBurstSeconds", &ServerLimits::moveBurstSeconds, 0},
+    {"pushSlack", &ServerLimits::pushSlack, 0},
+    {"rangeSlack", &ServerLimits::rangeSlack, 0},
+    {"voiceEntrySeconds", &ServerLimits::voiceEntrySeconds},
 };
 
 /// Beyond any wait or count that makes sense, and clear of what an int holds.
 constexpr int kMost = 1'000'000'000;
 
 template <class Number>
-Number Parsed(const char* name, const std::string& text) {
+Number Parsed(const Named& named, const std::string& text) {
     const std::optional<Number> value = engine::TryParse<Number>(text);
-    // Kept free may be none; every other limit must let something through.
-    const Number least = std::string_view(name) == "connectionsKeptFree" ? 0 : 1;
-    if (!value || !(*value >= least && *value <= kMost)) {
-        throw std::runtime_error(fmt::format("The setting \"{}\" must be a number of at least {}", name, least));
+    if (!value || !(*value >= named.least && *value <= kMost)) {
+        throw std::runtime_error(
+            fmt::format("The setting \"{}\" must be a number of at least {}", named.name, named.least));
     }
     return *value;
 }
@@ -53,7 +60,7 @@ void ServerLimits::Read(const engine::Settings& settings) {
         const std::string text = settings.Get(named.name);
         if (text.empty()) continue;
         const auto read = [&]<class Number>(Number ServerLimits::* member) {
-            this->*member = Parsed<Number>(named.name, text);
+            this->*member = Parsed<Number>(named, text);
         };
         std::visit(read, named.field);
     }

@@ -32,8 +32,25 @@ struct ServerLimits {
     int newAccountsPerHour = 30;
     /// Joins with a code that finds no room, in an hour, by one account and by one address.
     int failedJoinsPerHour = 30;
+    /// Between two moves of one account's place, so that a few queries from made-up places cannot pin anybody down.
+    double nearbyMoveSeconds = 300;
 
-    /// Overrides each limit that `settings` holds. Throws `std::runtime_error` for a value that is no positive number.
+    // How far a position sample is believed. A move beyond them is cut to what they allow, and ranges are judged from
+    // where the player was let to go.
+    /// The fastest walk, in units a second, before any aura of speed.
+    double walkSpeed = 4;
+    /// How long a move may have been on its way, or held back, beyond the time between samples.
+    double moveBurstSeconds = 1;
+    /// In units, for collisions that push a body and for rounding.
+    double pushSlack = 1;
+    /// In units beyond a kill, report or use range, since positions lag behind the players by a sample or two.
+    double rangeSlack = 1.5;
+
+    /// How far the time of a voice room entry may stand from the server's clock, either way.
+    double voiceEntrySeconds = 60;
+
+    /// Overrides each limit that `settings` holds. Throws `std::runtime_error` for a value below the least that makes
+    /// sense: 0 for what is kept free and for the slacks, else 1.
     void Read(const engine::Settings& settings);
 };
 

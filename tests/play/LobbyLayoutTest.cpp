@@ -112,3 +112,25 @@ TEST_P(LobbyLayout, ANewFansCardLeavesTheInvitationsTitleFree) {
 
 INSTANTIATE_TEST_SUITE_P(Each, LobbyLayout, testing::Values("en", "zh-Hans"),
                          [](const auto& test) { return std::string(test.index ? "Chinese" : "English"); });
+
+namespace {
+
+struct JapaneseLobby : PlayTest {
+    void SetUp() override {
+        options.settings["language"] = "ja";
+        EnterLobby();
+        Lobby::Arrive(driver);
+    }
+};
+
+} // namespace
+
+TEST_F(JapaneseLobby, TheFriendsTableHeadsItsColumnsInJapanese) {
+    Press("BTN_FRIEND");
+    Snapshot("friends-ja");
+    for (const auto& [heading, text] : {std::pair{"PlayerTitle", "プレイヤー"}, std::pair{"StateTitle", "状態"}}) {
+        const auto label = Driver::FindShown(heading);
+        ASSERT_TRUE(label) << heading;
+        EXPECT_EQ(label->Get<engine::Label>()->Text(), text) << heading;
+    }
+}

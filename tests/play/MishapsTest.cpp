@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/ConfigDyncmicClient.h"
+#include "app/config/ServerGameConfig.h"
 #include "app/progress/LocalDB.h"
 #include "engine/Application.h"
 #include "match/meeting/Discuss.h"
@@ -86,6 +87,25 @@ TEST_F(Mishaps, AClientKilledAtAnyMomentKeepsItsGoldAndItsAccount) {
     EXPECT_GE(LocalDB::GetGold(), 2 * ConfigDyncmicClient::ins.ADGoldPrice);
     const auto newcomer = TestClient::LoggedIn(client->LocalServer().RealmAddress(), [&] { client->Step(); }, "new");
     EXPECT_EQ(PlayerDataManager::ins->roleData.AccountID, newcomer.id - 1) << "the server knows one earlier account";
+}
+
+TEST_F(Mishaps, ANewAccountThatTheServerRefusesIsToldWithItsReasonAndTriedAgain) {
+    options.settings["newAccountsPerHour"] = "1";
+    Launch();
+    // Somebody else on this network has just made the hour's one new account.
+    TestClient::LoggedIn(client->LocalServer().RealmAddress(), [&] { client->Step(); }, "neighbour");
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        driver.Wait("UIToast");
+        driver.Run(0.5);
+        const std::string notice = Driver::TextOf("UIToast");
+        EXPECT_THAT(notice, testing::HasSubstr("Disconnected from the server. Please try again"));
+        EXPECT_THAT(notice, testing::HasSubstr("Too many new players came from your network. Try again in an hour."));
+        Snapshot("new-account-refused");
+        driver.Click("BtnOk");
+        driver.Run(1);
+    }
+    EXPECT_FALSE(ServerGameConfig::ins.mLogin);
 }
 
 /// A second person sits in the match, and goes with a word or without.

@@ -4,7 +4,9 @@
 #include "app/progress/ProgressKeys.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Markup.h"
 #include "engine/time/Time.h"
 #include "net/session/BattleServerHelper.h"
 #include "net/session/Init.h"
@@ -23,11 +25,25 @@ using namespace engine;
 namespace {
 
 constexpr float kSecondsBetweenReconnects = 10;
+/// Of a reason in the server's own words, which fits the notice in a few lines.
+constexpr int kMostReasonUnits = 160;
 /// The end of the year 9999, so that counting on from the server's time cannot overflow.
 constexpr int64_t kLatestServerTime = 253'402'300'799'000;
 
 std::string DisconnectedText() {
     return LanguageConfig::GetText("与服务器断开连接，请重试");
+}
+
+/// Why the realm turned a login away: in the player's language where the game knows the reason, else in the server's
+/// own words, shown as they are; empty when no reason came.
+std::string RefusalReason(int code) {
+    switch (code) {
+        case protocol::kWrongRealmPassword: return LanguageConfig::GetText("服务器密码不正确，请向服务器主人询问");
+        case protocol::kNoRoomForNewAccounts:
+            return LanguageConfig::GetText("服务器存储已满，暂时无法创建新账号，请稍后再试");
+        case protocol::kTooManyNewAccounts: return LanguageConfig::GetText("你的网络新建账号过多，请一小时后再试");
+        default: return EscapeMarkup(Utf16Slice(LoginHelper::ins.RefusalMessage(), 0, kMostReasonUnits));
+    }
 }
 
 bool ShowsConnectionNotices() {
@@ -129,11 +145,8 @@ void PlayerDataManager::LoginOK(LoginResult result, LoginType /*typeId*/, int co
     if (code == protocol::kVersionRefused) {
         return NotifyAndQuit(LanguageConfig::GetText("当前游戏版本与服务器版本不统一，请更新游戏继续"));
     }
-    if (code == protocol::kNoRoomForNewAccounts) {
-        const auto retry = [this] { ReConnectLogin(true); };
-        return Notify(LanguageConfig::GetText("服务器存储已满，暂时无法创建新账号，请稍后再试"), {this, retry});
-    }
-    Notify(DisconnectedText(), {this, [this] { ReConnectLogin(true); }});
+    const std::string reason = code == 0 ? "" : RefusalReason(code);
+    Notify(DisconnectedText() + (reason.empty() ? "" : "\n" + reason), {this, [this] { ReConnectLogin(true); }});
 }
 
 void PlayerDataManager::SyncMapServer(const MP2C_SyncMapServer& push) {

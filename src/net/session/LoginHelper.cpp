@@ -44,11 +44,14 @@ Routine LoginHelper::Login(LoginType type, LoginCallBack callback) {
     int32_t refusal = 0;
 
     flags.mConnecting = true;
+    refusalMessage_.clear();
     try {
         const R2C_Login pass = co_await AskRealm(deadline);
-        // Refusals that a new try would not mend are the player's to hear of.
-        if (pass.result() == protocol::kVersionRefused || pass.result() == protocol::kNoRoomForNewAccounts) {
+        // The player hears why; what to do then is the caller's to decide.
+        if (pass.result() != 0) {
             refusal = pass.result();
+            refusalMessage_ = ValidUtf8(pass.message());
+            Log::Warning("[LoginHelper] the realm refused the login with {}: {}", refusal, refusalMessage_);
         } else {
             co_await EnterGate(pass, deadline);
             Log::Info("{}", type == LoginType::Login ? "登陆gate成功!" : "重登陆gate成功!");
@@ -80,7 +83,7 @@ Task<R2C_Login> LoginHelper::AskRealm(double deadline) {
 }
 
 Routine LoginHelper::EnterGate(R2C_Login pass, double deadline) {
-    if (pass.address().empty()) throw std::runtime_error(fmt::format("the realm refused with {}", pass.result()));
+    if (pass.address().empty()) throw std::runtime_error("the realm named no gate");
     Dispose();
     const auto gate = gate_ = Session::Open(pass.address());
 
@@ -91,6 +94,8 @@ Routine LoginHelper::EnterGate(R2C_Login pass, double deadline) {
         voiceKey_ = reply.voicekey();
         voiceTicket_ = reply.voiceticket();
         voiceSequence_ = 0;
+        // Half a round trip off at most, which is nothing beside what the relay allows.
+        serverAhead_ = reply.servertime() > 0 ? reply.servertime() - Time::UnixMillis() : 0;
     } catch (const CallError&) {
         gate->Dispose();
         throw;
@@ -111,6 +116,10 @@ bool LoginHelper::checkNetWork(bool check) {
     flags.mConnect = flags.mLogin = false;
     Dispose();
     return false;
+}
+
+int64_t LoginHelper::ServerMillis() const {
+    return Time::UnixMillis() + serverAhead_;
 }
 
 Session& LoginHelper::GateSession() const {

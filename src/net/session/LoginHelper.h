@@ -18,7 +18,8 @@ public:
 
     static LoginHelper ins;
 
-    // Each reports once, unless a newer login takes its place first. The number is -1 when the version is refused.
+    // Each reports once, unless a newer login takes its place first. The number is the realm's `result` when it
+    // turned the login away (-1 for the version), else 0.
     void OnLoginAsync(LoginCallBack callback);
     void OnReconnectLoginAsync(LoginCallBack callback);
 
@@ -26,11 +27,15 @@ public:
     bool checkNetWork(bool check);
     /// For requests that have no operation here. Throws `CallError` when there is none.
     Session& GateSession() const;
+    /// The realm's own words for its last refusal; empty after a login that it did not refuse.
+    const std::string& RefusalMessage() const { return refusalMessage_; }
     /// What signs this player's voice requests, as the gate gave it at the last login; empty before one.
     const std::string& VoiceKey() const { return voiceKey_; }
     /// Of this login, for voice room entries, each of which takes the next sequence number.
     const std::string& VoiceTicket() const { return voiceTicket_; }
     uint64_t NextVoiceSequence() { return ++voiceSequence_; }
+    /// The gate's clock in Unix milliseconds, from the time it gave at the last login; the device's before one.
+    int64_t ServerMillis() const;
     /// Ends the heartbeat and the gate session.
     void Dispose();
     void ForceUpdate();
@@ -67,9 +72,12 @@ private:
     engine::Routine AskAbout(int64_t accountId);
 
     std::shared_ptr<Session> gate_;
+    std::string refusalMessage_;
     std::string voiceKey_;
     std::string voiceTicket_;
     uint64_t voiceSequence_ = 0;
+    /// By how much the gate's clock is ahead of the device's, in milliseconds.
+    int64_t serverAhead_ = 0;
     engine::Ref<HeartBeatComponent> heartBeat_;
     engine::RoutineHandle login_;
 };

@@ -20,8 +20,10 @@ void VoiceBridgeStandIn::Awake() {
     method("stop", [this] { Set(running_, false); });
     method("enterRoom", [this](BridgeCall& call) {
         const auto sequence = TryParse<uint64_t>(call.Arg<std::string>(4)).value_or(0);
-        EnterRoom({appId_, call.Arg<std::string>(0), call.Arg<std::string>(1), call.Arg<std::string>(3), sequence},
-                  call.Arg<std::string>(2));
+        const auto time = TryParse<int64_t>(call.Arg<std::string>(5)).value_or(0);
+        EnterRoom(
+            {appId_, call.Arg<std::string>(0), call.Arg<std::string>(1), call.Arg<std::string>(3), sequence, time},
+            call.Arg<std::string>(2));
     });
     method("exitRoom", [this] { room_.Exit(); });
     method("isRoomEntered", [this](BridgeCall& call) { call.result = room_.IsEntered(); });

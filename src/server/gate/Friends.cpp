@@ -107,7 +107,7 @@ void Friends::SetLocation(AccountId account, double latitude, double longitude) 
     if (!(std::abs(latitude) <= 90 && std::abs(longitude) <= 180)) return;
     const double now = clock_.Seconds();
     const auto moved = movedAt_.find(account);
-    if (moved != movedAt_.end() && now - moved->second < kLocationMoveSeconds) return;
+    if (moved != movedAt_.end() && now - moved->second < locationMoveSeconds_) return;
     movedAt_[account] = now;
     accounts_.SetLocation({account, latitude, longitude});
 }

@@ -27,12 +27,10 @@ public:
     /// Of fans, and of idols: both lists must fit one frame.
     static constexpr int kMaxListLength = 200;
     static constexpr int kMaxResults = 30;
-    /// How long an account's place stays put once moved, so that a few queries from made-up places cannot pin
-    /// anybody down.
-    static constexpr double kLocationMoveSeconds = 300;
 
-    Friends(const engine::Clock& clock, Accounts& accounts, Players& players)
-        : clock_(clock), accounts_(accounts), players_(players) {}
+    /// An account's place stays put for `locationMoveSeconds` once moved.
+    Friends(const engine::Clock& clock, double locationMoveSeconds, Accounts& accounts, Players& players)
+        : clock_(clock), locationMoveSeconds_(locationMoveSeconds), accounts_(accounts), players_(players) {}
 
     D2C_InitFriendData ListsOf(AccountId account) const;
     /// A fan whose own list is full is refused; an idol whose list of fans is full loses the fan who has been away
@@ -53,6 +51,7 @@ public:
 
 private:
     const engine::Clock& clock_;
+    const double locationMoveSeconds_;
     Accounts& accounts_;
     Players& players_;
     std::map<AccountId, double> movedAt_;

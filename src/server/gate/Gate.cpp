@@ -49,7 +49,7 @@ Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& acc
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
-      friends_(clock, accounts, presence),
+      friends_(clock, limits.nearbyMoveSeconds, accounts, presence),
       voiceSecret_(std::move(voiceSecret)),
       voiceTickets_(voiceTickets),
       worldLines_(clock, kWorldBurst, kWorldSecondsPerLine),
@@ -145,6 +145,7 @@ void Gate::Login(Connection& connection, const NetMessage& message) {
     reply.set_userid(*account);
     reply.set_voicekey(protocol::VoiceKeyOf(voiceSecret_, std::to_string(*account)));
     reply.set_voiceticket(voiceTickets_.Issue(*account));
+    reply.set_servertime(clock_.UnixMillis());
     connection.Reply(message, reply);
     SendRecords(connection);
     presence_.Add(connection);

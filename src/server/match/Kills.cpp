@@ -13,10 +13,6 @@ using enum OccupationType;
 constexpr double kSerialKillerCooldown = 10; ///< After killing its target, which only its own client knows.
 constexpr int kGuessesEach = 2;
 
-bool InReach(const Player& player, Vec2 position, float range) {
-    return glm::distance(player.position, position) <= range + kRangeSlack;
-}
-
 bool Due(const MatchState& match, double time) {
     return match.now + kTimeSlack >= time;
 }
@@ -25,7 +21,7 @@ bool Due(const MatchState& match, double time) {
 Player* TargetInReach(Call& call, PlayerId id, float range) {
     Player* target = call.match.Find(id);
     if (!target || target == &call.sender || !target->Free() || !call.sender.Free()) return nullptr;
-    return InReach(call.sender, target->position, range) ? target : nullptr;
+    return Movement::InReach(call.match, call.sender, target->position, range) ? target : nullptr;
 }
 
 /// As its client counts them: every station of every finished task and repair.
@@ -99,7 +95,7 @@ bool Eat(Call& call) {
     const PlayerId victim = fields.ReadLong();
     const Body* body = match.BodyOf(victim);
     if (!body || !eater.Free() || !Due(match, eater.skillReadyAt)) return false;
-    if (!InReach(eater, body->position, MatchRules::kReportRange)) return false;
+    if (!Movement::InReach(match, eater, body->position, MatchRules::kReportRange)) return false;
 
     std::erase_if(match.bodies, [&](const Body& other) { return other.victim == victim; });
     ++eater.uses;

@@ -12,7 +12,7 @@
 namespace server {
 
 Match::Match(MatchSetup setup, const Arena& arena)
-    : setup_(std::move(setup)), random_(setup_.seed), state_(setup_.mode, arena) {}
+    : setup_(std::move(setup)), random_(setup_.seed), state_(setup_.mode, arena, setup_.allowance) {}
 
 const Player& Match::Join(Player player) {
     auto& players = state_.players;

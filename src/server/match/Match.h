@@ -15,6 +15,7 @@ struct MatchSetup {
     int64_t seed = 0;
     /// Roles settled beforehand: for the people in seat order, and what is left over for the bots.
     std::vector<Role> deal;
+    MoveAllowance allowance;
 };
 
 /// One match from the waiting room to the result: a state machine that takes requests and time, and gives events.

@@ -5,6 +5,12 @@
 
 namespace server {
 
+MoveAllowance::MoveAllowance(const ServerLimits& limits)
+    : walkSpeed(static_cast<float>(limits.walkSpeed)),
+      moveBurstSeconds(limits.moveBurstSeconds),
+      pushSlack(static_cast<float>(limits.pushSlack)),
+      rangeSlack(static_cast<float>(limits.rangeSlack)) {}
+
 Player* MatchState::Find(PlayerId id) {
     return const_cast<Player*>(std::as_const(*this).Find(id));
 }

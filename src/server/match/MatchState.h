@@ -9,6 +9,7 @@
 
 #include "protocol/MatchRules.h"
 #include "protocol/Packet.h"
+#include "server/ServerLimits.h"
 #include "server/match/Arena.h"
 #include "server/match/Player.h"
 
@@ -17,8 +18,16 @@ namespace server {
 inline constexpr double kNever = std::numeric_limits<double>::infinity();
 /// A client counts its own timers, and rounds some of them down, so its requests may come this much early.
 inline constexpr double kTimeSlack = 1.5;
-/// Positions lag behind the players by a sample or two.
-inline constexpr float kRangeSlack = 1.5f;
+
+/// How far the positions that clients send are believed: the settings of `ServerLimits` of the same names.
+struct MoveAllowance {
+    MoveAllowance(const ServerLimits& limits = {});
+
+    float walkSpeed;
+    double moveBurstSeconds;
+    float pushSlack;
+    float rangeSlack;
+};
 
 enum class Phase {
     Waiting,
@@ -79,7 +88,8 @@ struct Event {
 
 /// Everything that a match remembers. The rule sets change it; the room and the bots only read it.
 struct MatchState {
-    MatchState(GameMode mode, const Arena& arena) : mode(mode), arena(arena) {}
+    MatchState(GameMode mode, const Arena& arena, MoveAllowance allowance)
+        : mode(mode), arena(arena), allowance(allowance) {}
 
     Player* Find(PlayerId id);
     const Player* Find(PlayerId id) const;
@@ -101,6 +111,7 @@ struct MatchState {
 
     const GameMode mode;
     const Arena& arena;
+    const MoveAllowance allowance;
     double now = 0;
     Phase phase = Phase::Waiting;
     double phaseSince = 0;

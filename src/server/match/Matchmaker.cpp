@@ -120,7 +120,11 @@ Room& Matchmaker::OpenRoom(GameMode mode, bool custom) {
     const Room::Setup setup{
         .id = NewRoomId(),
         .custom = custom,
-        .match = {.mode = mode, .sellsGhostCards = !custom, .seed = random_.Next() >> 1, .deal = options_.deal},
+        .match = {.mode = mode,
+                  .sellsGhostCards = !custom,
+                  .seed = random_.Next() >> 1,
+                  .deal = options_.deal,
+                  .allowance = options_.limits},
         .port = portNumber_,
         .idleBots = options_.idleBots,
     };

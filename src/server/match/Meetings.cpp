@@ -96,8 +96,7 @@ bool Report(Call& call) {
 
     const Body* body = match.BodyOf(victim);
     // A Dorado's killer reports from where it struck.
-    const float reach = MatchRules::kKillRange + kRangeSlack;
-    const bool found = body && glm::distance(body->position, reporter.position) <= reach;
+    const bool found = body && Movement::InReach(match, reporter, body->position, MatchRules::kKillRange);
     const Answer answer = match.InMeeting() ? kVoteRunning : !found || match.ZavodarTime() ? kNotNow : Answer{};
     if (!Convene(call, Packet(BrocastType::SyncReportDeadBody).Write(victim), answer)) return false;
     std::erase_if(match.bodies, [&](const Body& other) { return other.victim == victim; });
@@ -109,7 +108,8 @@ bool PressButton(Call& call) {
     if (!caller.Free()) return false;
 
     const bool barred = caller.calledMeeting || match.emergency || match.ZavodarTime() ||
-                        match.now < match.buttonReadyAt || !Movement::WithinUse(caller, match.arena.emergencyButton);
+                        match.now < match.buttonReadyAt ||
+                        !Movement::WithinUse(match, caller, match.arena.emergencyButton);
     const Answer answer = match.InMeeting() ? kVoteRunning : barred ? kNotNow : Answer{};
     if (!Convene(call, Packet(BrocastType::SyncEmergency), answer)) return false;
     caller.calledMeeting = true;

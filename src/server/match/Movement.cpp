@@ -16,16 +16,18 @@ constexpr double kPlacementSettles = 0.5;
 constexpr float kVentReach = 1;
 
 float TopSpeed(const MatchState& match) {
-    if (match.Classic()) return MatchRules::kMoveSpeed;
+    const float walk = match.allowance.walkSpeed;
+    if (match.Classic()) return walk;
     // Every aura of speed might reach the player at once.
     const auto auras = std::ranges::count_if(
         match.players, [](const Player& p) { return p.present && p.skill == ActorSkill::Accelerate; });
-    return MatchRules::kMoveSpeed * (1 + MatchRules::kSpeedPerAura * static_cast<float>(auras));
+    return walk * (1 + MatchRules::kSpeedPerAura * static_cast<float>(auras));
 }
 
 float MostCredit(const MatchState& match, float speed) {
     const float sprint = match.Classic() ? 0 : kSprintStep;
-    return speed * static_cast<float>(kBurstSeconds) + kJitterSlack + sprint;
+    const MoveAllowance& allowance = match.allowance;
+    return speed * static_cast<float>(allowance.moveBurstSeconds) + allowance.pushSlack + sprint;
 }
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
@@ -81,9 +83,13 @@ Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t bits) {
     return reached;
 }
 
-bool WithinUse(const Player& player, Vec2 place) {
+bool WithinUse(const MatchState& match, const Player& player, Vec2 place) {
     // The server puts its bots where they are, as it does their moves.
-    return player.isBot || glm::distance(player.position, place) <= kUseRange + kRangeSlack;
+    return player.isBot || InReach(match, player, place, kUseRange);
+}
+
+bool InReach(const MatchState& match, const Player& player, Vec2 place, float range) {
+    return glm::distance(player.position, place) <= range + match.allowance.rangeSlack;
 }
 
 void Place(MatchState& match, Player& player, Vec2 position) {

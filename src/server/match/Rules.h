@@ -88,18 +88,16 @@ bool IsDetected(const MatchState& match, const Player& hider);
 } // namespace Skills
 
 namespace Movement {
-/// How long a move may have been on its way, or held back, beyond the time between samples.
-inline constexpr double kBurstSeconds = 1;
-/// For collisions that push a body, and for rounding.
-inline constexpr float kJitterSlack = 1;
 /// A sprint is one physics step at this many times the speed.
 inline constexpr float kSprintFactor = 55;
 inline constexpr float kSprintStep = MatchRules::kMoveSpeed * kSprintFactor * 0.02f;
 /// Where a person's sample may take them: the claimed position when the rules allow the move, else as far towards it
-/// as the fastest walk since the last sample reaches.
+/// as the fastest walk that `MoveAllowance` allows since the last sample reaches.
 Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t bits);
 /// Whether the player stands near enough to use what is at `place`: a station or the button. Bots always do.
-bool WithinUse(const Player& player, Vec2 place);
+bool WithinUse(const MatchState& match, const Player& player, Vec2 place);
+/// Whether the player stands within `range` of `place`, with the slack for positions that lag.
+bool InReach(const MatchState& match, const Player& player, Vec2 place, float range);
 /// The server has put the player somewhere: samples already on their way from elsewhere are dropped for a moment.
 void Place(MatchState& match, Player& player, Vec2 position);
 } // namespace Movement

@@ -13,7 +13,9 @@ int CrewTasksDone(const Player& player) {
 bool MayReport(const MatchState& match, const Player& player, MissionType type) {
     if (!match.Classic() || std::ranges::count(player.tasksDone, type) > 0) return false;
     const auto stations = match.arena.StationsOf(type);
-    const auto near = [&](const Arena::Station& station) { return Movement::WithinUse(player, station.position); };
+    const auto near = [&](const Arena::Station& station) {
+        return Movement::WithinUse(match, player, station.position);
+    };
     if (std::ranges::none_of(stations, near)) return false;
     if (IsSabotageTask(type)) return player.Is(ActorType::Killer);
     return IsCrewTask(type) && CrewTasksDone(player) < MatchRules::kTasksEach;

@@ -26,12 +26,24 @@ bool SameSecret(const std::string& a, const std::string& b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+/// For the log.
 std::string_view WhyRefused(int result) {
     switch (result) {
         case protocol::kVersionRefused: return "version";
-        case Realm::kBadPassword: return "password";
-        case Realm::kBadDeviceId: return "device id";
+        case protocol::kWrongRealmPassword: return "password";
+        case protocol::kBadDeviceId: return "device id";
         default: return "many new accounts";
+    }
+}
+
+/// For the player, whose client shows them where it has no words of its own.
+std::string_view ReasonFor(int result) {
+    switch (result) {
+        case protocol::kVersionRefused: return "This server plays another version of the game.";
+        case protocol::kWrongRealmPassword: return "The server's password is wrong.";
+        case protocol::kBadDeviceId: return "The device id is empty or too long.";
+        case protocol::kNoRoomForNewAccounts: return "The server has no room for new players.";
+        default: return "Too many new players came from your network; try again in an hour.";
     }
 }
 
@@ -106,24 +118,22 @@ void Realm::Answer(Connection& connection, const C2R_Login& login) {
             if (!std::exchange(toldOfFullStore_, true))
                 engine::Log::Warning("[Realm] refusing new accounts: {}", full.what());
             reply.set_result(protocol::kNoRoomForNewAccounts);
-            reply.set_message("The server has no room for new players.");
         }
         if (const auto suspect = suspects_.find(host); suspect != suspects_.end()) suspect->second.wrongPasswords = 0;
     } else {
         Refused(host, reply.result());
-        if (reply.result() == kTooManyAccounts)
-            reply.set_message("Too many new players came from your network; try again in an hour.");
     }
+    if (reply.result() != 0) reply.set_message(std::string(ReasonFor(reply.result())));
     connection.Reply(login, reply);
     connection.Close();
 }
 
 int Realm::Check(const C2R_Login& login, const std::string& host) {
     if (login.devversion() != protocol::kVersion) return protocol::kVersionRefused;
-    if (!SameSecret(login.password(), password_)) return kBadPassword;
-    if (login.account().empty() || login.account().size() > kMaxDeviceIdBytes) return kBadDeviceId;
+    if (!SameSecret(login.password(), password_)) return protocol::kWrongRealmPassword;
+    if (login.account().empty() || login.account().size() > kMaxDeviceIdBytes) return protocol::kBadDeviceId;
     if (!accounts_.Knows(login.account())) {
-        if (!newAccounts_.Allows(host)) return kTooManyAccounts;
+        if (!newAccounts_.Allows(host)) return protocol::kTooManyNewAccounts;
         newAccounts_.Count(host);
     }
     return 0;
@@ -135,7 +145,7 @@ void Realm::Refused(const std::string& host, int result) {
     if (++suspect.refusals == 1)
         engine::Log::Warning("[Realm] refused a login from {} for its {}", host, WhyRefused(result));
     suspect.lastRefusal = clock_.Seconds();
-    if (result != kBadPassword) return;
+    if (result != protocol::kWrongRealmPassword) return;
 
     const int beyond = ++suspect.wrongPasswords - limits_.realmFreeFailures;
     if (beyond < 0) return;

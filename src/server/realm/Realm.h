@@ -21,9 +21,6 @@ struct ServerOptions;
 /// An address that keeps giving wrong passwords waits longer for each answer, and makes few new accounts.
 class Realm final : public ConnectionHandler {
 public:
-    static constexpr int kBadPassword = -2;
-    static constexpr int kBadDeviceId = -3;
-    static constexpr int kTooManyAccounts = -5;
     /// An address that was refused nothing for this long starts afresh.
     static constexpr double kForgetSeconds = 15 * 60;
 

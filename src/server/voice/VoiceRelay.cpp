@@ -1,5 +1,7 @@
 #include "server/voice/VoiceRelay.h"
 
+#include <cmath>
+
 #include "engine/base/Checked.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Settings.h"
@@ -24,12 +26,13 @@ V2C_Answer AnswerWith(VoiceResult result) {
 } // namespace
 
 VoiceRelay::VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating,
-                       VoiceTickets* tickets)
+                       VoiceTickets* tickets, double entrySeconds)
     : appId_(settings.Get(protocol::kVoiceAppIdSetting)),
       secret_(settings.Get(protocol::kVoiceSecretSetting)),
       clock_(clock),
       seating_(std::move(seating)),
-      tickets_(tickets) {}
+      tickets_(tickets),
+      entrySeconds_(entrySeconds) {}
 
 void VoiceRelay::OnMessage(Connection& connection, const NetMessage& message) {
     if (connection.Account() != kNoAccount) {
@@ -80,7 +83,7 @@ V2C_Answer VoiceRelay::Enter(Connection& connection, const C2V_EnterRoom& reques
     // Bots hold no login; only the server's secret signs for them.
     const bool once = tickets_ && caller->account <= kLastAccountId;
     const protocol::VoiceIdentity& identity = caller->identity;
-    if (once && !tickets_->Admit(caller->account, identity.ticket, identity.sequence)) {
+    if (once && (!Fresh(identity) || !tickets_->Admit(caller->account, identity.ticket, identity.sequence))) {
         return AnswerWith(VoiceResult::Refused);
     }
 
@@ -95,6 +98,12 @@ V2C_Answer VoiceRelay::Enter(Connection& connection, const C2V_EnterRoom& reques
     member = {connection.shared_from_this(), caller->room};
     connection.Admit(caller->account);
     return AnswerWith(VoiceResult::Ok);
+}
+
+bool VoiceRelay::Fresh(const protocol::VoiceIdentity& identity) const {
+    // In doubles, since the time is the caller's to choose and a difference of two such could overflow.
+    const double apart = static_cast<double>(identity.time) - static_cast<double>(clock_.UnixMillis());
+    return std::abs(apart) <= entrySeconds_ * 1000;
 }
 
 V2C_Answer VoiceRelay::Upload(const C2V_Upload& request) {

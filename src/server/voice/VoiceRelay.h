@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "protocol/VoiceWire.h"
+#include "server/ServerLimits.h"
 #include "server/transport/Connection.h"
 #include "server/voice/ClipStore.h"
 #include "server/voice/VoiceTickets.h"
@@ -28,10 +29,11 @@ public:
     /// The id of the room that a player sits in.
     using Seating = std::function<std::optional<int64_t>(AccountId)>;
 
-    /// With `tickets` a person's room entry must name the ticket of the person's login, and is taken once; without,
-    /// as for a relay that stands alone, the signature and the seat suffice.
+    /// With `tickets` a person's room entry must name the ticket of the person's login, is taken once, and must
+    /// carry a time within `entrySeconds` of this clock's; without, as for a relay that stands alone, the signature
+    /// and the seat suffice.
     VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating,
-               VoiceTickets* tickets = nullptr);
+               VoiceTickets* tickets = nullptr, double entrySeconds = ServerLimits().voiceEntrySeconds);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
@@ -52,6 +54,7 @@ private:
     enum class Access { Room, Messages };
 
     std::optional<Caller> Check(const std::string& auth, Access access) const;
+    bool Fresh(const protocol::VoiceIdentity& identity) const;
     V2C_Answer Enter(Connection& connection, const C2V_EnterRoom& request);
     V2C_Answer Upload(const C2V_Upload& request);
     V2C_Answer Download(const C2V_Download& request) const;
@@ -63,6 +66,7 @@ private:
     const engine::Clock& clock_;
     const Seating seating_;
     VoiceTickets* const tickets_;
+    const double entrySeconds_;
     std::map<AccountId, Member> members_;
     ClipStore clips_;
     double nextUpdateAt_ = 0;

@@ -69,7 +69,7 @@ void BuildFriendsMenu(Node layer) {
         return table.Label(std::move(name), {Anchor::Top, {x, -6}, {130, 28}},
                            {.text = std::move(text), .size = 18, .color = Palette::Faded});
     };
-    heading("PlayerTitle", -290, "玩家");
+    heading("PlayerTitle", -290, "昵称");
     heading("StateTitle", kStateColumn, "状态");
     menu->txtTitle = heading("ScoreTitle", kScoreColumn, {});
     menu->parentList =

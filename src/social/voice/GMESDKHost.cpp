@@ -74,8 +74,12 @@ void GMESDKHost::EnterRoom(const std::string& roomID, const std::string& userId)
     if (roomID.empty()) return;
     Init(userId);
     if (!isInit) return;
-    const protocol::VoiceIdentity identity{APPID, roomID, userId, LoginHelper::ins.VoiceTicket(),
-                                           LoginHelper::ins.NextVoiceSequence()};
+    const protocol::VoiceIdentity identity{APPID,
+                                           roomID,
+                                           userId,
+                                           LoginHelper::ins.VoiceTicket(),
+                                           LoginHelper::ins.NextVoiceSequence(),
+                                           LoginHelper::ins.ServerMillis()};
     room_.Enter(relay_, identity, AuthKey(), {this, &GMESDKHost::OnRoomEntered});
 }
 

@@ -15,7 +15,8 @@ void VoiceChatMgr::Awake() {
 
 void VoiceChatMgr::EnterRoom(const std::string& roomId, const std::string& userId) {
     const std::string sequence = std::to_string(LoginHelper::ins.NextVoiceSequence());
-    Call("enterRoom", roomId, userId, LoginHelper::ins.VoiceKey(), LoginHelper::ins.VoiceTicket(), sequence);
+    const std::string time = std::to_string(LoginHelper::ins.ServerMillis());
+    Call("enterRoom", roomId, userId, LoginHelper::ins.VoiceKey(), LoginHelper::ins.VoiceTicket(), sequence, time);
 }
 
 void VoiceChatMgr::InitSDK(const std::string& jsonConfig) {

@@ -49,9 +49,14 @@ class VoiceTarget final : public FuzzTarget {
         const auto mostly = [&](const std::string& honest) { return choices.OneIn(16) ? choices.Text() : honest; };
         // Mostly the next entry of the login, sometimes one that was taken already or lies far ahead.
         const uint64_t sequence = choices.OneIn(8) ? choices.Below(1'000'000) : ++sequences_[account - 1];
+        // Mostly the present, sometimes a time about the edges of the window, or any at all.
+        const int64_t now = clock_.UnixMillis();
+        int64_t time = now;
+        if (choices.OneIn(8))
+            time = choices.OneIn(2) ? now + static_cast<int64_t>(choices.Below(240'000)) - 120'000 : choices.Integer();
         return protocol::BuildAuthBuffer(
             {mostly(settings_.Get(protocol::kVoiceAppIdSetting)), mostly(room), mostly(std::to_string(account)),
-             mostly(ticketOf_[account - 1]), sequence},
+             mostly(ticketOf_[account - 1]), sequence, time},
             protocol::VoiceKeyOf(settings_.Get(protocol::kVoiceSecretSetting), std::to_string(account)));
     }
 

@@ -7,9 +7,11 @@
 #include "net/session/LoginHelper.h"
 #include "protocol/Account.pb.h"
 #include "protocol/Social.pb.h"
+#include "protocol/Version.h"
 #include "server/Server.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Report = LoginWatcher::Report;
 
 namespace {
@@ -133,10 +135,12 @@ TEST_F(LoginHelperTest, AnOldVersionIsRefusedWithMinusOne) {
     EXPECT_FALSE(flags.mConnecting || flags.mLogin);
 }
 
-TEST_F(LoginHelperTest, AWrongPasswordFails) {
+TEST_F(LoginHelperTest, AWrongPasswordFailsWithTheRealmsCodeAndWords) {
     options.settings.Set(protocol::kRealmPasswordSetting, "000000");
     Restart();
-    EXPECT_EQ(Login(), kFailed);
+    EXPECT_EQ(Login(), (Report{LoginResult::ERROR, LoginType::Login, protocol::kWrongRealmPassword}));
+    EXPECT_THAT(gate.RefusalMessage(), HasSubstr("password"));
+    EXPECT_FALSE(flags.mConnecting);
 }
 
 TEST_F(LoginHelperTest, GivesUpOnASilentRealmAfterTenSeconds) {

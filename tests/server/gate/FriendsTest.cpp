@@ -157,6 +157,13 @@ TEST_F(FriendsTest, NearbyPlayersComeNearestFirstInMetres) {
 }
 
 TEST_F(FriendsTest, ANearbyPlayerCannotBePinnedDownByMovingAboutAndAsking) {
+    // A host's setting, in place of five minutes.
+    constexpr double kBetweenMoves = 60;
+    options.settings.Set("nearbyMoveSeconds", "60");
+    Restart();
+    ann = Named("Ann");
+    bob = Named("Bob");
+
     Place(bob, 60, 10);
     Place(ann, 60.005, 10.001);
     const auto distances = [&] {
@@ -169,11 +176,11 @@ TEST_F(FriendsTest, ANearbyPlayerCannotBePinnedDownByMovingAboutAndAsking) {
 
     // Each move within the time is ignored; 20 tries get ann nowhere.
     for (int i = 1; i <= 20; ++i) {
-        clock.Advance(server::Friends::kLocationMoveSeconds / 21);
+        clock.Advance(kBetweenMoves / 21);
         Place(ann, 60 + i * 0.0001, 10);
         ASSERT_THAT(distances(), ElementsAre(558)) << i;
     }
-    clock.Advance(server::Friends::kLocationMoveSeconds);
+    clock.Advance(kBetweenMoves);
     Place(ann, 60.001, 10);
     EXPECT_THAT(distances(), ElementsAre(111));
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
+#include "engine/base/Settings.h"
 #include "server/match/Dealer.h"
 #include "server/match/Match.h"
 #include "server/match/Rules.h"
@@ -48,7 +49,7 @@ protected:
     void Open(std::string_view roles, GameMode mode = GameMode::Classic) {
         auto deal = ParseRoles(roles);
         deal.resize(6, {mode == GameMode::Classic ? ActorType::Astronaut : ActorType::Disguiser});
-        match.emplace(MatchSetup{.mode = mode, .deal = deal}, arena);
+        match.emplace(MatchSetup{.mode = mode, .deal = deal, .allowance = allowance}, arena);
         for (PlayerId id = A; id <= F; ++id) match->Join({.id = id});
     }
 
@@ -106,6 +107,7 @@ protected:
     bool Alive(PlayerId id) const { return State().Find(id)->alive; }
 
     Arena arena;
+    MoveAllowance allowance;
     std::optional<Match> match;
     std::vector<Event> events;
 };
@@ -422,7 +424,7 @@ TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerI
     Wait(2);
 
     match->Move(A, to, 0);
-    EXPECT_NEAR(glm::distance(Where(A), from), MatchRules::kMoveSpeed + Movement::kJitterSlack, 0.01f);
+    EXPECT_NEAR(glm::distance(Where(A), from), allowance.walkSpeed + allowance.pushSlack, 0.01f);
     EXPECT_THAT(Send(A, KillOf(B)), IsEmpty()) << "from across the map";
 
     // At full speed, and with samples that arrive in bunches, the duck walks the rest of the way.
@@ -447,6 +449,42 @@ TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerI
     EXPECT_FALSE(State().InMeeting());
     EXPECT_THAT(Send(C, With(SyncReportDeadBody, B)), ElementsAre(SyncReportDeadBody));
     EXPECT_TRUE(State().InMeeting());
+}
+
+TEST_F(MovementTest, TheHostsSettingsSayHowFarASampleMayGoAndHowFarARangeReaches) {
+    struct Case {
+        const char* setting;
+        const char* value;
+        float jump; ///< From a standstill, as far as a burst of walking and the push slack reach.
+        bool killsAtOneUnitBeyondRange;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"",                 "",    4 + 1,     true}, // the defaults
+        {"walkSpeed",        "8",   8 + 1,     true},
+        {"moveBurstSeconds", "3",   3 * 4 + 1, true},
+        {"pushSlack",        "0",   4,         true},
+        {"rangeSlack",       "0.5", 4 + 1,     false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        engine::Settings settings;
+        if (*c.setting) settings.Set(c.setting, c.value);
+        ServerLimits limits;
+        limits.Read(settings);
+        allowance = limits;
+
+        Start("Duck");
+        const Vec2 from = arena.emergencyButton;
+        match->Place(A, from);
+        Wait(5);
+        match->Move(A, from + Vec2{50, 0}, 0);
+        EXPECT_NEAR(glm::distance(Where(A), from), c.jump, 0.01f);
+
+        match->Place(B, Where(A) + Vec2{MatchRules::kKillRange + 1, 0});
+        EXPECT_EQ(Send(A, KillOf(B)) == std::vector{SyncKill}, c.killsAtOneUnitBeyondRange);
+    }
 }
 
 TEST_F(MovementTest, VentsCarryADuckAndASprintCarriesAHider) {

@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "protocol/Version.h"
 #include "server/ServerTest.h"
 #include "server/realm/Realm.h"
 
@@ -41,7 +42,7 @@ TEST_F(RealmTest, WrongPasswordsFromOneAddressWaitLongerAndLongerButOthersDoNot)
     // The honest are answered at once while the guesses wait, even a wrong one.
     EXPECT_EQ(AskFrom(kHonest, "honest"), 0);
     EXPECT_EQ(TestClient(server->RealmAddress(), pump, kHonest).Call<R2C_Login>(Guess(1)).result(),
-              server::Realm::kBadPassword);
+              protocol::kWrongRealmPassword);
 
     // Each further one waits twice as long as the last, up to 8 s: answers at 0.5, 1.5, 3.5, 7.5, 15.5, … 55.5 s.
     for (int step = 0; step < 60 * 4; ++step) {
@@ -70,7 +71,7 @@ TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
     Restart();
     std::vector<int> results;
     for (int i = 0; i < 5; ++i) results.push_back(AskFrom(kGuesser, "new" + std::to_string(i)));
-    EXPECT_EQ(results, (std::vector<int>{0, 0, 0, server::Realm::kTooManyAccounts, server::Realm::kTooManyAccounts}));
+    EXPECT_EQ(results, (std::vector<int>{0, 0, 0, protocol::kTooManyNewAccounts, protocol::kTooManyNewAccounts}));
     EXPECT_THAT(TestClient(server->RealmAddress(), pump).Call<R2C_Login>(TestClient::LoginOf("new4")).message(),
                 testing::HasSubstr("try again in an hour"));
     EXPECT_EQ(AskFrom(kGuesser, "new0"), 0) << "a known device is no new account";

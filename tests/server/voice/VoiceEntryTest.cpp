@@ -34,12 +34,13 @@ protected:
         return person;
     }
 
-    std::string EntryOf(const TestClient& person, uint64_t sequence, std::string ticket = "") {
+    /// Stamped with the server's present, unless `late` says by how much it is behind.
+    std::string EntryOf(const TestClient& person, uint64_t sequence, double late = 0) {
         const G2C_LoginGate& login = person.gateLogin;
         const std::string room = std::to_string(server->RoomOf(person.id)->Id());
-        return protocol::BuildAuthBuffer(
-            {appId, room, std::to_string(person.id), ticket.empty() ? login.voiceticket() : ticket, sequence},
-            login.voicekey());
+        const int64_t time = clock.UnixMillis() - static_cast<int64_t>(late * 1000);
+        return protocol::BuildAuthBuffer({appId, room, std::to_string(person.id), login.voiceticket(), sequence, time},
+                                         login.voicekey());
     }
 
     /// The relay's answer, and the connection that it answered on.
@@ -81,6 +82,36 @@ TEST_F(VoiceEntryTest, AnOverheardEntryIsWorthNothingAndTheOwnersOwnReplacesASta
     TestClient again = Login("ann");
     EXPECT_NE(again.gateLogin.voiceticket(), ann.gateLogin.voiceticket());
     EXPECT_EQ(Enter(unsent).first, static_cast<int>(VoiceResult::Refused));
+}
+
+TEST_F(VoiceEntryTest, AnEntryIsTakenOnlyWithinTheWindowOfItsSignedTime) {
+    TestClient ann = Seated("ann");
+    ASSERT_NE(server->RoomOf(ann.id), nullptr);
+    EXPECT_NEAR(static_cast<double>(ann.gateLogin.servertime()), static_cast<double>(clock.UnixMillis()), 5'000)
+        << "the gate tells its clock at login";
+
+    const double window = server::ServerLimits().voiceEntrySeconds;
+    const struct {
+        double late;
+        VoiceResult answer;
+    } cases[] = {
+        {window + 1, VoiceResult::Refused},
+        {-window - 1, VoiceResult::Refused},
+        {window - 1, VoiceResult::Ok},
+        {1 - window, VoiceResult::Ok},
+        {0, VoiceResult::Ok},
+    };
+    uint64_t sequence = 0;
+    for (const auto& [late, answer] : cases) {
+        EXPECT_EQ(Enter(EntryOf(ann, ++sequence, late)).first, static_cast<int>(answer)) << late;
+    }
+
+    // A stale entry made fresh by hand no longer matches its signature.
+    VoiceAuth stale;
+    ASSERT_TRUE(stale.ParseFromString(EntryOf(ann, ++sequence, window + 1)));
+    stale.set_time(clock.UnixMillis());
+    EXPECT_EQ(Enter(stale.SerializeAsString()).first, static_cast<int>(VoiceResult::Refused));
+    EXPECT_EQ(Enter(EntryOf(ann, sequence)).first, static_cast<int>(VoiceResult::Ok)) << "its number was not used up";
 }
 
 } // namespace
