@@ -51,6 +51,7 @@ bool CanPress(std::string_view name) {
 BenchGame::BenchGame(const Plan& plan) : plan_(plan) {
     client_.emplace(ClientOptions{.dataFolder = folder_.Path(),
                                   .deviceId = "bench",
+                                  .screenSize = plan.screen,
                                   .settings = {{"language", "en"}},
                                   .driven = true,
                                   .startTime = ManualClock::kDefaultStart,
@@ -63,6 +64,7 @@ double BenchGame::Step() {
     const std::string before = Scenes::CurrentName();
     const double start = NowMs();
     client_->Step();
+    lastStepMs_ = NowMs() - start;
     const bool loaded = before != kMatchScene && Scenes::CurrentName() == kMatchScene;
     if (loaded || (plan_.drawEvery > 0 && ++steps_ % plan_.drawEvery == 0)) {
         Renderer::Get().Render();

@@ -17,6 +17,7 @@ public:
         bool idleBots = false;
         /// A frame is drawn in every so many steps; 0 draws none.
         int drawEvery = 1;
+        engine::Vec2 screen{1280, 720};
     };
 
     explicit BenchGame(const Plan& plan);
@@ -35,6 +36,8 @@ public:
 
     /// One step and, if it is due, its frame. Returns the time that both took, in ms.
     double Step();
+    /// Of the last `Step`, the game's step alone.
+    double LastStepMs() const { return lastStepMs_; }
     void Run(double seconds) { driver.Run(seconds); }
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = 60);
 
@@ -49,4 +52,5 @@ private:
     Plan plan_;
     std::optional<Client> client_;
     int steps_ = 0;
+    double lastStepMs_ = 0;
 };

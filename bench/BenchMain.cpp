@@ -68,18 +68,26 @@ std::string ReadMachine() {
     return fmt::format("{} cores ({}), {:.1f} GiB", std::thread::hardware_concurrency(), model, memory);
 }
 
+/// The load average over the last minute, and the cores: others' work on the machine moves the figures.
+std::string ReadLoad() {
+    std::ifstream loads("/proc/loadavg");
+    double minute = 0;
+    loads >> minute;
+    return fmt::format("{:.1f} over the last minute, on {} cores", minute, std::thread::hardware_concurrency());
+}
+
 struct Row {
     std::string what, figure, goal;
-    bool met;
+    /// Nothing for a goal that could not be judged.
+    std::optional<bool> met;
 };
 
 void Print(const std::vector<Row>& rows) {
     std::cout << fmt::format("\n{:<62} {:<30} {:<16} {}\n", "what", "figure", "goal", "");
-    for (const Row& row : rows)
-        std::cout << fmt::format("{:<62} {:<30} {:<16} {}\n", row.what, row.figure, row.goal,
-                                 row.goal.empty() ? ""
-                                 : row.met        ? "met"
-                                                  : "MISSED");
+    for (const Row& row : rows) {
+        const char* verdict = row.goal.empty() || !row.met ? "" : *row.met ? "met" : "MISSED";
+        std::cout << fmt::format("{:<62} {:<30} {:<16} {}\n", row.what, row.figure, row.goal, verdict);
+    }
 }
 
 /// What a match is like for one person among the bots, who walks its tasks as a goose and hunts the nearest lone goose
@@ -118,12 +126,63 @@ void PrintBots(const Figures& bots) {
     Print(rows);
 }
 
-int Measure() {
+constexpr const char* kSizes[] = {"1280x720", "1920x1080"};
+
+/// The figures of a peer game's frame at each size, as `--peer SIZE=FILE` gave them: frameMedianMs, frameP99Ms and
+/// peakMb in one line of JSON.
+using PeerFigures = std::map<std::string, Figures>;
+
+/// The frame's goals at one size: median and 99th percentile below the peer's, peak under half of its.
+std::vector<Row> FrameRows(const std::string& size, const Figures& match, const PeerFigures& peers) {
+    const auto peer = peers.find(size);
+    const auto goal = [&](std::string_view key, double share, std::string_view unit) -> std::pair<std::string, double> {
+        if (peer == peers.end()) return {"(no peer given)", 0};
+        const double figure = peer->second[std::string(key)].get<double>() * share;
+        return {fmt::format("< {:.{}f} {}", figure, unit == "MB" ? 0 : 2, unit), figure};
+    };
+    const auto row = [&](std::string what, std::string_view key, double share, std::string_view unit) {
+        const double ours = match[std::string(key)];
+        const auto [text, figure] = goal(key, share, unit);
+        return Row{fmt::format("{} at {}", what, size), fmt::format("{:.{}f} {}", ours, unit == "MB" ? 0 : 2, unit),
+                   text, peer == peers.end() ? std::nullopt : std::optional(ours < figure)};
+    };
+    return {row("a whole frame, median", "frameMedianMs", 1, "ms"),
+            row("a whole frame, 99th percentile", "frameP99Ms", 1, "ms"),
+            row("peak memory of the client", "peakMb", 0.5, "MB")};
+}
+
+void PrintParts(const Figures& parts) {
+    std::cout
+        << "\nwhere a frame's time goes at 1280x720, each part finished before the next (median, 99th percentile):\n";
+    for (const std::string part : {"step", "light", "world", "overlay"}) {
+        std::cout << fmt::format("  {:<8} {:.2f} ms  {:.2f} ms\n", part, parts[part]["medianMs"].get<double>(),
+                                 parts[part]["p99Ms"].get<double>());
+    }
+}
+
+void PrintWorst(const std::string& size, const Figures& worst) {
+    std::cout << fmt::format("the three slowest frames at {}:\n", size);
+    for (const Figures& frame : worst) {
+        std::cout << fmt::format(
+            "  frame {:>3}: {:.2f} ms, step {:.2f} ms, {} players in view, {} draw calls, {} pages "
+            "uploaded, {} mipmaps built\n",
+            frame["frame"].get<int>(), frame["ms"].get<double>(), frame["stepMs"].get<double>(),
+            frame["playersInView"].get<int>(), frame["drawCalls"].get<int>(), frame["pagesUploaded"].get<int>(),
+            frame["mipmapsBuilt"].get<int>());
+    }
+}
+
+int Measure(const PeerFigures& peers) {
     UseSoftwareDrawing();
     std::cout << "machine: " << ReadMachine() << std::endl;
+    std::cout << "load: " << ReadLoad() << std::endl;
     std::cout << "measuring a match of ten ..." << std::endl;
-    const Figures match = RunPart("match");
+    std::map<std::string, Figures> sizes;
+    for (const std::string size : kSizes) sizes[size] = RunPart("match", {size});
+    const Figures& match = sizes.at(kSizes[0]);
     std::cout << "drawn by: " << match["renderer"].get<std::string>() << std::endl;
+    std::cout << "timing the parts of a frame ..." << std::endl;
+    const Figures parts = RunPart("match", {kSizes[0], "parts"});
     std::cout << "measuring the game's own work, with drawing discarded ..." << std::endl;
     setenv("GALLIUM_NOOP", "1", 1);
     const Figures work = RunPart("match");
@@ -158,8 +217,8 @@ int Measure() {
     const double growth = (late - early) / early * 100, heapGrowth = (lateHeap - earlyHeap) / earlyHeap * 100;
     const double relayP99 = relay["relayP99Ms"];
 
-    Print({
-        {"a layer: one blended, textured full-screen quad", fmt::format("{:.2f} ms", layer), "", true},
+    std::vector<Row> rows{
+        {"a layer: one blended, textured full-screen quad", fmt::format("{:.2f} ms", layer), "", std::nullopt},
         {"a whole frame, median", inLayers(frameMedian), "4 layers", frameMedian <= 4 * layer},
         {"a whole frame, 99th percentile", inLayers(frameP99), "8 layers", frameP99 <= 8 * layer},
         {"the game's own work in a frame, median (99th percentile)",
@@ -176,8 +235,14 @@ int Measure() {
         {fmt::format("{} full rooms on loopback: relay delay, 99th percentile", kRooms),
          fmt::format("{:.2f} ms (median {:.2f})", relayP99, relay["relayMedianMs"].get<double>()), "10 ms",
          relayP99 <= 10},
-    });
+    };
+    for (const std::string size : kSizes)
+        std::ranges::move(FrameRows(size, sizes.at(size), peers), std::back_inserter(rows));
+    Print(rows);
+    PrintParts(parts["parts"]);
+    for (const std::string size : kSizes) PrintWorst(size, sizes.at(size)["worst"]);
     PrintBots(bots);
+    std::cout << "load: " << ReadLoad() << std::endl;
     std::cout << fmt::format(
         "\nmemory after 2 matches: {:.0f} MB resident, {:.0f} MB heap; after {}: {:.0f} MB, {:.0f} MB\n", early,
         earlyHeap, kMatches, late, lateHeap);
@@ -190,7 +255,13 @@ int Measure() {
 
 Figures PlayPart(std::string_view part, const std::vector<std::string>& arguments) {
     const auto count = [&](int fallback) { return arguments.empty() ? fallback : std::stoi(arguments.front()); };
-    if (part == "match") return MeasureMatch();
+    if (part == "match") {
+        const std::string size = arguments.empty() ? kSizes[0] : arguments[0];
+        const size_t cross = size.find('x');
+        if (cross == std::string::npos) throw std::invalid_argument("a size is WIDTHxHEIGHT, not " + size);
+        const engine::Vec2 screen(std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1)));
+        return MeasureMatch(screen, arguments.size() > 1 && arguments[1] == "parts");
+    }
     if (part == "matches") return MeasureMatches(count(kMatches));
     if (part == "start") return ReachLobby();
     if (part == "window") return MeasureEmptyWindow();
@@ -210,11 +281,24 @@ int main(int argc, char** argv) {
             std::cout << figures.dump() << std::endl;
             return 0;
         }
-        if (argc > 1) {
-            std::cerr << "usage: quillmoor-bench [--part match|matches|start|window|relay|bots [COUNT]]\n";
-            return 2;
+        PeerFigures peers;
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view word = argv[i];
+            if (word != "--peer" || i + 1 == argc ||
+                std::string_view(argv[i + 1]).find('=') == std::string_view::npos) {
+                std::cerr
+                    << "usage: quillmoor-bench [--peer WIDTHxHEIGHT=FILE]... [--part match [WIDTHxHEIGHT [parts]]|"
+                       "matches|start|window|relay|bots [COUNT]]\n";
+                return 2;
+            }
+            const std::string peer = argv[++i];
+            const size_t at = peer.find('=');
+            std::ifstream file(peer.substr(at + 1));
+            std::string line;
+            if (!std::getline(file, line)) throw std::runtime_error("cannot read " + peer.substr(at + 1));
+            peers[peer.substr(0, at)] = Figures::parse(line);
         }
-        return Measure();
+        return Measure(peers);
     } catch (const std::exception& error) {
         std::cerr << "quillmoor-bench: " << error.what() << '\n';
         return 1;

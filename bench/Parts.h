@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Figures.h"
+#include "engine/base/Math.h"
 
 // The parts of the bench. Each runs in a process of its own, so that its memory and its graphics driver are its own.
 
-/// A match of ten: frames while walking, their draw calls, a layer, the match scene's load and a tour of the rooms.
-Figures MeasureMatch();
+/// A match of ten on a screen of that size: frames while walking, their draw calls and the worst of them, a layer,
+/// the match scene's load and a tour of the rooms. `timeParts` times each part of a frame too, which slows it.
+Figures MeasureMatch(engine::Vec2 screen, bool timeParts);
 /// Memory after each of `count` matches played to their end screens and back to the lobby.
 Figures MeasureMatches(int count);
 /// Plays the game in real time with a window, as `quillmoor` does, and prints "lobby" once the lobby is drawn.

@@ -26,6 +26,10 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
+bool Runtime::Exists() {
+    return current != nullptr;
+}
+
 Runtime::Registration::Registration(Runtime& runtime) {
     if (current) throw std::logic_error("The engine is already running");
     current = &runtime;

@@ -47,6 +47,7 @@ struct RuntimeOptions {
 class Runtime {
 public:
     static Runtime& Current();
+    static bool Exists();
 
     Runtime(const Clock& clock, RuntimeOptions options);
     Runtime(const Runtime&) = delete;

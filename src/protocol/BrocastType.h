@@ -2,52 +2,28 @@
 
 #include <cstdint>
 
-/// The first field of every in-match event.
+/// The first field of every in-match event. The client's receipt of each one and the server's rule for it are in the
+/// same list.
 enum class BrocastType : int32_t {
     Null = 0,
-    SyncPlayerInfo = 1,
-    SyncChangeColor = 2,
-    SyncReportDeadBody = 3,
-    SyncVote = 4,
-    SyncVoteResult = 5,
-    SyncChat = 6,
-    SyncMonitoron = 7,
-    SyncAnimator = 8,
-    SyncVoiceChat = 9,
-    SyncChangeHat = 10,
-    SyncChangeSkin = 11,
-    SyncChangePet = 12,
-    SyncWuKong = 13,
-    SyncSkill = 14,
-    SyncDetectededPlayer = 15,
-    SyncFinishTask = 16,
-    SyncTaskInfo = 17,
-    SyncElectric = 18,
-    SyncReactor = 19,
-    SyncSabotage = 20,
-    SyncKill = 21,
-    SyncDoor = 22,
-    SyncEmergency = 23,
-    SyncGameReady = 24,
-    SyncGameStart = 25,
-    SyncGameResult = 26,
-    SyncRobCard = 27,
-    SyncTotalTime = 28,
-    SyncTaskTime = 29,
-    SyncVoteEnd = 30,
-    SyncChangeMaster = 31,
-    SyncEnterCleanRoom = 32,
-    SyncOpenTheDoor = 33,
-    SyncReactor2 = 34,
-    SyncEatDeadBody = 35,
-    SyncMute = 36,
-    SyncMicrophone = 37,
-    SyncAssassinKill = 38,
-    SyncThief = 39,
-    SyncNeutralWin = 40,
-    SyncZavodarKill = 41,
-    SyncVultureKill = 42,
+#define EVENT(name, code, ...) name = code,
+#include "protocol/BrocastType.def"
+#undef EVENT
 };
+
+namespace protocol {
+
+/// The highest code; every code from `Null` up to it is one of the list, so tables can be indexed by code.
+inline constexpr int32_t kLastBrocastType = [] {
+    int32_t last = 0;
+#define EVENT(name, code, ...) last = last + 1 == (code) ? (code) : -1;
+#include "protocol/BrocastType.def"
+#undef EVENT
+    return last;
+}();
+static_assert(kLastBrocastType > 0, "BrocastType.def lists the codes from 1, in order and without a gap");
+
+} // namespace protocol
 
 /// Whom the match server passes an event to.
 enum class ChannelType : int32_t {

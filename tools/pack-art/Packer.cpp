@@ -77,7 +77,9 @@ private:
                   view.pivot[1], view.slice[0], view.slice[1], view.slice[2], view.slice[3]}) {
                 index_ << ' ' << number;
             }
-            index_ << ' ' << piece.bitmap.IsOpaque() << std::endl;
+            index_ << ' ' << piece.bitmap.IsOpaque();
+            for (const double fraction : piece.shown) index_ << ' ' << fraction;
+            index_ << std::endl;
         }
     }
 
@@ -91,6 +93,35 @@ std::pair<int, int> WholeTexels(double from, double length, int limit) {
     constexpr double kRounding = 0.01;
     const int first = std::clamp(static_cast<int>(std::ceil(from - kRounding)), 0, limit - 1);
     return {first, std::clamp(static_cast<int>(from + length + kRounding), first + 1, limit)};
+}
+
+/// Cuts a sprite's clear edges away, but for a band that keeps what filtering and mipmaps read there as it was. A
+/// sliced sprite is stretched by its edges, so it keeps them.
+void Trim(Piece& piece) {
+    if (piece.view.slice != std::array<double, 4>{}) return;
+    Bitmap& bitmap = piece.bitmap;
+    int left = bitmap.width, bottom = bitmap.height, right = 0, top = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.pixels[y * bitmap.width + x][3] == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            bottom = std::min(bottom, y), top = std::max(top, y + 1);
+        }
+    }
+    if (left >= right) return;
+    // On the grid of the cells, so that each mipmap texel that the trimmed sprite holds sums the same texels.
+    const auto down = [](int texel) { return std::max(0, texel / kGrid * kGrid - kGrid); };
+    const auto up = [](int texel, int limit) { return std::min(limit, (texel + kGrid - 1) / kGrid * kGrid + kGrid); };
+    left = down(left), bottom = down(bottom), right = up(right, bitmap.width), top = up(top, bitmap.height);
+    if (left == 0 && bottom == 0 && right == bitmap.width && top == bitmap.height) return;
+
+    auto& [x, y, width, height] = piece.extent;
+    const auto fraction = [](double edge, double from, double length) { return (edge - from) / length; };
+    piece.shown = {left > 0 ? fraction(left, x, width) : 0, bottom > 0 ? fraction(bottom, y, height) : 0,
+                   right < bitmap.width ? fraction(right, x, width) : 1,
+                   top < bitmap.height ? fraction(top, y, height) : 1};
+    bitmap = bitmap.Cropped(left, bottom, right, top);
+    x -= left, y -= bottom;
 }
 
 } // namespace
@@ -107,6 +138,7 @@ std::vector<Piece> CutPieces(const std::string& path, const Sheet& sheet, const 
                           .view = view,
                           .bitmap = bitmap.Cropped(left, bottom, right, top),
                           .extent = {x - left, y - bottom, width, height}});
+        Trim(pieces.back());
     }
     return pieces;
 }

@@ -12,8 +12,11 @@ struct Piece {
     std::string path;
     View view;
     Bitmap bitmap;
-    /// Where the sprite lies in the bitmap, which holds only its whole texels: left, bottom, width and height.
+    /// Where the sprite lies in the bitmap, which holds only its whole texels, or, trimmed, only those that show:
+    /// left, bottom, width and height.
     std::array<double, 4> extent;
+    /// The part of the sprite that the bitmap holds, in fractions of it: left, bottom, right, top.
+    std::array<double, 4> shown{0, 0, 1, 1};
     int x = 0, y = 0;
 };
 

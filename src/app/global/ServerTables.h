@@ -11,17 +11,20 @@
 template <class Row>
 using Table = std::vector<std::shared_ptr<Row>>;
 
+/// A prize of the coupon draw. Seven rows make a pool. `ServerTables::DrawDataBase` to its readers; it stands apart
+/// for the message that carries one.
+struct DrawDataBase {
+    int Type = 0; ///< 0 `DrawPet`, 1 `DrawHat`, 2 `Number` gold.
+    int Number = 0;
+    std::string DrawHat;
+    std::string DrawPet;
+};
+
 /// The eleven tables of the remote configuration; a part of `XGlobal`. A table that the document lacks is empty.
 /// Players tell each other what they wear by position in these tables. For the texts that hold lists see `CommaList.h`.
 class ServerTables {
 public:
-    /// A prize of the coupon draw. Seven rows make a pool.
-    struct DrawDataBase {
-        int Type = 0; ///< 0 `DrawPet`, 1 `DrawHat`, 2 `Number` gold.
-        int Number = 0;
-        std::string DrawHat;
-        std::string DrawPet;
-    };
+    using DrawDataBase = ::DrawDataBase;
 
     /// The gold of a finished match. The `Dmm` fields are Rariredo's.
     struct GoldBonus {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/core.h>
+
 namespace MsgFacade {
 namespace {
 
@@ -32,11 +34,43 @@ void DeRegister(const engine::Ref<MsgRegister>& item) {
     registers.erase(found);
 }
 
-void SendMsg(MsgType msgType, const Payload& body) {
+namespace Bodies {
+
+void Refuse(MsgType code, const std::type_info& sent) {
+    struct Row {
+        MsgType code;
+        std::string_view name, body;
+    };
+    static constexpr Row kRows[] = {
+#define MSG(name, code, body) {MsgType::name, #name, #body},
+#include "core/bus/MsgType.def"
+#undef MSG
+    };
+    const auto row = std::ranges::find(kRows, code, &Row::code);
+    if (row == std::end(kRows)) throw BadPayload(fmt::format("No message has the code {}", static_cast<int32_t>(code)));
+    const std::string_view body = row->body == "void" ? "nothing" : row->body;
+    throw BadPayload(fmt::format("{} takes {}, not {}", row->name, body, BadPayload::Describe(sent)));
+}
+
+void Deliver(MsgType msgType, const Payload& body) {
     const std::vector<Registration> newestFirst(registers.rbegin(), registers.rend());
     for (const Registration& entry : newestFirst) {
         if (MsgRegister* handler = entry->Get()) handler->HandMsg(msgType, body);
     }
+}
+
+} // namespace Bodies
+
+void SendMsg(MsgType msgType) {
+    switch (msgType) {
+#define MSG(name, code, body)                                                                                   \
+    case MsgType::name:                                                                                         \
+        if (!Bodies::MayBeLeftOut<MsgBodies::Of<MsgType::name>::Type>()) Bodies::Refuse(msgType, typeid(void)); \
+        return Bodies::Deliver(msgType, {});
+#include "core/bus/MsgType.def"
+#undef MSG
+    }
+    Bodies::Refuse(msgType, typeid(void));
 }
 
 } // namespace MsgFacade

@@ -4,15 +4,11 @@
 
 #include "engine/scene/ErrorBoundary.h"
 
-namespace {
-
-std::string Describe(const std::type_info& type) {
+std::string BadPayload::Describe(const std::type_info& type) {
     if (type == typeid(void)) return "nothing";
     if (type == typeid(std::string)) return "std::string";
     return engine::TypeName(type);
 }
-
-} // namespace
 
 BadPayload::BadPayload(const std::type_info& held, const std::type_info& wanted)
     : logic_error(fmt::format("A payload that holds {} was read as {}", Describe(held), Describe(wanted))) {}

@@ -15,6 +15,10 @@
 class BadPayload : public std::logic_error {
 public:
     BadPayload(const std::type_info& held, const std::type_info& wanted);
+    explicit BadPayload(const std::string& message) : logic_error(message) {}
+
+    /// "nothing" for `void`, "std::string", or the type's own name.
+    static std::string Describe(const std::type_info& type);
 };
 
 /// One value of any type, or none: the body of a message, or the data that a screen is shown with.

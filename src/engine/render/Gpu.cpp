@@ -88,6 +88,10 @@ void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, cons
     }
 }
 
+void Gpu::Finish() {
+    glFinish();
+}
+
 Pixels Gpu::ReadPixels(const RenderTexture* target) {
     Pixels pixels{.size = BindTarget(target)};
     pixels.bytes.resize(static_cast<size_t>(pixels.size.x) * pixels.size.y * 4);

@@ -18,6 +18,8 @@ public:
     void Clear(const RenderTexture* target, Color color);
     void Draw(const RenderTexture* target, std::span<const Batch> batches, const ShaderGlobals& globals);
     Pixels ReadPixels(const RenderTexture* target);
+    /// Waits until all that was given is drawn.
+    void Finish();
 
 private:
     Gpu();

@@ -49,12 +49,14 @@ Cuts Cut(float from, float to, float lowBorder, float highBorder, float spriteSi
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
                          const Material& material) {
-    AddQuad(rect, sprite.uv);
+    if (const auto piece = sprite.Cut(rect)) AddQuad(piece->rect, piece->uv);
     DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
                          const Material& material, float borderScale) {
+    // Only sprites without a border are trimmed.
+    if (!sprite.IsSliced()) return DrawSprite(sprite, transform, rect, color, material);
     const SliceBorder& border = sprite.border;
     const Cuts x = Cut(rect.min.x, rect.max.x, border.left, border.right, sprite.size.x, borderScale);
     const Cuts y = Cut(rect.min.y, rect.max.y, border.bottom, border.top, sprite.size.y, borderScale);
@@ -81,8 +83,12 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& transform, const Rec
             const Vec2 corner = origin + tile * Vec2(column, row);
             const Vec2 low = glm::max(corner, rect.min);
             const Vec2 high = glm::min(origin + tile * Vec2(column + 1, row + 1), rect.max);
-            if (high.x > low.x && high.y > low.y)
+            if (high.x <= low.x || high.y <= low.y) continue;
+            if (sprite.shown == Sprite::kWhole) {
                 AddQuad({low, high}, {sprite.UvAt((low - corner) / tile), sprite.UvAt((high - corner) / tile)});
+            } else if (const auto piece = sprite.Cut({low, high}, {(low - corner) / tile, (high - corner) / tile})) {
+                AddQuad(piece->rect, piece->uv);
+            }
         }
     }
     DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material);

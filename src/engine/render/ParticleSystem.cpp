@@ -48,9 +48,13 @@ void ParticleSystem::Draw(Painter& painter, const Material& with) const {
         const float alpha = Alpha() * Fade(life, options.fadeIn) * Fade(1 - life, options.fadeOut);
         const Sprite* sprite = particle.sprite.get();
         const Rect rect = Rect::Around({}, {1, sprite ? sprite->size.y / sprite->size.x : 1});
-        painter.DrawQuad(sprite ? sprite->texture.get() : nullptr, sprite ? sprite->uv : Rect(),
-                         Affine::Of(particle.position, particle.angle, Vec2(width)), rect, GetColor().WithAlpha(alpha),
-                         with);
+        const Affine transform = Affine::Of(particle.position, particle.angle, Vec2(width));
+        const Color color = GetColor().WithAlpha(alpha);
+        if (!sprite) {
+            painter.DrawQuad(nullptr, {}, transform, rect, color, with);
+        } else if (const auto piece = sprite->Cut(rect)) {
+            painter.DrawQuad(sprite->texture.get(), piece->uv, transform, piece->rect, color, with);
+        }
     }
 }
 

@@ -45,6 +45,11 @@ void Renderer::Render() {
         Texture::UnloadIdle();
         nextUnload_ = framesDrawn_ + kIdleFrames;
     }
+    partTimes_ = {};
+    if (timesParts) {
+        Gpu::Get().Finish();
+        partStart_ = std::chrono::steady_clock::now();
+    }
     painter_.SetTarget(nullptr);
     if (const Ref<Camera> main = Camera::Main(); !main || !main->clears) painter_.Clear(Color::Black);
 
@@ -60,6 +65,7 @@ void Renderer::Render() {
         overlay.Emit(painter_);
         painter_.Flush();
     });
+    EndPart(&PartTimes::overlay);
     drawCalls_ = painter_.TakeDrawCalls();
     if (++framesDrawn_ < nextUnload_) return;
     Texture::UnloadIdle();
@@ -79,10 +85,22 @@ Pixels Renderer::Capture() {
 
 void Renderer::DrawCamera(const Camera& camera) {
     const Affine view = camera.View();
-    if (camera.commandBuffer) camera.commandBuffer->Run(painter_, ToPixels(camera.TargetSize()).Inverse() * view);
+    if (camera.commandBuffer) {
+        camera.commandBuffer->Run(painter_, ToPixels(camera.TargetSize()).Inverse() * view);
+        EndPart(&PartTimes::commands);
+    }
     painter_.SetTarget(camera.targetTexture.get(), view);
     if (camera.clears) painter_.Clear(camera.backgroundColor);
     for (const Drawable* drawable : Collect(camera)) drawable->Draw(painter_, drawable->material);
+    EndPart(&PartTimes::world);
+}
+
+void Renderer::EndPart(double PartTimes::* part) {
+    if (!timesParts) return;
+    painter_.Flush();
+    Gpu::Get().Finish();
+    const auto now = std::chrono::steady_clock::now();
+    partTimes_.*part += std::chrono::duration<double, std::milli>(now - std::exchange(partStart_, now)).count();
 }
 
 std::vector<const Drawable*> Renderer::Collect(const Camera& camera) const {

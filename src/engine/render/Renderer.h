@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/Painter.h"
 #include "engine/scene/Signal.h"
 
@@ -22,6 +24,14 @@ public:
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls_; }
 
+    /// What each part of a frame took, in ms: the cameras' command buffers (the light), what the cameras see, and the
+    /// overlay. Only while `timesParts` is on, since each part must then be finished before the next starts.
+    struct PartTimes {
+        double commands = 0, world = 0, overlay = 0;
+    };
+    bool timesParts = false;
+    const PartTimes& LastPartTimes() const { return partTimes_; }
+
     /// Emitted after the cameras, with the painter in screen pixels, y up.
     Signal<Painter&> overlay;
 
@@ -30,6 +40,8 @@ private:
     friend class Drawable;
 
     void DrawCamera(const Camera& camera);
+    /// Adds the time since the last call to `part`, when parts are timed.
+    void EndPart(double PartTimes::* part);
     /// What the camera sees, in drawing order.
     std::vector<const Drawable*> Collect(const Camera& camera) const;
 
@@ -39,6 +51,8 @@ private:
 
     Painter painter_;
     int drawCalls_ = 0;
+    PartTimes partTimes_;
+    std::chrono::steady_clock::time_point partStart_;
     int framesDrawn_ = 0;
     int nextUnload_ = 0;
     /// The scene that the last frame showed.

@@ -12,6 +12,8 @@ namespace {
 /// Smaller levels would mix a sprite with its neighbours in the atlas.
 constexpr int kSmallestMipmap = 2;
 
+int uploads = 0, mipmapBuilds = 0;
+
 std::set<const Texture*>& Reloadable() {
     // Never destroyed: textures held by other statics leave the set while the process exits.
     static auto& textures = *new std::set<const Texture*>;
@@ -53,11 +55,18 @@ void Texture::StartIdling() {
     for (const Texture* texture : Reloadable()) texture->idle_ = true;
 }
 
+std::pair<int, int> Texture::LoadsSoFar() {
+    return {uploads, mipmapBuilds};
+}
+
 void Texture::Bind(bool shrunk) const {
     glBindTexture(GL_TEXTURE_2D, Name());
     idle_ = false;
     shrunk = shrunk && loader_;
-    if (shrunk && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (shrunk && !std::exchange(hasMipmaps_, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ++mipmapBuilds;
+    }
     if (std::exchange(usesMipmaps_, shrunk) == shrunk) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     shrunk ? GL_LINEAR_MIPMAP_NEAREST : FilterOf(options_.filter));
@@ -73,6 +82,7 @@ unsigned Texture::Name() const {
     if (name_) return name_;
     Window::MakeContext();
     const std::vector<uint8_t> pixels = loader_ ? loader_() : std::vector<uint8_t>();
+    uploads += loader_ ? 1 : 0;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -33,6 +33,8 @@ public:
     static void UnloadIdle();
     /// Counts every texture as idle from now on, so the next `UnloadIdle` frees all that are not bound before it.
     static void StartIdling();
+    /// How many pages were uploaded, and how many had their mipmaps built, since the process began.
+    static std::pair<int, int> LoadsSoFar();
 
     PixelSize Size() const { return options_.size; }
     const TextureOptions& Options() const { return options_; }

@@ -5,6 +5,8 @@
 
 #include <lz4.h>
 
+#include "engine/Application.h"
+#include "engine/Runtime.h"
 #include "engine/base/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -36,16 +38,29 @@ SpritePtr ParseSprite(std::istream& index, const TexturePtr& page) {
     SliceBorder& border = sprite.border;
     index >> std::quoted(sprite.path) >> corner.x >> corner.y >> extent.x >> extent.y >> sprite.size.x >>
         sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >>
-        border.bottom >> sprite.opaque;
+        border.bottom >> sprite.opaque >> sprite.shown.min.x >> sprite.shown.min.y >> sprite.shown.max.x >>
+        sprite.shown.max.y;
     sprite.uv = {corner / Vec2(page->Size()), (corner + extent) / Vec2(page->Size())};
     return std::make_shared<Sprite>(std::move(sprite));
+}
+
+/// The build draws the pictures once at the density that a window 1080 pixels high shows, and once at two thirds of
+/// it: a smaller window would only filter the extra texels away, at the cost of their memory and of mipmaps. Chosen
+/// once, by the first window's height.
+const std::string& ArtSet() {
+    constexpr float kSmallWindow = 720;
+    static const std::string set = [] {
+        const bool small = Runtime::Exists() && Application::ScreenSize().y <= kSmallWindow;
+        return small && std::filesystem::is_directory(AssetRoot() / "art-720") ? "art-720" : "art";
+    }();
+    return set;
 }
 
 } // namespace
 
 Atlas ReadAtlas(std::string_view folder) {
     Atlas atlas;
-    const auto file = PathInside(AssetRoot(), "art/" + std::string(folder) + "/atlas.index");
+    const auto file = PathInside(AssetRoot(), ArtSet() + "/" + std::string(folder) + "/atlas.index");
     if (!file) return atlas;
 
     std::ifstream index(*file);

@@ -1,5 +1,7 @@
 #include "engine/widgets/Image.h"
 
+#include <span>
+
 #include "engine/render/Painter.h"
 #include "engine/resources/Resources.h"
 
@@ -17,6 +19,26 @@ Rect FilledFractions(FillFrom from, float fill) {
         case FillFrom::Top: return {{0, 1 - fill}, {1, 1}};
         default: return {{0, 0}, {fill, 1}};
     }
+}
+
+/// The convex polygon less what lies outside the rectangle: a trimmed sprite holds no texels there.
+std::vector<Vec2> CutToRect(std::span<const Vec2> polygon, const Rect& rect) {
+    std::vector<Vec2> kept(polygon.begin(), polygon.end());
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float edge = side < 0 ? rect.min[axis] : rect.max[axis];
+            const auto outside = [&](Vec2 point) { return (point[axis] - edge) * side; };
+            std::vector<Vec2> next;
+            for (size_t i = 0; i < kept.size(); ++i) {
+                const Vec2 from = kept[i], to = kept[(i + 1) % kept.size()];
+                if (outside(from) <= 0) next.push_back(from);
+                if ((outside(from) > 0) != (outside(to) > 0))
+                    next.push_back(glm::mix(from, to, outside(from) / (outside(from) - outside(to))));
+            }
+            kept = std::move(next);
+        }
+    }
+    return kept;
 }
 
 } // namespace
@@ -48,7 +70,8 @@ void Image::DrawStraight(Painter& painter, Color color) const {
     const Rect filled = FilledFractions(fillFrom, fill_), area = Portion(Area(), filled);
     if (!sprite_) return painter.DrawRect(transform, area, color);
     if (sprite_->IsSliced() && !keepsAspect) return painter.DrawSliced(*sprite_, transform, area, color, material);
-    painter.DrawQuad(sprite_->texture.get(), Portion(sprite_->uv, filled), transform, area, color, material);
+    if (const auto piece = sprite_->Cut(area, filled))
+        painter.DrawQuad(sprite_->texture.get(), piece->uv, transform, piece->rect, color, material);
 }
 
 // A fan of up to eight triangles, each from the middle to half a side.
@@ -60,12 +83,16 @@ void Image::DrawRadial(Painter& painter, Color color) const {
     };
     const auto rimAt = [&](float swept) {
         const Vec2 ray = DirectionOf(kTop + (fillFrom == FillFrom::Clockwise ? -swept : swept));
-        return vertexAt(0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y)));
+        return 0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y));
     };
 
     std::vector<Vertex> fan;
     for (float swept = 0, end = fill_ * 360; swept < end; swept += kSlice) {
-        fan.insert(fan.end(), {vertexAt({0.5f, 0.5f}), rimAt(swept), rimAt(std::min(swept + kSlice, end))});
+        const std::array corners{Vec2(0.5f), rimAt(swept), rimAt(std::min(swept + kSlice, end))};
+        const std::vector<Vec2> cut =
+            sprite_ ? CutToRect(corners, sprite_->shown) : std::vector(corners.begin(), corners.end());
+        for (size_t i = 2; i < cut.size(); ++i)
+            fan.insert(fan.end(), {vertexAt(cut[0]), vertexAt(cut[i - 1]), vertexAt(cut[i])});
     }
     painter.DrawTriangles(sprite_ ? sprite_->texture.get() : nullptr, fan, Object().Transform(), color, material);
 }

@@ -67,12 +67,14 @@ void UIPetEvent::OnClick() {
 void UIPetEvent::mHandMsg(MsgType msg, const Payload& body) {
     BaseActivity::mHandMsg(msg, body);
     switch (msg) {
-        case MsgType::GoldBuy: isrepeat |= body.Or<std::string>("") == PrizePool::kDuplicateHat; break;
+        case MsgType::GoldBuy:
+            isrepeat |= MsgFacade::Read<MsgType::GoldBuy>(body).value_or("") == PrizePool::kDuplicateHat;
+            break;
         case MsgType::CouponNum: ShowCoupons(); break;
         case MsgType::LuckyDrawStart: SetDrawing(true); break;
         case MsgType::LuckyDrawOver:
             SetDrawing(false);
-            ShowPrize(*body.As<std::shared_ptr<PrizePool::Row>>());
+            ShowPrize(*MsgFacade::Read<MsgType::LuckyDrawOver>(body));
             break;
         default: break;
     }

@@ -159,9 +159,11 @@ void UIGameLogin::Start() {
 void UIGameLogin::mHandMsg(MsgType msg, const Payload& body) {
     BaseActivity::mHandMsg(msg, body);
     if (msg == MsgType::GoldBuy || msg == MsgType::CouponNum) ShowPurse();
-    if (msg == MsgType::CouponNum && body.Is<bool>()) dot->SetActive(body.As<bool>());
+    if (msg == MsgType::CouponNum) {
+        if (const auto showDot = MsgFacade::Read<MsgType::CouponNum>(body)) dot->SetActive(*showDot);
+    }
     if (msg == MsgType::ChangePlayerName) {
-        nameInput->SetText(body.As<std::string>());
+        nameInput->SetText(MsgFacade::Read<MsgType::ChangePlayerName>(body));
         SavePlayerName();
     }
 }

@@ -19,9 +19,10 @@ int Sum(int balance, int amount) {
 
 } // namespace
 
-void Rewards::AddGold(int amount, const Payload& body) {
+void Rewards::AddGold(int amount, std::optional<std::string_view> note) {
     LocalDB::SetGold(Sum(LocalDB::GetGold(), amount));
-    MsgFacade::SendMsg(MsgType::GoldBuy, body);
+    if (note) return MsgFacade::SendMsg(MsgType::GoldBuy, *note);
+    MsgFacade::SendMsg(MsgType::GoldBuy);
 }
 
 void Rewards::AddCoupons(int amount) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Prelude.h"
-#include "core/bus/Payload.h"
 
 /// What the shop and the activities have in common: paying out, videos and refusals.
 namespace Rewards {
@@ -15,8 +15,8 @@ inline constexpr int kDuplicateGold = 30;
 /// Configured chances are parts of this.
 inline constexpr int kCertain = 100'000;
 
-/// Negative to spend. Sends `GoldBuy` with `body`.
-void AddGold(int amount, const Payload& body = {});
+/// Negative to spend. Sends `GoldBuy`, with `note` when there is one.
+void AddGold(int amount, std::optional<std::string_view> note = std::nullopt);
 /// Negative to spend. The caller sends `CouponNum`, whose body differs between screens.
 void AddCoupons(int amount);
 

@@ -55,8 +55,9 @@ void UIShop::mHandMsg(MsgType msg, const Payload& body) {
     BaseUI::mHandMsg(msg, body);
     const bool onColors = curSelectType == EquipType::Color;
     if (msg == MsgType::StartGame) OnBack();
-    if (msg == MsgType::UIClickEquipItem && !onColors) HandleEquipClick(body.As<Ref<ShopEquipItem>>());
-    if (msg == MsgType::ReplaceEquip && onColors) ConfirmColors(body.As<int>());
+    if (msg == MsgType::UIClickEquipItem && !onColors)
+        HandleEquipClick(MsgFacade::Read<MsgType::UIClickEquipItem>(body));
+    if (msg == MsgType::ReplaceEquip && onColors) ConfirmColors(MsgFacade::Read<MsgType::ReplaceEquip>(body));
     if (msg == MsgType::GoldBuy) goldText->SetText(std::to_string(LocalDB::GetGold()));
 }
 

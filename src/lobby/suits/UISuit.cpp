@@ -62,7 +62,7 @@ void UISuit::OnEnable() {
 
 void UISuit::mHandMsg(MsgType msg, const Payload& body) {
     BaseActivity::mHandMsg(msg, body);
-    if (msg == MsgType::OnClickSuit) HandleSuitSelect(body.As<Ref<SuitItem>>());
+    if (msg == MsgType::OnClickSuit) HandleSuitSelect(MsgFacade::Read<MsgType::OnClickSuit>(body));
 }
 
 void UISuit::RefreshItems() {

@@ -85,19 +85,21 @@ void Discuss::OnClick(SceneObject& button) {
 void Discuss::mHandMsg(MsgType msg, const Payload& body) {
     BaseUI::mHandMsg(msg, body);
     switch (msg) {
-        case MsgType::Vote: return CountVote(body.As<Ref<Actor>>());
+        case MsgType::Vote: return CountVote(MsgFacade::Read<MsgType::Vote>(body));
         case MsgType::VoteResult: return CloseVoteEarly();
         case MsgType::Chat:
-            if (discussChat->Receive(body.As<ChatParam>())) newChatImg->SetActive(!openChat);
+            if (discussChat->Receive(MsgFacade::Read<MsgType::Chat>(body))) newChatImg->SetActive(!openChat);
             return;
         case MsgType::StartSpeak:
         case MsgType::StopSpeak:
-            if (const DiscussItem* row = RowOf(body.As<Ref<Actor>>()))
+            if (const DiscussItem* row = RowOf(MsgFacade::Read<MsgType::StartSpeak, MsgType::StopSpeak>(body)))
                 row->voice->SetActive(msg == MsgType::StartSpeak);
             return;
         case MsgType::EnableMic: return microphoneImg->SetActive(!XGlobal::enableMicrophone());
         case MsgType::PlayerLeave:
-        case MsgType::ActorDie: return OnPlayerOut(body.As<Ref<Actor>>(), msg == MsgType::PlayerLeave);
+        case MsgType::ActorDie:
+            return OnPlayerOut(MsgFacade::Read<MsgType::PlayerLeave, MsgType::ActorDie>(body),
+                               msg == MsgType::PlayerLeave);
         default: return;
     }
 }

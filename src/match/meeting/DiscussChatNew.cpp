@@ -15,7 +15,7 @@ void DiscussChatNew::mHandMsg(MsgType msg, const Payload& body) {
     BaseUI::mHandMsg(msg, body);
     if (msg == MsgType::EnableMic) outImg->SetActive(!XGlobal::enableMicrophone());
     if (msg == MsgType::StartGame) OnBack();
-    if (msg == MsgType::Chat) discussChat->Receive(body.As<ChatParam>());
+    if (msg == MsgType::Chat) discussChat->Receive(MsgFacade::Read<MsgType::Chat>(body));
 }
 
 void DiscussChatNew::OnEnable() {

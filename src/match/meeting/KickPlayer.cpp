@@ -1,19 +1,16 @@
 #include "match/meeting/KickPlayer.h"
 
-#include <algorithm>
-
 #include "engine/audio/Audio.h"
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
-#include "match/controller/GameController.h"
 #include "match/figure/ActorAvatarView.h"
 #include "match/map/MapManager.h"
+#include "match/meeting/Ejection.h"
 #include "match/roles/RoleLook.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
-#include "protocol/VoteTally.h"
 #include "ui/language/LanguageConfig.h"
 
 using namespace engine;
@@ -28,32 +25,6 @@ bool IsDuck(const Ref<Actor>& actor) {
     return actor && actor->type == ActorType::Killer;
 }
 
-Ref<Actor> Tally() {
-    std::vector<Ballot> ballots;
-    for (const auto& actor : GameController::Instance->allActors)
-        ballots.push_back({static_cast<int32_t>(actor->AccountId()), actor->voteId});
-    const auto loser = TallyVotes(ballots);
-    return loser ? BattleServer::ins->GetActor(*loser) : nullptr;
-}
-
-void Eject(const Ref<Actor>& loser) {
-    if (!loser->isDead) loser->Dead(nullptr, true);
-    if (!IsDuck(loser)) return;
-
-    GameController& game = *GameController::Instance;
-    for (const auto& voter : game.allActors) {
-        if (voter->voteId == loser->AccountId() && !IsDuck(voter))
-            game.voteOustGhostActor[KickPlayer::actorKey++] = static_cast<int>(voter->AccountId());
-    }
-}
-
-int DucksAtLarge() {
-    const auto atLarge = [](const Ref<Actor>& actor) {
-        return IsDuck(actor) && !actor->isDead && actor->Object().IsActive();
-    };
-    return static_cast<int>(std::ranges::count_if(GameController::Instance->allActors, atLarge));
-}
-
 /// For a label in a row.
 void WriteSnugly(Label& label, const std::string& text) {
     label.SetText(text);
@@ -66,10 +37,9 @@ void KickPlayer::Show(const Payload& data, Action showAction, Action onHide) {
     BaseUI::Show(data, std::move(showAction), std::move(onHide));
     After(MatchRules::kEjectionTime, &KickPlayer::OnBack);
 
-    const Ref<Actor> ejected = Tally();
-    if (ejected) Eject(ejected);
-    ShowBackdrop(ejected);
-    Announce(ejected);
+    const Ejection outcome = Eject(actorKey);
+    ShowBackdrop(outcome.ejected);
+    Announce(outcome);
 }
 
 void KickPlayer::Hide() {
@@ -94,7 +64,8 @@ void KickPlayer::ShowBackdrop(const Ref<Actor>& ejected) {
     }
 }
 
-void KickPlayer::Announce(const Ref<Actor>& ejected) {
+void KickPlayer::Announce(const Ejection& outcome) {
+    const Ref<Actor>& ejected = outcome.ejected;
     const std::string name = ejected ? EscapeMarkup(ejected->playerName) : LanguageConfig::GetText("没有人");
     const char* verdict = !ejected ? "被淘汰" : IsDuck(ejected) ? "是鸭子" : "不是鸭子";
     nameTxt->SetText("");
@@ -109,7 +80,7 @@ void KickPlayer::Announce(const Ref<Actor>& ejected) {
         .Then(Tween::Type(nameTxt, name, kNameTime))
         .Call(clack)
         .Then(Tween::Type(tip1, LanguageConfig::GetText(verdict), kVerdictTime))
-        .Call({this, [this, ducks = DucksAtLarge()] { ShowDucksLeft(ducks); }});
+        .Call({this, [this, ducks = outcome.ducksAtLarge] { ShowDucksLeft(ducks); }});
 }
 
 void KickPlayer::ShowDucksLeft(int ducks) {

@@ -7,9 +7,9 @@
 
 class Actor;
 class ActorAvatarView;
+struct Ejection;
 
-/// The ejection. No message announces one: this popup tallies the relayed votes, as every client does, and kills the
-/// loser here.
+/// The ejection. As it opens, `Eject` decides and applies it; the popup shows who went and how many ducks are left.
 class KickPlayer : public BasePopUp {
 public:
     /// How one map throws a player out. Its parts move by themselves once they are shown.
@@ -31,7 +31,7 @@ public:
 
 private:
     void ShowBackdrop(const Ref<Actor>& ejected);
-    void Announce(const Ref<Actor>& ejected);
+    void Announce(const Ejection& outcome);
     void ShowDucksLeft(int ducks);
 };
 

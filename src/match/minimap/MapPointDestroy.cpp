@@ -40,7 +40,8 @@ void MapPointDestroyDoor::UpdateState() {
 }
 
 void MapPointDestroyDoor::HandMsg(MsgType msg, const Payload& body) {
-    if (msg == MsgType::DoorStateChange && body.As<RoomType>() == room->type) btn->SetInteractable(false);
+    if (msg == MsgType::DoorStateChange && MsgFacade::Read<MsgType::DoorStateChange>(body) == room->type)
+        btn->SetInteractable(false);
 }
 
 void MapPointDestroyMission::OnEnable() {

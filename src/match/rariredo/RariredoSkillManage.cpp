@@ -88,7 +88,7 @@ void RariredoSkillManage::HandMsg(MsgType msg, const Payload& body) {
             if (Actor::Local()->curliveState == ActorLiveState::Fail) ShowButtonsOf(SkillUser::Caught);
             return;
         case MsgType::StartGame: return parent->Object().SetActive(true);
-        case MsgType::SkillContinue: return StartCasting(body.As<int>());
+        case MsgType::SkillContinue: return StartCasting(MsgFacade::Read<MsgType::SkillContinue>(body));
         default: return;
     }
 }

@@ -62,7 +62,7 @@ void UIPlayerInfo::SetTipGroupTxt(std::string text) {
 void UIPlayerInfo::HandMsg(MsgType msg, const Payload& body) {
     if (!MyActor) return;
     if (msg == MsgType::ZavodarEat) ChecktZavodarTime(nullptr);
-    if (msg == MsgType::ActorDie) ChecktZavodarTime(body.As<Ref<Actor>>());
+    if (msg == MsgType::ActorDie) ChecktZavodarTime(MsgFacade::Read<MsgType::ActorDie>(body));
 }
 
 void UIPlayerInfo::Update() {

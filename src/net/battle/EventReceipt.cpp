@@ -27,51 +27,15 @@ float ReadSeconds(Packet& packet) {
 
 } // namespace
 
-/// In the order of `BrocastType`.
 const EventReceipt::Row EventReceipt::kRows[] = {
     {"NULL"},
-    {"SyncPlayerInfo", &EventReceipt::PlayerInfo},
-    {"SyncChangeColor", &EventReceipt::ChangeColor},
-    {"SyncReportDeadBody", &EventReceipt::ReportDeadBody, Needs::Map},
-    {"SyncVote", &EventReceipt::Vote},
-    {"SyncVoteResult", &EventReceipt::VoteResult},
-    {"SyncChat", &EventReceipt::Chat},
-    {"SyncMonitoron", &EventReceipt::Monitor},
-    {"SyncAnimator", &EventReceipt::Animation},
-    {"SyncVoiceChat", &EventReceipt::VoiceChat, Needs::Player},
-    {"SyncChangeHat", &EventReceipt::ChangeItem<&ActorLook::hatIdx>},
-    {"SyncChangeSkin", &EventReceipt::ChangeItem<&ActorLook::skinIdx>},
-    {"SyncChangePet", &EventReceipt::ChangeItem<&ActorLook::petIdx>},
-    {"SyncWuKong", &EventReceipt::Morph, Needs::Map},
-    {"SyncSkill", &EventReceipt::Skill, Needs::Map},
-    {"SyncDetectededPlayer", &EventReceipt::Detected, Needs::Map},
-    {"SyncFinishTask", &EventReceipt::FinishTask, Needs::Map},
-    {"SyncTaskInfo"},
-    {"SyncElectric", &EventReceipt::Switches, Needs::Map},
-    {"SyncReactor"},
-    {"SyncSabotage", &EventReceipt::Sabotage, Needs::Map},
-    {"SyncKill", &EventReceipt::Kill, Needs::Map},
-    {"SyncDoor", &EventReceipt::Door, Needs::Map},
-    {"SyncEmergency", &EventReceipt::Emergency, Needs::Map},
-    {"SyncGameReady"},
-    {"SyncGameStart", &EventReceipt::GameStart, Needs::Player},
-    {"SyncGameResult", &EventReceipt::GameResult},
-    {"SyncRobCard", &EventReceipt::RobCard},
-    {"SyncTotalTime", &EventReceipt::TotalTime},
-    {"SyncTaskTime", &EventReceipt::TaskTime},
-    {"SyncVoteEnd", &EventReceipt::VoteEnd, Needs::Map},
-    {"SyncChangeMaster", &EventReceipt::ChangeMaster},
-    {"SyncEnterCleanRoom", &EventReceipt::EnterCleanRoom, Needs::Map},
-    {"SyncOpenTheDoor", &EventReceipt::OpenTheDoor, Needs::Map},
-    {"SyncReactor2", &EventReceipt::Reactor, Needs::Map},
-    {"SyncEatDeadBody", &EventReceipt::EatBody},
-    {"SyncMute", &EventReceipt::Mute},
-    {"SyncMicrophone", &EventReceipt::Microphone},
-    {"SyncAssassinKill"},
-    {"SyncThief", &EventReceipt::Thief},
-    {"SyncNeutralWin"},
-    {"SyncZavodarKill", &EventReceipt::Swallow, Needs::Map},
-    {"SyncVultureKill", &EventReceipt::EatBody},
+#define RECEIPT(handler, needs) &EventReceipt::handler, Needs::needs
+#define IGNORED
+#define EVENT(name, code, request, event, receipt, rule) {#name, receipt},
+#include "protocol/BrocastType.def"
+#undef EVENT
+#undef IGNORED
+#undef RECEIPT
 };
 
 void BattleServer::Actor_Brocast(const MPC2C_Brocast& envelope) {
@@ -84,7 +48,6 @@ EventReceipt::EventReceipt(BattleServer& server, int64_t senderId, std::string_v
 }
 
 void EventReceipt::Apply() {
-    static_assert(std::size(kRows) == static_cast<size_t>(BrocastType::SyncVultureKill) + 1);
     const int32_t code = packet_.ReadInt();
     if (code < 0 || code >= std::ssize(kRows)) return Log::Info("Actor_Brocast:{}", code);
 

@@ -27,6 +27,7 @@ private:
         void (EventReceipt::*handler)() = nullptr;
         Needs needs = Needs::Nothing;
     };
+    /// One for each code, indexed by code: the receipts of `protocol/BrocastType.def`.
     static const Row kRows[];
 
     bool Has(Needs needs) const;

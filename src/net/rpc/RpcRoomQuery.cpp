@@ -33,7 +33,7 @@ void RpcRoom::OnDestroy() {
 }
 
 void RpcRoom::HandMsg(MsgType msg, const Payload& body) {
-    if (msg == MsgType::QueryRoomRet && !body.IsEmpty()) QueryRoomResult(body.As<QueryRoomRet>());
+    if (msg == MsgType::QueryRoomRet && !body.IsEmpty()) QueryRoomResult(MsgFacade::Read<MsgType::QueryRoomRet>(body));
 }
 
 void RpcRoom::QueryRoom(const ::QueryRoom& query) {

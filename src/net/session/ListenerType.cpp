@@ -6,43 +6,23 @@
 
 namespace {
 
+/// Indexed by number: the list has every number from `Null` on, in order.
 constexpr std::string_view kNames[] = {
     "NULL",
-    "NetDisconnect",
-    "G2C_Actor_KickGamer_Ntt",
-    "G2C_ForceUpdate",
-    "G2C_SyncRankData",
-    "G2C_SyncPlayerData",
-    "D2C_SettleRank",
-    "G2C_SyncBattleData",
-    "D2C_InitFriendData",
-    "D2C_SyncFriendAdd",
-    "D2C_SyncFriendRemove",
-    "D2C_SyncFriendPlayerState",
-    "D2C_CustomGameInvite",
-    "G2C_PlayerEnterGateTeam",
-    "G2C_PlayerJoinGateTeam",
-    "G2C_PlayerLeaveGateTeam",
-    "G2C_SyncGateTeamState",
-    "G2C_GateTeamDismiss",
-    "D2C_HandleAddLike",
-    "G2C_SyncTeamCharacterIDChange",
-    "D2C_TalkGet",
-    "D2C_GateTeamWorldInvite",
-    "G2C_Actor_GateTeamBrocast",
-    "BattleNetDisconnect",
-    "MP2C_SyncMapServer",
-    "MP2C_SyncGameState",
-    "MP2C_SyncMasterChange",
-    "MP2C_MapChange",
-    "MP2C_FirstEnterMap",
-    "MP2C_GamerEnterMap",
-    "MP2C_SyncPR",
-    "MP2C_SyncVehicle",
-    "MPC2C_Brocast",
-    "MP2C_LeaveGame",
+#define KIND(name, number) #name,
+#include "net/session/ListenerType.def"
+#undef KIND
 };
-static_assert(std::size(kNames) == static_cast<size_t>(ListenerType::MP2C_LeaveGame) + 1);
+
+constexpr bool InNumberOrder() {
+    int32_t next = 1;
+#define KIND(name, number) \
+    if ((number) != next++) return false;
+#include "net/session/ListenerType.def"
+#undef KIND
+    return true;
+}
+static_assert(InNumberOrder(), "ListenerType.def lists the kinds from 1, in order and without a gap");
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "server/match/Match.h"
@@ -16,7 +17,10 @@ constexpr unsigned kPlaying = Bit(Phase::Playing);
 constexpr unsigned kVoting = Bit(Phase::Meeting);
 constexpr unsigned kMeeting = kVoting | Bit(Phase::Verdict);
 constexpr unsigned kRunning = kPlaying | kMeeting;
+constexpr unsigned kReady = Bit(Phase::Ready);
 constexpr unsigned kAlways = ~0u;
+constexpr std::optional<GameMode> kAnyMode;
+constexpr bool kDeadToTheDead = true;
 
 constexpr int kHoldsText = -1;
 constexpr size_t kLongestBody = 1024;
@@ -38,10 +42,9 @@ bool Hider(Call& call) {
 }
 
 struct RequestRule {
-    BrocastType code;
-    int fieldBytes;
-    unsigned phases;
-    bool (*handler)(Call&);
+    int fieldBytes = 0;
+    unsigned phases = 0;
+    bool (*handler)(Call&) = nullptr;          ///< None for a code that the server alone makes.
     ChannelType relay = ChannelType::ToServer; ///< Where a granted request goes on to, whatever its sender asked.
     std::optional<GameMode> onlyIn;
     bool wordsOfTheDeadForTheDead = false; ///< As the clients' hearing rules have it, in and out of meetings.
@@ -51,46 +54,22 @@ using enum BrocastType;
 using enum ChannelType;
 using enum GameMode;
 
-/// A code that is not listed is the server's own, and is never taken from a client.
+/// One for each code, indexed by code: the rules of `protocol/BrocastType.def`.
 constexpr RequestRule kRules[] = {
-    {SyncPlayerInfo, kHoldsText, kAlways, Lounge::Introduce, ExceptMe},
-    {SyncChangeColor, 1, kBeforeStart, Lounge::ChangeColor},
-    {SyncReportDeadBody, 8, kRunning, Meetings::Report, ToServer, Classic},
-    {SyncVote, 8, kVoting, Meetings::Vote},
-    {SyncChat, kHoldsText, kBeforeStart | kMeeting, Meetings::Chat, ExceptMe, {}, true},
-    {SyncMonitoron, 1, kRunning, Anyone, ExceptMe},
-    {SyncAnimator, 1, kRunning, Anyone, ExceptMe},
-    {SyncVoiceChat, kHoldsText, kAlways, Lounge::Speak, ExceptMe, {}, true},
-    {SyncChangeHat, 2, kAlways, Lounge::ChangeHat, All},
-    {SyncChangeSkin, 2, kAlways, Lounge::ChangeSkin, All},
-    {SyncChangePet, 2, kAlways, Lounge::ChangePet, All},
-    {SyncWuKong, 2, kPlaying, Disguise, ExceptMe},
-    {SyncSkill, 2, kPlaying, Skills::Use, ExceptMe, Rariredo},
-    {SyncDetectededPlayer, 4, kPlaying, Hider, ExceptMe},
-    {SyncFinishTask, 4, kRunning, Tasks::Finish},
-    {SyncElectric, 2, kPlaying, Sabotage::FlipSwitch},
-    {SyncReactor, 1, kPlaying, Sabotage::HoldPlate},
-    {SyncSabotage, 4, kPlaying, Sabotage::Begin},
-    {SyncKill, 12, kPlaying | kVoting, Kills::Kill},
-    {SyncDoor, 4, kPlaying, Sabotage::ShutDoors, All},
-    {SyncEmergency, 0, kRunning, Meetings::PressButton, ToServer, Classic},
-    {SyncRobCard, 0, Bit(Phase::Ready), Lounge::BuyGhostCard},
-    {SyncEnterCleanRoom, 4, kRunning, Anyone, All},
-    {SyncOpenTheDoor, 4, kRunning, Anyone, All},
-    {SyncReactor2, 4, kPlaying, Sabotage::SignalPlate, All},
-    {SyncEatDeadBody, 8, kPlaying, Kills::EatAsDuck, All},
-    {SyncMute, 8, kPlaying, Kills::Silence, All},
-    {SyncMicrophone, 2, kAlways, Anyone, All},
-    {SyncAssassinKill, 12, kVoting, Kills::Guess},
-    {SyncThief, 12, kRunning, Kills::StealLooks, All},
-    {SyncNeutralWin, 4, kPlaying, Referee::ClaimWin, All},
-    {SyncZavodarKill, 8, kPlaying, Kills::Swallow, All},
-    {SyncVultureKill, 8, kPlaying, Kills::EatAsVulture, All},
+    {},
+#define REQUEST(bytes, phases, handler, relay, ...) {bytes, phases, handler, relay, __VA_ARGS__}
+#define SERVERS_OWN RequestRule()
+#define EVENT(name, code, request, event, receipt, rule) rule,
+#include "protocol/BrocastType.def"
+#undef EVENT
+#undef SERVERS_OWN
+#undef REQUEST
 };
 
 const RequestRule* RuleFor(const MatchState& match, BrocastType code, size_t fieldBytes) {
-    const auto rule = std::ranges::find(kRules, code, &RequestRule::code);
-    if (rule == std::end(kRules)) return nullptr;
+    const auto index = static_cast<int32_t>(code);
+    if (index < 0 || index >= std::ssize(kRules) || !kRules[index].handler) return nullptr;
+    const RequestRule* rule = &kRules[index];
     const bool fits = rule->fieldBytes == kHoldsText || static_cast<size_t>(rule->fieldBytes) == fieldBytes;
     const bool inTurn = (rule->phases & Bit(match.phase)) && rule->onlyIn.value_or(match.mode) == match.mode;
     return fits && inTurn ? rule : nullptr;

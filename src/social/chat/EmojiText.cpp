@@ -101,7 +101,7 @@ void EmojiText::Draw(Painter& painter, Color inherited) {
     if (!atlas_ || Text().empty()) return;
     for (const auto& [quad, cell] : pictures_) {
         const Vec2 corner{cell.x, cell.y}, inset(cell.size * kCellInset);
-        const Rect uv{atlas_->UvAt(corner + inset), atlas_->UvAt(corner + cell.size - inset)};
-        painter.DrawQuad(atlas_->texture.get(), uv, Object().Transform(), quad, inherited);
+        const auto piece = atlas_->Cut(quad, {corner + inset, corner + cell.size - inset});
+        if (piece) painter.DrawQuad(atlas_->texture.get(), piece->uv, Object().Transform(), piece->rect, inherited);
     }
 }

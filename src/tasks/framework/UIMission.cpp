@@ -11,7 +11,8 @@ namespace {
 
 /// The server would refuse a repair from a player who has just been killed or swallowed.
 bool TakesPlayerAway(MsgType msg, const Payload& body) {
-    return msg == MsgType::PlayerDie || (msg == MsgType::ZavodarEat && body.As<Ref<Actor>>()->hasLocalControl);
+    return msg == MsgType::PlayerDie ||
+           (msg == MsgType::ZavodarEat && MsgFacade::Read<MsgType::ZavodarEat>(body)->hasLocalControl);
 }
 
 } // namespace
@@ -60,7 +61,9 @@ void UIMission::mHandMsg(MsgType msg, const Payload& body) {
     BaseUI::mHandMsg(msg, body);
     if (isActive && TakesPlayerAway(msg, body)) return OnBack();
     if (msg != MsgType::OnMissionStepComplete && msg != MsgType::MissionSuccess) return;
-    if (curMission && !body.IsEmpty() && body.As<MissionType>() == curMission->missionType) OnBack();
+    if (curMission && !body.IsEmpty() &&
+        MsgFacade::Read<MsgType::OnMissionStepComplete, MsgType::MissionSuccess>(body) == curMission->missionType)
+        OnBack();
 }
 
 void UIMission::OnPanelEnded() {

@@ -10,7 +10,9 @@ constexpr float kSirenSeconds = 6;
 
 void ScreenEffect::HandMsg(MsgType msg, const Payload& body) {
     if (msg != MsgType::ScreenEffectOn && msg != MsgType::ScreenEffectOff) return;
-    SetEffectState(msg == MsgType::ScreenEffectOn, static_cast<ScreenEffectType>(body.As<int>()));
+    SetEffectState(
+        msg == MsgType::ScreenEffectOn,
+        static_cast<ScreenEffectType>(MsgFacade::Read<MsgType::ScreenEffectOn, MsgType::ScreenEffectOff>(body)));
 }
 
 void ScreenEffect::SetEffectState(bool state, ScreenEffectType type) {

@@ -49,23 +49,28 @@ void IngameContent::Start() {
 
 void IngameContent::HandMsg(MsgType msg, const Payload& body) {
     switch (msg) {
-        case MsgType::ActiveMission: return AddMission(body.As<MissionType>());
-        case MsgType::MissionSuccess: return MissionSuccess(body.As<MissionType>());
-        case MsgType::MissionNext: return MissionNext(body.As<MissionType>());
-        case MsgType::OnMissinoProgressChange: return missionSlider->SetFill(static_cast<float>(body.As<int>()) / 100);
-        case MsgType::SyncEmgencyMissionRemain: return SyncRemainTime(body.As<float>());
+        case MsgType::ActiveMission: return AddMission(MsgFacade::Read<MsgType::ActiveMission>(body));
+        case MsgType::MissionSuccess: return MissionSuccess(MsgFacade::Read<MsgType::MissionSuccess>(body));
+        case MsgType::MissionNext: return MissionNext(MsgFacade::Read<MsgType::MissionNext>(body));
+        case MsgType::OnMissinoProgressChange: {
+            const int percent = MsgFacade::Read<MsgType::OnMissinoProgressChange>(body);
+            return missionSlider->SetFill(static_cast<float>(percent) / 100);
+        }
+        case MsgType::SyncEmgencyMissionRemain:
+            return SyncRemainTime(MsgFacade::Read<MsgType::SyncEmgencyMissionRemain>(body));
         case MsgType::RefreshPlayerTargetExplain: return RefreshExplain();
         case MsgType::OnRoomChange: return RefreshRoom();
-        case MsgType::AddNickName: return AddNickName(body.As<Ref<Actor>>());
+        case MsgType::AddNickName: return AddNickName(MsgFacade::Read<MsgType::AddNickName>(body));
         case MsgType::JoinRoom: return JoinRoom();
         case MsgType::PlayerLeave:
         case MsgType::OnPlayerJoinRoom: return UpdatePlayerCount();
         case MsgType::OnMasterChange: return OnMasterChange();
         case MsgType::GameReady: return GameReady();
         case MsgType::StartGame: return StartGame();
-        case MsgType::OnGameStateChange: return HandleGameStateChange(body.As<GameState>());
+        case MsgType::OnGameStateChange:
+            return HandleGameStateChange(MsgFacade::Read<MsgType::OnGameStateChange>(body));
         case MsgType::GoldBuy: return ShowGold();
-        case MsgType::GetWerewolf: return GetWerewolf(body.As<std::vector<int64_t>>());
+        case MsgType::GetWerewolf: return GetWerewolf(MsgFacade::Read<MsgType::GetWerewolf>(body));
         default: return;
     }
 }

@@ -55,29 +55,31 @@ void InputContent::HandMsg(MsgType msg, const Payload& body) {
     switch (msg) {
         case MsgType::ActorInViewStateChange: return OnActorInViewStateChange();
         case MsgType::DeabodyInViewStateChange: return OnDeabodyInViewStateChange();
-        case MsgType::EnterTrigger: return OnEnterTrigger(body.As<Ref<BaseTrigger>>());
-        case MsgType::LeaveTrigger: return OnLeaveTrigger(body.As<Ref<BaseTrigger>>());
+        case MsgType::EnterTrigger: return OnEnterTrigger(MsgFacade::Read<MsgType::EnterTrigger>(body));
+        case MsgType::LeaveTrigger: return OnLeaveTrigger(MsgFacade::Read<MsgType::LeaveTrigger>(body));
         case MsgType::PlayerUpdateType: return Init();
         case MsgType::VoteEnd: return PlayerInfo->ClearButtonState();
         case MsgType::MissionSuccess: return SetCanKillDuelGoofyBird();
         case MsgType::PlayerDie: return PlayerDie();
         case MsgType::OnDiscussStart: return OnDiscussStart();
-        case MsgType::OnGameStateChange: return HandleGameStateChange(body.As<GameState>());
+        case MsgType::OnGameStateChange:
+            return HandleGameStateChange(MsgFacade::Read<MsgType::OnGameStateChange>(body));
         case MsgType::StarDead:
             if (Actor::Local()->type == ActorType::Astronaut)
                 PlayerInfo->SetTipGroupTxt(LanguageConfig::GetText("网红死亡"));
             return;
         case MsgType::TimeLineChange: return OnTimeLineChange();
-        case MsgType::UpdateLiveState: return UpdateLiveState(*body.As<Ref<Actor>>());
+        case MsgType::UpdateLiveState: return UpdateLiveState(*MsgFacade::Read<MsgType::UpdateLiveState>(body));
         case MsgType::PlayerLeave:
-            if (XGlobal::gameMode == GameMode::Rariredo) body.As<Ref<Actor>>()->SetLiveState(ActorLiveState::Fail);
+            if (XGlobal::gameMode == GameMode::Rariredo)
+                MsgFacade::Read<MsgType::PlayerLeave>(body)->SetLiveState(ActorLiveState::Fail);
             return;
         default: return;
     }
 }
 
 void InputContent::HandleInMeeting(MsgType msg, const Payload& body) {
-    if (msg == MsgType::LeaveTrigger) OnLeaveTrigger(body.As<Ref<BaseTrigger>>());
+    if (msg == MsgType::LeaveTrigger) OnLeaveTrigger(MsgFacade::Read<MsgType::LeaveTrigger>(body));
     if (msg == MsgType::OnDiscussOver) {
         onDiscuss = false;
         btnKill->StartTimer(MatchRules::kKillCooldown);

@@ -16,8 +16,8 @@ class UIButton;
 class UIPlayerInfo;
 
 /// The action buttons: kill, report, use, vent and sabotage. The bus tells it which of them apply, and it turns each
-/// click into a call on the local player's controller or an event for the server. In Rariredo it also runs the
-/// round's clock and holds the seeker's lives and the hider's disguises.
+/// click into a call on the local player's controller or an event for the server. In Rariredo it also shows the
+/// round that `RariredoRound` keeps, with the seeker's lives, and holds the hider's disguises.
 class InputContent : public Component, public MsgRegister {
 public:
     /// Once the match's map is chosen.
@@ -96,12 +96,10 @@ private:
     void OfferUse(bool usable);
     void OfferVent(bool offered);
 
-    // Rariredo's round: InputContentRound.cpp.
-    static bool IsHuntOn();
+    // Rariredo's round, as `RariredoRound` rules it: InputContentRound.cpp.
     void InitRound();
     void Explain(std::string_view key);
     void OnTimeLineChange();
-    void StartClock(float seconds);
     void StartKillTime();
     void CountDown();
     void UpdateLiveState(const Actor& actor);

@@ -1,23 +1,17 @@
-// A round of Rariredo: its phases, the live counts, the seeker's search and the hider's lock.
+// What the action buttons show of a round of Rariredo, whose rules are `RariredoRound`'s: the clock, the live counts,
+// the seeker's search and lives, the hider's lock.
 
 #include <algorithm>
 
 #include <fmt/core.h>
 
 #include "app/global/XGlobal.h"
-#include "core/time/TimeManager.h"
 #include "engine/audio/Audio.h"
-#include "engine/physics/Body.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "match/actor/Actor.h"
-#include "match/camera/CameraControl.h"
-#include "match/controller/GameController.h"
-#include "match/light/ShadowController.h"
 #include "match/minimap/UIMap.h"
-#include "match/player/PlayerController.h"
-#include "net/battle/BattleServer.h"
-#include "protocol/MatchRules.h"
+#include "match/rariredo/RariredoRound.h"
 #include "ui/hud/InputContent.h"
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageConfig.h"
@@ -45,12 +39,8 @@ void InputContent::InitRound() {
     if (hides) Explain("20秒后鸭子开始抓人");
     if (seeks) Explain("请等待，20秒后开始抓人");
 
-    const auto& actors = GameController::Instance->allActors;
-    const auto count = [&](ActorType side) {
-        return static_cast<int>(std::ranges::count_if(actors, [=](const auto& actor) { return actor->type == side; }));
-    };
-    disguiserNum = count(ActorType::Disguiser);
-    searcherNum = count(ActorType::Searcher);
+    disguiserNum = RariredoRound::CountSide(ActorType::Disguiser);
+    searcherNum = RariredoRound::CountSide(ActorType::Searcher);
     ShowLiveCounts();
 }
 
@@ -61,21 +51,16 @@ void InputContent::Explain(std::string_view key) {
 void InputContent::OnTimeLineChange() {
     switch (XGlobal::timeLine) {
         case TimeLine::Hide:
-            StartClock(MatchRules::kHideTime);
+            expireTime = RariredoRound::StartClock(TimeLine::Hide);
             Every(kCountDownInterval, kCountDownInterval, &InputContent::CountDown);
             return;
         case TimeLine::Seek:
-            StartClock(MatchRules::kSeekTime);
+            expireTime = RariredoRound::StartClock(TimeLine::Seek);
             explain->SetText("");
             return Audio::Play("figure/quack");
         case TimeLine::KillTime: return StartKillTime();
         case TimeLine::None: return;
     }
-}
-
-void InputContent::StartClock(float seconds) {
-    PlayerController::Instance->UpdateViewType();
-    expireTime = TimeManager::GetServerTime() + seconds;
 }
 
 void InputContent::StartKillTime() {
@@ -88,16 +73,12 @@ void InputContent::StartKillTime() {
 }
 
 void InputContent::CountDown() {
-    if (XGlobal::Instance->gameResult >= 0) return CancelCall(&InputContent::CountDown);
-    const int remaining = static_cast<int>(expireTime - TimeManager::GetServerTime());
+    if (RariredoRound::Ended()) return CancelCall(&InputContent::CountDown);
+    const int remaining = RariredoRound::SecondsLeft(expireTime);
     const std::string shown = std::to_string(std::max(remaining, 0));
     if (remaining <= kTickingSeconds && shown != countDown->Text()) Audio::Play("ui/tick");
     countDown->SetText(shown);
-
-    const TimeLine phase = XGlobal::timeLine;
-    if (remaining > (phase == TimeLine::Seek ? static_cast<int>(MatchRules::kKillTime) : 0)) return;
-    if (phase == TimeLine::KillTime) CancelCall(&InputContent::CountDown);
-    XGlobal::AlterTimeLine(phase);
+    if (RariredoRound::Advance(remaining)) CancelCall(&InputContent::CountDown);
 }
 
 void InputContent::UpdateLiveState(const Actor& actor) {
@@ -109,10 +90,7 @@ void InputContent::UpdateLiveState(const Actor& actor) {
 }
 
 void InputContent::PlayerStatusBarUpdate(const Actor& actor) {
-    if (XGlobal::gameMode != GameMode::Rariredo || XGlobal::gameState != GameState::InGame) return;
-    if (actor.type == ActorType::Searcher) --searcherNum;
-    if (actor.type == ActorType::Disguiser) --disguiserNum;
-    ShowLiveCounts();
+    if (RariredoRound::CountOut(actor, disguiserNum, searcherNum)) ShowLiveCounts();
 }
 
 void InputContent::ShowLiveCounts() {
@@ -122,23 +100,18 @@ void InputContent::ShowLiveCounts() {
 
 void InputContent::Search() {
     if (XGlobal::timeLine == TimeLine::Seek) StartRoutine(KillCD());
-    if (IsHuntOn()) HitPointMA();
-}
-
-bool InputContent::IsHuntOn() {
-    return XGlobal::timeLine == TimeLine::Seek || XGlobal::timeLine == TimeLine::KillTime;
+    if (RariredoRound::IsHuntOn()) HitPointMA();
 }
 
 void InputContent::HitPointMA() {
     if (KillTarget()) return Audio::Play("match/kill");
     TipContent::Refuse("此处没有船员");
-    if (XGlobal::timeLine != TimeLine::KillTime && HPNum > 0) LoseHalfAHeart();
+    if (RariredoRound::MissCosts(HPNum)) LoseHalfAHeart();
 }
 
 void InputContent::LoseHalfAHeart() {
-    --HPNum;
+    RariredoRound::LoseHalfALife(HPNum);
     heartImg.at(HPNum / 2)->SetFill(HPNum % 2 == 1 ? 0.5f : 0);
-    if (HPNum == 0) BattleServer::ins->SendKill(EnumType::KillType::Normal, Actor::Local()->AccountId());
 
     Audio::Play("ui/error");
     hurt->Object().SetActive(true);
@@ -159,24 +132,14 @@ Routine InputContent::KillCD() {
 }
 
 void InputContent::OpenMap() {
-    if (IsHuntOn()) UIManager::Instance->ShowUI(UiType::Screen, UIMap::kName, static_cast<int>(UIMap::Mode::Search));
+    if (RariredoRound::IsHuntOn())
+        UIManager::Instance->ShowUI(UiType::Screen, UIMap::kName, static_cast<int>(UIMap::Mode::Search));
 }
 
 void InputContent::SwitchLock() {
-    PlayerController& player = *PlayerController::Instance;
-    isLock = player.actor->lockState = !isLock;
+    isLock = !isLock;
     ShowLock();
-    if (!isLock) {
-        player.shadow->Enable = true;
-        return CameraControl::Instance->SetTarget(player.actor);
-    }
-
-    // Locked in mid-stride, it would go on waddling and could pay for a sprint.
-    player.actor->isMoveing = false;
-    player.actor->SetState(ActorState::Idle);
-    player.defaultRigid->Object().SetPosition(player.GetPos());
-    if (!GameController::Instance->NO_ELECTRIC) player.shadow->Enable = false;
-    CameraControl::Instance->SetTarget(Ref<SceneObject>(player.defaultRigid->Object()));
+    RariredoRound::Lock(isLock);
 }
 
 void InputContent::ShowLock() {

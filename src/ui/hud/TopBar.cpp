@@ -79,5 +79,6 @@ void TopBar::HandleGameStateChange(GameState gameState) {
 void TopBar::HandMsg(MsgType msg, const Payload& body) {
     if (msg == MsgType::OnDiscussStart) EnableMicrophone(!Actor::Local()->ActorData.IsMute);
     if (msg == MsgType::EnableMic) microphoneImg->SetActive(!XGlobal::enableMicrophone());
-    if (msg == MsgType::OnGameStateChange && !body.IsEmpty()) HandleGameStateChange(body.As<GameState>());
+    if (msg == MsgType::OnGameStateChange && !body.IsEmpty())
+        HandleGameStateChange(MsgFacade::Read<MsgType::OnGameStateChange>(body));
 }

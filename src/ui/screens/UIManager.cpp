@@ -52,7 +52,7 @@ Ref<SceneObject> UIManager::ReturnGameObj(const std::string& name) const {
 
 void UIManager::HandMsg(MsgType msg, const Payload& body) {
     if (msg == MsgType::OnBack) OnBack();
-    if (msg == MsgType::StartMission && !body.IsEmpty()) StartMission(body.As<Ref<BaseTrigger>>());
+    if (msg == MsgType::StartMission && !body.IsEmpty()) StartMission(MsgFacade::Read<MsgType::StartMission>(body));
 }
 
 void UIManager::Awake() {

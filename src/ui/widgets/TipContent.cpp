@@ -76,8 +76,8 @@ void TipContent::ShowTipNew(const TipData& data) {
 }
 
 void TipContent::HandMsg(MsgType msg, const Payload& body) {
-    if (msg == MsgType::ShowTip) ShowTip(body.As<std::string>());
-    if (msg == MsgType::ShowTipNew) ShowTipNew(body.As<TipData>());
+    if (msg == MsgType::ShowTip) ShowTip(MsgFacade::Read<MsgType::ShowTip>(body));
+    if (msg == MsgType::ShowTipNew) ShowTipNew(MsgFacade::Read<MsgType::ShowTipNew>(body));
 }
 
 void TipContent::Update() {

@@ -7,18 +7,21 @@
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
+/// The body of `ShowTipNew`; `TipContent::TipData` to its readers.
+struct TipData {
+    std::string tip; ///< Already translated.
+    Color color;
+    FontStyle tipStyle = FontStyle::Normal;
+
+    void setValues(std::string t, float r, float g, float b, float a, FontStyle type) {
+        *this = {std::move(t), {r, g, b, a}, type};
+    }
+};
+
 /// The scene's one floating tip, shown for `ShowTip` and `ShowTipNew`. A new tip replaces the one that is rising.
 class TipContent : public Component, public MsgRegister {
 public:
-    struct TipData {
-        std::string tip; ///< Already translated.
-        Color color;
-        FontStyle tipStyle = FontStyle::Normal;
-
-        void setValues(std::string t, float r, float g, float b, float a, FontStyle type) {
-            *this = {std::move(t), {r, g, b, a}, type};
-        }
-    };
+    using TipData = ::TipData;
 
     // These translate `key` and send it on the bus: as a plain notice, in bold, and in bold with a buzz.
     static void Notice(std::string_view key);

@@ -1,6 +1,7 @@
 #include "core/Prelude.h"
 #include "core/bus/ClientMsgListener.h"
 #include "core/bus/MsgFacade.h"
+#include "match/world/BaseTrigger.h"
 #include "support/RuntimeTest.h"
 
 using testing::HasSubstr, testing::StartsWith, testing::StrEq, testing::ThrowsMessage;
@@ -8,18 +9,21 @@ using testing::HasSubstr, testing::StartsWith, testing::StrEq, testing::ThrowsMe
 namespace {
 
 struct Handler : Component, MsgRegister {
-    void HandMsg(MsgType msg, const Payload&) override {
+    void HandMsg(MsgType msg, const Payload& body) override {
         *heard += name;
         if (react) react(msg);
+        if (read) read(body);
     }
     void OnName(const Payload& text) { *heard += name + text.As<std::string>(); }
 
     std::string name;
     std::string* heard = nullptr;
     std::function<void(MsgType)> react;
+    std::function<void(const Payload&)> read;
 };
 
 struct OtherComponent : Component {};
+struct Vent : BaseTrigger {};
 
 struct BusTest : RuntimeTest {
     Ref<Handler> Make(std::string name) {
@@ -98,6 +102,49 @@ TEST_F(BusTest, AComponentInAPayloadReadsAsAnyClassItIs) {
     a->Object().DestroyNow();
     EXPECT_FALSE(body.As<Ref<Handler>>());
     EXPECT_FALSE(Payload().As<Ref<Handler>>());
+}
+
+TEST_F(BusTest, ASenderMaySendOnlyTheBodyThatItsCodeTakes) {
+    const auto vent = Spawn<Vent>();
+    std::vector<Payload> bodies;
+    a->read = [&](const Payload& body) { bodies.push_back(body); };
+    MsgFacade::SendMsg(MsgType::StartMission, vent);
+    MsgFacade::SendMsg(MsgType::ShowTip, std::string_view("tip"));
+    MsgFacade::SendMsg(MsgType::StartMission);
+    MsgFacade::SendMsg(MsgType::GoldBuy);
+    MsgFacade::SendMsg(MsgType::GoldBuy, "VURevi");
+    MsgFacade::SendMsg(MsgType::OnBack);
+    ASSERT_EQ(bodies.size(), 6);
+    EXPECT_EQ(MsgFacade::Read<MsgType::StartMission>(bodies[0]), vent);
+    EXPECT_EQ(MsgFacade::Read<MsgType::ShowTip>(bodies[1]), "tip");
+    EXPECT_FALSE(MsgFacade::Read<MsgType::StartMission>(bodies[2]));
+    EXPECT_EQ(MsgFacade::Read<MsgType::GoldBuy>(bodies[3]), std::nullopt);
+    EXPECT_EQ(MsgFacade::Read<MsgType::GoldBuy>(bodies[4]), "VURevi");
+
+    heard.clear();
+    const std::pair<std::function<void()>, std::string> refused[] = {
+        {[] { MsgFacade::SendMsg(MsgType::ActorDie, 5); }, "ActorDie takes Ref<Actor>, not int"},
+        {[&] { MsgFacade::SendMsg(MsgType::StartMission, a); }, "StartMission takes Ref<BaseTrigger>, not "},
+        {[] { MsgFacade::SendMsg(MsgType::OnMissinoProgressChange, 50.f); },
+         "OnMissinoProgressChange takes int, not float"},
+        {[] { MsgFacade::SendMsg(MsgType::ShowTip); }, "ShowTip takes std::string, not nothing"},
+        {[] { MsgFacade::SendMsg(MsgType::StartGame, true); }, "StartGame takes nothing, not bool"},
+        {[] { MsgFacade::SendMsg(MsgType::CouponNum, 1); }, "CouponNum takes Maybe<bool>, not int"},
+        {[] { MsgFacade::SendMsg(static_cast<MsgType>(66)); }, "No message has the code 66"},
+    };
+    for (const auto& [send, message] : refused) {
+        EXPECT_THAT(send, ThrowsMessage<BadPayload>(StartsWith(message)));
+    }
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(bodies.size(), 6);
+}
+
+TEST_F(BusTest, AReaderGetsTheBodyOfItsCodeOrAnError) {
+    EXPECT_EQ(MsgFacade::Read<MsgType::OnMissinoProgressChange>(Payload(40)), 40);
+    EXPECT_EQ(MsgFacade::Read<MsgType::CouponNum>(Payload(true)), true);
+    EXPECT_THROW(MsgFacade::Read<MsgType::ShowTip>(Payload(3)), BadPayload);
+    EXPECT_THROW(MsgFacade::Read<MsgType::CouponNum>(Payload(3)), BadPayload);
+    EXPECT_THROW(MsgFacade::Read<MsgType::StartMission>(Payload(Ref<Component>(a))), BadPayload);
 }
 
 constexpr auto kKey = ClientListenerType::ChangeName;

@@ -85,6 +85,34 @@ TEST_F(PainterTest, LeavingOutWhatSolidPicturesCoverChangesNoPixel) {
     EXPECT_EQ(differing, 0);
 }
 
+// The packer trims a sprite's clear edges: what lies past them in the page belongs to other sprites.
+TEST_F(PainterTest, ATrimmedSpriteDrawsAsItsWholeFrameDid) {
+    const auto picture = [](std::vector<std::array<uint8_t, 4>> texels) {
+        std::vector<uint8_t> bytes;
+        for (const auto& texel : texels) bytes.insert(bytes.end(), texel.begin(), texel.end());
+        const TextureOptions options{.size = {texels.size(), 1}, .filter = FilterMode::Point};
+        return Sprite{.texture = std::make_shared<Texture>(options, [bytes] { return bytes; }), .size = {4, 1}};
+    };
+    constexpr std::array<uint8_t, 4> kClear{}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+    const Sprite whole = picture({kClear, kRed, kGreen, kClear});
+    Sprite trimmed = picture({kBlue, kRed, kGreen, kBlue});
+    trimmed.shown = {{0.25f, 0}, {0.75f, 1}};
+
+    const auto scene = [&](const Sprite& sprite) {
+        return [&](Painter& painter) {
+            painter.DrawSprite(sprite, {}, {{0, 0}, {80, 20}});
+            painter.DrawSprite(sprite, {}, {{180, 20}, {100, 40}}); // Mirrored.
+            painter.DrawTiled(sprite, {}, {{0, 40}, {150, 60}}, Color::White, {}, 10, {5, 0});
+        };
+    };
+    const Pixels expected = Paint(scene(whole)), drawn = Paint(scene(trimmed));
+    EXPECT_THAT(drawn.At(30, 10), LooksLike(Color::Red));
+    EXPECT_THAT(drawn.At(10, 10), LooksLike(Color::Black));
+    int differing = 0;
+    for (size_t i = 0; i < expected.bytes.size(); ++i) differing += expected.bytes[i] != drawn.bytes[i];
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(PainterTest, AShotIsWrittenOrFailsAloud) {
     const Pixels frame = Renderer::Get().Capture();
     frame.SavePng(folder.Path() / "shot.png");

@@ -21,20 +21,19 @@ constexpr std::pair<std::string_view, OuterOpcode> kMessages[] = {
 #undef MESSAGE
 };
 
-/// The fields of a code: byte, short, int, float, text, player or me, the sender. Those after a "*" repeat, behind
-/// their count.
+/// The fields of a code as a client sends them and as they arrive, in the letters of `protocol/BrocastType.def`.
 struct Shape {
     const char* request;
-    const char* event = request;
+    const char* event;
 };
 
-/// In the order of `BrocastType`.
+/// One for each code, indexed by code.
 constexpr Shape kShapes[] = {
-    {""},  {"mttfff"}, {"b", "ib"}, {"p", "pbi"}, {"p"},   {"b"},       {"mt"}, {"b"},   {"b"}, {"mt"}, {"s"},
-    {"s"}, {"s"},      {"s"},       {"s"},        {"i"},   {"i", "ii"}, {""},   {"bb"},  {"b"}, {"i"},  {"ip"},
-    {"i"}, {"", "bi"}, {""},        {"*pii"},     {"bbp"}, {"", "*p"},  {"f"},  {"*if"}, {""},  {"pp"}, {"i"},
-    {"i"}, {"i"},      {"p"},       {"p"},        {"bb"},  {"pi"},      {"ip"}, {"i"},   {"p"}, {"p"}};
-static_assert(std::size(kShapes) == static_cast<size_t>(BrocastType::SyncVultureKill) + 1);
+    {"", ""},
+#define EVENT(name, code, request, event, ...) {request, event},
+#include "protocol/BrocastType.def"
+#undef EVENT
+};
 
 void WriteFields(Packet& packet, std::string_view fields, int64_t sender, Choices& choices) {
     if (fields.starts_with('*')) {
