@@ -2,8 +2,8 @@
 
 #include "ads/Reporter.h"
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageManager.h"
 #include "engine/base/Checked.h"
-#include "ui/language/LanguageManager.h"
 
 using namespace ProgressKeys;
 

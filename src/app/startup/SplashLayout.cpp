@@ -1,6 +1,6 @@
 #include "app/startup/SceneSplash.h"
+#include "core/kit/Node.h"
 #include "engine/render/Material.h"
-#include "ui/kit/Node.h"
 #include "ui/widgets/Backdrop.h"
 
 namespace {

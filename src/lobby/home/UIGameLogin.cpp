@@ -8,6 +8,8 @@
 #include "app/progress/LocalDB.h"
 #include "app/progress/ProgressKeys.h"
 #include "app/progress/SaveData.h"
+#include "core/language/LanguageManager.h"
+#include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
@@ -25,8 +27,6 @@
 #include "lobby/shop/Wardrobe.h"
 #include "net/session/GlobalDefine.h"
 #include "social/cards/OwnProfile.h"
-#include "ui/language/LanguageManager.h"
-#include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
+#include "core/kit/Node.h"
 #include "lobby/pass/UIGataPass.h"
-#include "ui/kit/Node.h"
 #include "ui/widgets/Motions.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/shop/PrizeReveal.h"
@@ -15,7 +16,6 @@
 #include "lobby/shop/ShopEquipItem.h"
 #include "lobby/shop/UIShop.h"
 #include "match/figure/ActorAvatarView.h"
-#include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "core/screens/UIManager.h"
 #include "engine/tween/Tween.h"
 #include "match/actor/Actor.h"
 #include "match/actor/MatchLayers.h"
@@ -15,7 +16,6 @@
 #include "match/world/Vent.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
-#include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -10,7 +11,6 @@
 #include "match/player/PlayerController.h"
 #include "match/rariredo/SkillTable.h"
 #include "net/battle/BattleServer.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/widgets/TipContent.h"
 
 using namespace engine;

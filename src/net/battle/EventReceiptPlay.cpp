@@ -1,4 +1,5 @@
 #include "app/global/XGlobal.h"
+#include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
@@ -7,7 +8,6 @@
 #include "net/battle/BattleServer.h"
 #include "net/battle/EventReceipt.h"
 #include "net/battle/SyncablePlayer.h"
-#include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
 
 using EnumType::OccupationType;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 
 /// The middles of the action buttons, from the screen's lower right corner.
 namespace HudPlaces {

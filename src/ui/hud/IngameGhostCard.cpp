@@ -3,6 +3,8 @@
 #include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
+#include "core/screens/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "lobby/shop/Rewards.h"
@@ -10,8 +12,6 @@
 #include "match/controller/GameController.h"
 #include "net/battle/BattleServer.h"
 #include "ui/hud/IngameContent.h"
-#include "ui/kit/Node.h"
-#include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "ui/hud/InputContent.h"
 
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Button.h"
 #include "match/actor/Actor.h"
 #include "match/player/PlayerController.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "match/world/BaseTrigger.h"
 #include "protocol/MatchRules.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/widgets/UIButton.h"
 
 using Occupation = EnumType::OccupationType;

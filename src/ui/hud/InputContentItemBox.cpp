@@ -6,6 +6,8 @@
 
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tween.h"
@@ -14,8 +16,6 @@
 #include "net/battle/BattleServer.h"
 #include "ui/hud/HudLayout.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/widgets/TipContent.h"
 
 using namespace engine;

@@ -6,6 +6,9 @@
 #include <fmt/core.h>
 
 #include "app/global/XGlobal.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
+#include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -13,9 +16,6 @@
 #include "match/minimap/UIMap.h"
 #include "match/rariredo/RariredoRound.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
 
 using namespace engine;

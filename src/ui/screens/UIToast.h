@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The confirm dialog behind `UIManager::ShowToast`. A new message replaces the one that is showing.
 class UIToast : public BaseUI {

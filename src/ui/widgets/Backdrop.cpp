@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/kit/Node.h"
 #include "engine/tween/Ease.h"
-#include "ui/kit/Node.h"
 
 /// Movement as a function of time. It starts over whenever its object is shown, so a screen need not reset it.
 namespace Motion {

@@ -5,14 +5,14 @@
 
 #include "app/global/XGlobal.h"
 #include "app/progress/DataPersist.h"
+#include "core/kit/Palette.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
-#include "ui/kit/Palette.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/WidgetsLayout.h"
 
+#include "core/kit/Placing.h"
 #include "engine/widgets/Joystick.h"
-#include "ui/kit/Placing.h"
 #include "ui/widgets/ActionBars.h"
 #include "ui/widgets/Motions.h"
 #include "ui/widgets/NickNameUI.h"

@@ -1,11 +1,11 @@
-#include "ui/language/LanguageText.h"
+#include "core/language/LanguageText.h"
 
 #include <fmt/format.h>
 
+#include "core/language/LanguageManager.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/LanguageManager.h"
 
 void LanguageText::Awake() {
     if (textType == E_TextType::Normal) {

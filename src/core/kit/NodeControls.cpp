@@ -1,8 +1,8 @@
 #include <limits>
 
+#include "core/kit/Node.h"
+#include "core/kit/Placing.h"
 #include "engine/audio/Audio.h"
-#include "ui/kit/Node.h"
-#include "ui/kit/Placing.h"
 
 using namespace engine;
 

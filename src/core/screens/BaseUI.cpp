@@ -1,7 +1,7 @@
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
+#include "core/screens/UIManager.h"
 #include "engine/widgets/Canvas.h"
-#include "ui/screens/UIManager.h"
 
 void BaseUI::OnBack() {
     UIManager::Instance->HideUI(uiType, Object().Name());

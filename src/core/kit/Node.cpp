@@ -1,9 +1,9 @@
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 
+#include "core/kit/Placing.h"
+#include "core/language/AutoLanguageText.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "ui/kit/Placing.h"
-#include "ui/language/AutoLanguageText.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/language/LanguageFollower.h"
+#include "core/language/LanguageFollower.h"
 
 /// Keeps the label on its object in the chosen language. The label's text at waking is the key, so what code writes
 /// there later lasts only until the language next changes.

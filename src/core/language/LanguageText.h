@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/language/LanguageFollower.h"
+#include "core/language/LanguageFollower.h"
 
 /// Shows a numbered text on its object's label, or in its drop-down list, whose text holds the options between commas.
 /// What the object shows at waking stays when the number is unknown.

@@ -1,6 +1,6 @@
-#include "ui/language/LanguageFollower.h"
+#include "core/language/LanguageFollower.h"
 
-#include "ui/language/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 
 void LanguageFollower::OnLanguageChangedEvent() {
     Rewrite();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 class BaseTrigger;
 

@@ -1,4 +1,4 @@
-#include "ui/language/TextTable.h"
+#include "core/language/TextTable.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/language/LanguageFollower.h"
+#include "core/language/LanguageFollower.h"
 
 /// Asks for its object's picture again whenever the language changes.
 class LanguageImg : public LanguageFollower {

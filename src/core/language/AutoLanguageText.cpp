@@ -1,8 +1,8 @@
-#include "ui/language/AutoLanguageText.h"
+#include "core/language/AutoLanguageText.h"
 
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
 
 void AutoLanguageText::Awake() {
     myText = Object().Get<Label>();

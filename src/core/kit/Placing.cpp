@@ -1,4 +1,4 @@
-#include "ui/kit/Placing.h"
+#include "core/kit/Placing.h"
 
 #include "engine/widgets/UiRect.h"
 

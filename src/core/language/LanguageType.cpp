@@ -1,4 +1,4 @@
-#include "ui/language/LanguageType.h"
+#include "core/language/LanguageType.h"
 
 #include <utility>
 

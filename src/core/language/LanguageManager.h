@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "core/language/LanguageType.h"
 #include "engine/scene/FirstValues.h"
-#include "ui/language/LanguageType.h"
 
 /// The current language, and the numbered texts of `assets/text/LanguageLibaray.tsv`. It outlives scenes.
 /// The font follows the language for every label that has none of its own; a label gets one when it is given a

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "ui/language/LanguageType.h"
+#include "core/language/LanguageType.h"
 
 /// Keeps something on its object in the chosen language: at once while enabled, and otherwise when it next is.
 class LanguageFollower : public Component {

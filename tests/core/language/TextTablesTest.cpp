@@ -4,10 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageType.h"
+#include "core/language/TextTable.h"
 #include "engine/base/Files.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageType.h"
-#include "ui/language/TextTable.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
+#include "core/language/LanguageText.h"
 #include "engine/widgets/Label.h"
 #include "support/AppTest.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
-#include "ui/language/LanguageText.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "ui/language/LanguageConfig.h"
+#include "core/language/LanguageConfig.h"
 
 #include <map>
 
+#include "core/language/LanguageManager.h"
+#include "core/language/TextTable.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/LanguageManager.h"
-#include "ui/language/TextTable.h"
 
 namespace {
 

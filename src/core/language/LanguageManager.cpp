@@ -1,15 +1,15 @@
-#include "ui/language/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 
 #include <array>
 
 #include "app/progress/LocalDB.h"
+#include "core/language/TextTable.h"
 #include "engine/Application.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Files.h"
 #include "engine/io/Device.h"
 #include "engine/text/Fonts.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/TextTable.h"
 
 using namespace engine;
 

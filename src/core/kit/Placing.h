@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "ui/kit/Looks.h"
+#include "core/kit/Looks.h"
 
 /// Moves and sizes a rectangle as `place` says.
 void Apply(const Place& place, UiRect& frame);

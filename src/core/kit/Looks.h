@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/kit/Palette.h"
 #include "engine/base/Math.h"
-#include "ui/kit/Palette.h"
 
 // The options that `Node` builds from. Lengths are units of the 1136×640 layout, y up.
 // Every `text`, `title` and `hint` is a simplified-Chinese key, shown in the chosen language.

@@ -1,7 +1,7 @@
-#include "ui/language/LanguageImg.h"
+#include "core/language/LanguageImg.h"
 
+#include "core/language/LanguageManager.h"
 #include "engine/widgets/Image.h"
-#include "ui/language/LanguageManager.h"
 
 void LanguageImg::Awake() {
     img = Object().Get<Image>();

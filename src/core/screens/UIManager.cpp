@@ -1,4 +1,4 @@
-#include "ui/screens/UIManager.h"
+#include "core/screens/UIManager.h"
 
 #include "engine/scene/ErrorBoundary.h"
 #include "match/world/BaseTrigger.h"
