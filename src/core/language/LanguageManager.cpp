@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/progress/LocalDB.h"
 #include "core/language/TextTable.h"
 #include "engine/Application.h"
 #include "engine/base/Checked.h"
@@ -35,7 +34,7 @@ void LanguageManager::Start() {
     LoadStrings();
     if (const auto asked = ParseLanguage(Application::Setting("language"))) return CallLanguageChanged(*asked);
     // Also when it is no change: the first scene's labels woke before the numbered texts were loaded.
-    SwitchTo(LocalDB::GetLanguage());
+    SwitchTo(storedChoice.get ? storedChoice.get() : currLanguageType);
 }
 
 void LanguageManager::LoadStrings() {
@@ -48,7 +47,7 @@ void LanguageManager::LoadStrings() {
 
 void LanguageManager::CallLanguageChanged(E_LanguageType languageType) {
     SwitchTo(languageType);
-    LocalDB::SetLanguage(currLanguageType);
+    if (storedChoice.set) storedChoice.set(currLanguageType);
 }
 
 void LanguageManager::SwitchTo(E_LanguageType language) {

@@ -17,6 +17,14 @@
 /// locale. The static operations also work without an instance, in simplified Chinese.
 class LanguageManager : public Component {
 public:
+    /// Where the choice of language is kept. The progress store, which stands above this service, hands its two
+    /// operations down as the program loads; they hold for the process. Without them no choice is read or kept.
+    struct StoredChoice {
+        E_LanguageType (*get)();
+        void (*set)(E_LanguageType);
+    };
+    static inline StoredChoice storedChoice{};
+
     static inline Ref<LanguageManager> instance;
     static inline Signal<> LanguageChangedEvent;
     static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, LanguageChangedEvent};

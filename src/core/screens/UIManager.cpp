@@ -1,8 +1,6 @@
 #include "core/screens/UIManager.h"
 
 #include "engine/scene/ErrorBoundary.h"
-#include "match/world/BaseTrigger.h"
-#include "ui/screens/UIToast.h"
 
 void UIManager::ShowUI(UiType uiType, const std::string& uiName, const Payload& body, Action showAction,
                        Action hideAction) {
@@ -16,11 +14,10 @@ void UIManager::ShowUICanvas(UiType uiType, const std::string& uiName, const Pay
 }
 
 void UIManager::ShowToast(std::string tips, Action okCall, Action cancelCall) {
-    ShowUI(UiType::Popup, "UIToast",
-           UIToast::UIToastCallBack{std::move(tips), std::move(okCall), std::move(cancelCall)});
+    ShowUI(UiType::Popup, "UIToast", ToastBody{std::move(tips), std::move(okCall), std::move(cancelCall)});
 }
 
-void UIManager::StartMission(Ref<BaseTrigger> missionTrigger) {
+void UIManager::OpenMission(const Payload& missionTrigger) {
     ShowUI(UiType::Screen, "Mission", missionTrigger);
 }
 
@@ -52,7 +49,8 @@ Ref<SceneObject> UIManager::ReturnGameObj(const std::string& name) const {
 
 void UIManager::HandMsg(MsgType msg, const Payload& body) {
     if (msg == MsgType::OnBack) OnBack();
-    if (msg == MsgType::StartMission && !body.IsEmpty()) StartMission(MsgFacade::Read<MsgType::StartMission>(body));
+    // The bus let only a trigger through as the body.
+    if (msg == MsgType::StartMission && !body.IsEmpty()) OpenMission(body);
 }
 
 void UIManager::Awake() {

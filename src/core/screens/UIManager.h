@@ -8,6 +8,13 @@
 
 class BaseTrigger;
 
+/// The body of the popup "UIToast", the confirm dialog; `UIToast::UIToastCallBack` to its readers.
+struct ToastBody {
+    std::string Msg;
+    Action okCall;
+    Action cancelCall;
+};
+
 /// The scene's registry of screens. It stands on the UI root, finds every `BaseUI` under it, and opens and closes them
 /// by name on two stacks. The stacks record the order of opening; the order of drawing is the tree's.
 class UIManager : public Component, public MsgRegister {
@@ -30,7 +37,12 @@ public:
 
     /// The confirm dialog. `tips` is already translated.
     void ShowToast(std::string tips, Action okCall = {}, Action cancelCall = {});
-    void StartMission(Ref<BaseTrigger> missionTrigger);
+    /// Opens the task screen "Mission" at a trigger. A template so that the registry, which stands below the
+    /// triggers, needs their class only where it is called.
+    template <class Trigger = BaseTrigger>
+    void StartMission(Ref<Trigger> missionTrigger) {
+        OpenMission(missionTrigger);
+    }
     /// Closes the top popup, or else the top screen.
     void OnBack();
 
@@ -48,6 +60,7 @@ private:
     void OnDestroy() override;
 
     Stack& StackOf(UiType uiType);
+    void OpenMission(const Payload& missionTrigger);
     /// These two keep the stacks, and answer the screen to show or hide.
     Ref<BaseUI> Find(const std::string& uiName) const;
     Ref<BaseUI> Open(UiType uiType, const std::string& uiName);

@@ -1,3 +1,4 @@
+#include "core/kit/Motions.h"
 #include "core/kit/Node.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,7 +9,6 @@
 #include "match/rariredo/SkillPool.h"
 #include "match/rariredo/SkillTable.h"
 #include "protocol/MatchRules.h"
-#include "ui/widgets/Motions.h"
 
 using namespace engine;
 

@@ -11,9 +11,9 @@
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/figure/ActorAvatarView.h"
+#include "match/roles/ComponentEnd.h"
 #include "match/roles/RoleLook.h"
 #include "protocol/MatchRules.h"
-#include "ui/widgets/ComponentEnd.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include "ads/Reporter.h"
 #include "app/config/ServerGameConfig.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/kit/UISelectButton.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageManager.h"
 #include "engine/base/Log.h"
@@ -13,7 +14,6 @@
 #include "social/cards/UIMenuOtherPlayerCard.h"
 #include "social/menus/UIManager.h"
 #include "social/widgets/PresenceText.h"
-#include "ui/widgets/UISelectButton.h"
 
 namespace ZORP {
 namespace {

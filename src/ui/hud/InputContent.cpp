@@ -4,6 +4,7 @@
 #include "core/language/LanguageConfig.h"
 #include "engine/widgets/Button.h"
 #include "match/actor/Actor.h"
+#include "match/map/MapManager.h"
 #include "match/player/PlayerController.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "match/world/BaseTrigger.h"
@@ -17,6 +18,16 @@ namespace {
 constexpr float kVentLockSeconds = 1.5f;
 
 } // namespace
+
+void InputContent::OnEnable() {
+    MsgFacade::Register(this);
+    MapManager::MapSet.Add(this, &InputContent::InitChangeData);
+}
+
+void InputContent::OnDisable() {
+    MsgFacade::DeRegister(this);
+    MapManager::MapSet.Remove(this, &InputContent::InitChangeData);
+}
 
 void InputContent::InitChangeData() {
     if (XGlobal::gameMode == GameMode::Rariredo) GeneralBox();

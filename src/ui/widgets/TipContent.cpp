@@ -7,7 +7,6 @@
 #include "app/progress/DataPersist.h"
 #include "core/kit/Palette.h"
 #include "core/language/LanguageConfig.h"
-#include "engine/audio/Audio.h"
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
@@ -47,19 +46,6 @@ bool IsDuckInMatch() {
 }
 
 } // namespace
-
-void TipContent::Notice(std::string_view key) {
-    MsgFacade::SendMsg(MsgType::ShowTip, LanguageConfig::GetText(key));
-}
-
-void TipContent::Stress(std::string_view key, Color color) {
-    MsgFacade::SendMsg(MsgType::ShowTipNew, TipData{LanguageConfig::GetText(key), color, FontStyle::Bold});
-}
-
-void TipContent::Refuse(std::string_view key, Color color) {
-    Audio::Play("ui/error");
-    Stress(key, color);
-}
 
 void TipContent::ShowTip(std::string text) {
     ShowTipNew({std::move(text), IsDuckInMatch() ? Color::Red : kGreen});

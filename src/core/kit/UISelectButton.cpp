@@ -1,4 +1,4 @@
-#include "ui/widgets/UISelectButton.h"
+#include "core/kit/UISelectButton.h"
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"

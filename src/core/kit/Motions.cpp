@@ -1,4 +1,4 @@
-#include "ui/widgets/Motions.h"
+#include "core/kit/Motions.h"
 
 #include <numbers>
 

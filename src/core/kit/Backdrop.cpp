@@ -1,4 +1,4 @@
-#include "ui/widgets/Backdrop.h"
+#include "core/kit/Backdrop.h"
 
 #include <algorithm>
 

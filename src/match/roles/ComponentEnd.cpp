@@ -1,4 +1,4 @@
-#include "ui/widgets/ComponentEnd.h"
+#include "match/roles/ComponentEnd.h"
 
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"

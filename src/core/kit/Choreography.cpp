@@ -1,4 +1,4 @@
-#include "ui/widgets/Choreography.h"
+#include "core/kit/Choreography.h"
 
 #include <cmath>
 #include <numbers>
