@@ -15,7 +15,7 @@ inline constexpr engine::Vec2 kReport{-84, 216};
 inline constexpr float kDrawerOpen = 140;
 inline constexpr float kDrawerShut = -100;
 
-inline Place ActionButton(engine::Vec2 middle) {
+inline Place ActionButton(const engine::Vec2& middle) {
     return {.anchor = Anchor::BottomRight, .at = middle, .pivot = engine::Vec2{0.5f, 0.5f}};
 }
 
