@@ -3,13 +3,13 @@
 #include "ads/Reporter.h"
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/base/Log.h"
 #include "net/session/LoginHelper.h"
 #include "net/session/Session.h"
 #include "protocol/Social.pb.h"
 #include "protocol/SocialCodes.h"
 #include "social/menus/UIManager.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

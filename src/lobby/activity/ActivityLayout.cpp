@@ -1,8 +1,8 @@
 #include "lobby/activity/ActivityLayout.h"
 
+#include "core/kit/Motions.h"
 #include "lobby/activity/PetTrial.h"
 #include "lobby/activity/ReceivePanel.h"
-#include "ui/widgets/Motions.h"
 
 Widget<Image> BuildPrizeShowcase(Node parent, std::string_view sprite, const Place& place) {
     const Node showcase = parent.Group("Showcase", place);

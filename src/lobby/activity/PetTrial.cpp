@@ -4,10 +4,10 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "lobby/shop/Rewards.h"
-#include "ui/language/LanguageConfig.h"
 
 std::shared_ptr<PetData> PetTrial::Offered() {
     for (const std::string& name : ListEntries(ConfigDyncmicClient::ins.PetRecommend)) {

@@ -3,9 +3,9 @@
 #include "ads/Reporter.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
+#include "core/kit/Node.h"
 #include "engine/audio/Audio.h"
 #include "lobby/shop/Rewards.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

@@ -6,6 +6,7 @@
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
 #include "lobby/events/PetActivity.h"
@@ -13,7 +14,6 @@
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/shop/Rewards.h"
 #include "lobby/shop/Wardrobe.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

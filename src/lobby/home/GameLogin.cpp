@@ -6,7 +6,7 @@
 #include "app/config/ServerGameConfig.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/startup/RunForever.h"
-#include "ui/screens/UIManager.h"
+#include "core/screens/UIManager.h"
 
 void GameLogin::TryADBanner() {
     if (!lastBanndrr) lastBanndrr = AdMgrHelper::ShowBanner();

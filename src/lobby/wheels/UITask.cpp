@@ -4,9 +4,9 @@
 
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
+#include "core/kit/Node.h"
 #include "engine/base/Checked.h"
 #include "lobby/activity/DailyMissions.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

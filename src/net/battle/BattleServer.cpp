@@ -7,6 +7,8 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
+#include "core/language/LanguageConfig.h"
+#include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
@@ -19,8 +21,6 @@
 #include "protocol/Match.pb.h"
 #include "protocol/Packet.h"
 #include "social/voice/VoiceChatController.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

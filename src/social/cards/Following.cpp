@@ -2,9 +2,9 @@
 
 #include "ads/Reporter.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/language/LanguageManager.h"
 #include "net/session/LoginHelper.h"
 #include "social/menus/UIManager.h"
-#include "ui/language/LanguageManager.h"
 
 using ZORP::UIManager;
 

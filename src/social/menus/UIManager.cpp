@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/language/LanguageConfig.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/UiRect.h"
 #include "social/chat/UIMenuChat.h"
 #include "social/menus/UIMenuToast.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -5,6 +5,8 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
+#include "core/screens/UIManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "lobby/activity/ActivityPopups.h"
@@ -14,8 +16,6 @@
 #include "lobby/shop/Rewards.h"
 #include "net/lobby/RpcRoom.h"
 #include "ui/end/EndUI.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
 
 void EndUI::ButtonDisplay() {
     ShowTime();

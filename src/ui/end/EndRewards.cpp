@@ -7,6 +7,7 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -18,7 +19,6 @@
 #include "match/map/Map.h"
 #include "match/map/MapManager.h"
 #include "ui/end/EndUI.h"
-#include "ui/language/LanguageConfig.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "core/screens/UIManager.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "net/battle/BattleServer.h"
 #include "net/session/BattleServerHelper.h"
 #include "social/voice/VoiceChatController.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
+#include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
 #include "lobby/activity/ActivityPopups.h"
 #include "lobby/activity/PetTrial.h"
 #include "lobby/activity/ReceivePanel.h"
 #include "programs/client/Driver.h"
 #include "support/AppTest.h"
-#include "ui/kit/Node.h"
-#include "ui/screens/UIManager.h"
 
 using ActivityPopups::Occasion;
 using testing::HasSubstr;
