@@ -1,9 +1,9 @@
 #include "app/global/XGlobal.h"
 
-#include "ads/AdMgrHelper.h"
 #include "app/player/PlayerRecords.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
+#include "core/ports/AdRequests.h"
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -112,5 +112,5 @@ void XGlobal::JoinRoom(const CustomRoom& room) {
     gameResult = -1;
     gameWinId = 0;
     Scenes::Load("SampleScene");
-    AdMgrHelper::hadSwtichScene = true;
+    AdRequests::SceneSwitched();
 }

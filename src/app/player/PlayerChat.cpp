@@ -1,5 +1,6 @@
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/ports/Toasts.h"
 #include "engine/base/Log.h"
 #include "engine/text/Markup.h"
 #include "net/session/LoginHelper.h"
@@ -7,7 +8,6 @@
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
 #include "protocol/SocialCodes.h"
-#include "social/menus/UIManager.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/language/LanguageManager.h"
 
@@ -97,8 +97,6 @@ std::shared_ptr<WorldInviteData> PlayerDataManager::GetWorldInviteData(int64_t k
 void PlayerDataManager::SyncTeamInvite(const D2C_CustomGameInvite& push) {
     if (IsInMatch() || !push.has_sender() || !push.has_config()) return;
     Log::Info("GateTeamActorID:{}", push.sender().accountid());
-    const auto menus = ZORP::UIManager::Instance();
-    if (!menus) return;
     const Action join{this, [room = push.gameroomid()] { LoginHelper::ins.JoinCustomGame(room); }};
-    menus->ShowToast(ToastType::InviteGame, InvitationText(push), kOfferSeconds, join);
+    Toasts::Show(ToastType::InviteGame, InvitationText(push), kOfferSeconds, join);
 }

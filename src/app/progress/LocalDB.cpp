@@ -1,7 +1,7 @@
 #include "app/progress/LocalDB.h"
 
-#include "ads/Reporter.h"
 #include "app/global/XGlobal.h"
+#include "core/ports/Reporter.h"
 #include "engine/base/Checked.h"
 #include "ui/language/LanguageManager.h"
 

@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
-#include "ads/Reporter.h"
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 
 namespace DailyMissions {
 namespace {

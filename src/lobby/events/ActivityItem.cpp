@@ -1,8 +1,8 @@
 #include "lobby/events/ActivityItem.h"
 
-#include "ads/Reporter.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
+#include "core/ports/Reporter.h"
 #include "engine/audio/Audio.h"
 #include "lobby/shop/Rewards.h"
 #include "ui/kit/Node.h"

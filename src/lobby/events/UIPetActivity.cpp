@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/DataPersist.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "core/time/LogicTime.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/shop/PrizeReveal.h"

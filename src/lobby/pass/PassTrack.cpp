@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "ads/Reporter.h"
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
 #include "lobby/activity/BaseActivity.h"

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "ads/AdMgrHelper.h"
-#include "ads/Reporter.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
+#include "core/ports/Reporter.h"
 #include "ui/widgets/TipContent.h"
 
 namespace {

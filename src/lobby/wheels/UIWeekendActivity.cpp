@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "ads/Reporter.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "engine/Application.h"
 #include "engine/time/Time.h"
 #include "lobby/shop/PrizeReveal.h"

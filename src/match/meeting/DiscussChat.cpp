@@ -1,5 +1,6 @@
 #include "match/meeting/DiscussChat.h"
 
+#include "core/ports/VoiceRoom.h"
 #include "core/util/Utils.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
@@ -10,7 +11,6 @@
 #include "match/meeting/VoiceMode.h"
 #include "match/roles/RoleLook.h"
 #include "net/battle/BattleServer.h"
-#include "social/voice/VoiceChatController.h"
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
@@ -26,7 +26,7 @@ bool PushToTalk() {
 }
 
 bool HasVoiceMessages() {
-    return PushToTalk() && VoiceChatController::ins;
+    return PushToTalk() && VoiceRoom::IsOpen();
 }
 
 } // namespace
@@ -42,12 +42,12 @@ void DiscussChat::Init() {
     OnValueChangedChat();
     chatSwitchBtn->Object().SetActive(mode != VoiceMode::TextOnly && mode != VoiceMode::FreeTalk);
     voiceChatTxt->SetText(LanguageConfig::GetText(mode == VoiceMode::FreeTalk ? "自由对话" : "按住说话"));
-    if (HasVoiceMessages()) VoiceChatController::EnableMic(true);
+    if (HasVoiceMessages()) VoiceRoom::EnableMic(true);
 }
 
 void DiscussChat::Close() {
     if (isSpeak) OnPointerUpVoiceChat(); // The button goes while it is held, and will hear of no release.
-    if (HasVoiceMessages()) VoiceChatController::EnableMic(false);
+    if (HasVoiceMessages()) VoiceRoom::EnableMic(false);
 }
 
 void DiscussChat::Clear() {
@@ -92,18 +92,18 @@ void DiscussChat::OnClickVoiceChat() {
 void DiscussChat::OnPointerDownVoiceChat() {
     isSpeak = true;
     micImg->SetFill(PushToTalk() ? 1 : 0);
-    if (HasVoiceMessages()) VoiceChatController::StartRecord();
+    if (HasVoiceMessages()) VoiceRoom::StartRecord();
 }
 
 void DiscussChat::OnPointerUpVoiceChat() {
     isSpeak = false;
     micImg->SetFill(0);
-    if (HasVoiceMessages()) VoiceChatController::StopRecord();
+    if (HasVoiceMessages()) VoiceRoom::StopRecord();
 }
 
 void DiscussChat::Update() {
-    if (!isSpeak || !VoiceChatController::ins) return;
-    const int level = PushToTalk() ? VoiceChatController::GetPttMicLevel() : VoiceChatController::GetMicLevel();
+    if (!isSpeak || !VoiceRoom::IsOpen()) return;
+    const int level = PushToTalk() ? VoiceRoom::GetPttMicLevel() : VoiceRoom::GetMicLevel();
     micImg->SetFill(static_cast<float>(level) / 100);
 }
 

@@ -1,7 +1,7 @@
 #include "match/roles/UIStart.h"
 
-#include "ads/Reporter.h"
 #include "app/global/XGlobal.h"
+#include "core/ports/Reporter.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"

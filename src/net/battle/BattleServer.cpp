@@ -7,6 +7,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
+#include "core/ports/VoiceRoom.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
@@ -18,7 +19,6 @@
 #include "net/session/MsgListener.h"
 #include "protocol/Match.pb.h"
 #include "protocol/Packet.h"
-#include "social/voice/VoiceChatController.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/screens/UIManager.h"
 
@@ -43,7 +43,7 @@ Ref<Actor> MakeActor(int32_t id, std::shared_ptr<UserInfo> info, bool isLocal) {
 void GiveName(Actor& actor, const std::string& name) {
     actor.SetName(name);
     actor.Object().SetName(name);
-    VoiceChatController::AddUUID(std::to_string(actor.AccountId()));
+    VoiceRoom::AddUUID(std::to_string(actor.AccountId()));
 }
 
 /// A dead player's pet stays beside the body.

@@ -1,7 +1,7 @@
 #include "social/cards/Following.h"
 
-#include "ads/Reporter.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/ports/Reporter.h"
 #include "net/session/LoginHelper.h"
 #include "social/menus/UIManager.h"
 #include "ui/language/LanguageManager.h"

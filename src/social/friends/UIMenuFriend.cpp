@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "ads/Reporter.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/ports/Reporter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/AdRequests.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "lobby/activity/ActivityPopups.h"
@@ -22,9 +22,9 @@ void EndUI::ButtonDisplay() {
     button->SetActive(true);
     switch (const int advert = ConfigDyncmicClient::ins.EndGameAD) {
         case ADKind::None:
-        case ADKind::Banner: AdMgrHelper::ShowAD(advert); return Popout();
+        case ADKind::Banner: AdRequests::ShowAD(advert); return Popout();
         case ADKind::FullScreen:
-            AdMgrHelper::ShowAD(advert, {}, {}, {}, [] { AdMgrHelper::ShowBanner(); });
+            AdRequests::ShowAD(advert, {}, {}, {}, [] { AdRequests::ShowBanner(); });
             return Popout();
         case ADKind::Reward: return OfferEndGameVideo();
         default: return; // No queue and no countdown: the player leaves by a button.
@@ -117,6 +117,6 @@ void EndUI::GameOver() {
     if (XGlobal::matchType == MatchType::QuickMatch) {
         Object().Get<RpcRoom>()->QuickMatch(static_cast<int>(XGlobal::gameMode));
     } else {
-        AdMgrHelper::hadSwtichScene = true;
+        AdRequests::SceneSwitched();
     }
 }

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "ads/Reporter.h"
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"

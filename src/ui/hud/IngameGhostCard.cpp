@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "lobby/shop/Rewards.h"
