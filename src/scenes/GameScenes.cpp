@@ -1,17 +1,8 @@
 #include "scenes/GameScenes.h"
 
-#include "ads/AdMgrHelper.h"
 #include "engine/scene/Scenes.h"
-#include "social/menus/UIManager.h"
-#include "social/voice/VoiceChatController.h"
 
 using namespace engine;
-
-void PlugInFeatures() {
-    AdMgrHelper::PlugIn();
-    VoiceChatController::PlugIn();
-    ZORP::UIManager::PlugIn();
-}
 
 void StartGame(const std::string& firstScene) {
     PlugInFeatures();

@@ -1,5 +1,4 @@
 #include "lobby/activity/PetTrial.h"
-#include "lobby/activity/ReceivePanel.h"
 #include "lobby/home/GameLogin.h"
 #include "lobby/home/UICustomInvite.h"
 #include "lobby/home/UIGameLogin.h"
@@ -12,6 +11,7 @@
 #include "social/chat/ChatLayout.h"
 #include "social/friends/FriendsLayout.h"
 #include "social/menus/MenusLayout.h"
+#include "ui/activity/ReceivePanel.h"
 #include "ui/kit/Node.h"
 #include "ui/options/UIOption.h"
 #include "ui/screens/UIManager.h"

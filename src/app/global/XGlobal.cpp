@@ -2,6 +2,7 @@
 
 #include "app/player/PlayerRecords.h"
 #include "app/progress/LocalDB.h"
+#include "app/progress/PetTrialRecord.h"
 #include "core/bus/MsgFacade.h"
 #include "core/ports/AdRequests.h"
 #include "engine/base/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
-#include "lobby/activity/PetTrial.h"
 #include "ui/language/LanguageConfig.h"
 
 using namespace engine;
@@ -39,7 +39,7 @@ void XGlobal::EndTrials() {
         LocalDB::UpdateSelectEquip(LocalDB::GetCurrentEquip(TrialSlot::kHat), EquipType::Hat);
         LocalDB::UpdateSelectEquip(LocalDB::GetCurrentEquip(TrialSlot::kSkin), EquipType::Skin);
     }
-    PetTrial::End();
+    PetTrialRecord::End();
     LocalDB::SetTrial(false);
     LocalDB::SetTrialSuit(-1);
 }

@@ -4,7 +4,7 @@
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
 #include "core/bus/MsgFacade.h"
-#include "core/ports/VoiceRoom.h"
+#include "core/ports/MatchVoice.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/Match.pb.h"
 #include "protocol/Rooms.pb.h"
@@ -85,7 +85,7 @@ int PlayerDataManager::getPlayerIndex(int64_t accountId) const {
 
 void PlayerDataManager::ClearPlayer() {
     players.clear();
-    VoiceRoom::Close();
+    MatchVoice::Close();
 }
 
 void PlayerDataManager::LeaveRoom() {

@@ -1,7 +1,5 @@
 #include "core/ports/AdRequests.h"
 
-AdRequests::Facade AdRequests::facade_;
-
 bool AdRequests::ShowAD(int type, Action successCall, Action failCall, Action showCall, Action closeCall,
                         Action skipCall) {
     if (!facade_.show) return false;

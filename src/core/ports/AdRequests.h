@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/scene/FirstValues.h"
 
 /// What an advert is asked for. The placements of the remote configuration hold the same numbers.
 namespace ADKind {
@@ -12,10 +13,9 @@ inline constexpr int None = 0, Banner = 1, FullScreen = 2, Reward = 3, Interstit
 class AdRequests {
 public:
     struct Facade {
-        bool (*show)(int type, Action successCall, Action failCall, Action showCall, Action closeCall,
-                     Action skipCall) = nullptr;
-        bool (*showBanner)() = nullptr;
-        void (*sceneSwitched)() = nullptr;
+        bool (*show)(int type, Action successCall, Action failCall, Action showCall, Action closeCall, Action skipCall);
+        bool (*showBanner)();
+        void (*sceneSwitched)();
     };
 
     /// As the show facade's own `ShowAD`.
@@ -29,5 +29,6 @@ public:
     static void PlugIn(const Facade& facade) { facade_ = facade; }
 
 private:
-    static Facade facade_;
+    static inline Facade facade_{};
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, facade_};
 };

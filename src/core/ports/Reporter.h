@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/scene/FirstValues.h"
+
 /// The one call through which the game sends an analytics event. The analytics host plugs itself in when it wakes;
 /// the game itself never names it.
 class Reporter {
@@ -16,4 +18,5 @@ public:
 
 private:
     static inline Sink sink_ = nullptr;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, sink_};
 };

@@ -1,7 +1,5 @@
 #include "core/ports/Toasts.h"
 
-Toasts::Facade Toasts::facade_;
-
 bool Toasts::Show(ToastType typeId, std::string tips, float autoTime, Action okCall, Action cancelCall) {
     return facade_.show && facade_.show(typeId, std::move(tips), autoTime, std::move(okCall), std::move(cancelCall));
 }

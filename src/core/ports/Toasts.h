@@ -5,15 +5,16 @@
 
 #include "core/Prelude.h"
 #include "core/ports/ToastType.h"
+#include "engine/scene/FirstValues.h"
 
 /// The social layer's toasts as the player's record and the gate connection raise them, without knowing the menus,
 /// which plug themselves in when the game is put together. A scene without the menus shows none.
 class Toasts {
 public:
     struct Facade {
-        bool (*show)(ToastType typeId, std::string tips, float autoTime, Action okCall, Action cancelCall) = nullptr;
-        void (*setExtra)(int headIndex, const std::string& name) = nullptr;
-        void (*notice)(std::string_view key) = nullptr;
+        bool (*show)(ToastType typeId, std::string tips, float autoTime, Action okCall, Action cancelCall);
+        void (*setExtra)(int headIndex, const std::string& name);
+        void (*notice)(std::string_view key);
     };
 
     /// False when the scene has no menus. `tips` is already translated.
@@ -26,5 +27,6 @@ public:
     static void PlugIn(const Facade& facade) { facade_ = facade; }
 
 private:
-    static Facade facade_;
+    static inline Facade facade_{};
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, facade_};
 };

@@ -4,8 +4,8 @@
 #include "core/bus/MsgFacade.h"
 #include "core/ports/Reporter.h"
 #include "engine/audio/Audio.h"
-#include "lobby/shop/Rewards.h"
 #include "ui/kit/Node.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

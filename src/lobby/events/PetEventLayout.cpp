@@ -1,8 +1,8 @@
-#include "lobby/activity/ActivityLayout.h"
 #include "lobby/events/ActivityItem.h"
 #include "lobby/events/PetActivity.h"
 #include "lobby/events/UIPetEvent.h"
 #include "lobby/shop/PrizeReveal.h"
+#include "ui/activity/ActivityLayout.h"
 #include "ui/widgets/Motions.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "core/ports/Reporter.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
-#include "lobby/activity/BaseActivity.h"
-#include "lobby/shop/Rewards.h"
+#include "ui/activity/BaseActivity.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

@@ -6,11 +6,11 @@
 #include "app/progress/LocalDB.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
-#include "lobby/activity/ReceivePanel.h"
-#include "lobby/shop/Rewards.h"
+#include "ui/activity/ReceivePanel.h"
 #include "ui/kit/Node.h"
 #include "ui/language/LanguageConfig.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/rewards/Rewards.h"
 #include "ui/screens/UIManager.h"
 
 using namespace engine;

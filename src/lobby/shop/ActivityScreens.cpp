@@ -1,11 +1,11 @@
 #include "lobby/shop/ActivityScreens.h"
 
-#include "lobby/activity/WindowTeaser.h"
 #include "lobby/events/UIPetEvent.h"
 #include "lobby/pass/UIGataPass.h"
 #include "lobby/suits/UISuit.h"
 #include "lobby/wheels/GoldWheel.h"
 #include "lobby/wheels/UIWeekendActivity.h"
+#include "ui/activity/WindowTeaser.h"
 #include "ui/kit/Node.h"
 
 void BuildActivityScreens(Node ui) {

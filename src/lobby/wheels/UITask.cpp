@@ -4,8 +4,8 @@
 
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
+#include "app/progress/DailyMissions.h"
 #include "engine/base/Checked.h"
-#include "lobby/activity/DailyMissions.h"
 #include "ui/kit/Node.h"
 
 using namespace engine;

@@ -10,8 +10,8 @@
 #include "engine/Application.h"
 #include "engine/time/Time.h"
 #include "lobby/shop/PrizeReveal.h"
-#include "lobby/shop/Rewards.h"
 #include "lobby/wheels/WheelLayout.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 using Prize = WeekendDraw::Prize;

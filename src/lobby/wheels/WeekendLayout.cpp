@@ -1,7 +1,7 @@
-#include "lobby/activity/ActivityLayout.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/wheels/UIWeekendActivity.h"
 #include "lobby/wheels/WheelLayout.h"
+#include "ui/activity/ActivityLayout.h"
 #include "ui/widgets/Motions.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "match/meeting/DiscussChat.h"
 
-#include "core/ports/VoiceRoom.h"
+#include "core/ports/MatchVoice.h"
 #include "core/util/Utils.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
@@ -26,7 +26,7 @@ bool PushToTalk() {
 }
 
 bool HasVoiceMessages() {
-    return PushToTalk() && VoiceRoom::IsOpen();
+    return PushToTalk() && MatchVoice::IsOpen();
 }
 
 } // namespace
@@ -42,12 +42,12 @@ void DiscussChat::Init() {
     OnValueChangedChat();
     chatSwitchBtn->Object().SetActive(mode != VoiceMode::TextOnly && mode != VoiceMode::FreeTalk);
     voiceChatTxt->SetText(LanguageConfig::GetText(mode == VoiceMode::FreeTalk ? "自由对话" : "按住说话"));
-    if (HasVoiceMessages()) VoiceRoom::EnableMic(true);
+    if (HasVoiceMessages()) MatchVoice::EnableMic(true);
 }
 
 void DiscussChat::Close() {
     if (isSpeak) OnPointerUpVoiceChat(); // The button goes while it is held, and will hear of no release.
-    if (HasVoiceMessages()) VoiceRoom::EnableMic(false);
+    if (HasVoiceMessages()) MatchVoice::EnableMic(false);
 }
 
 void DiscussChat::Clear() {
@@ -92,18 +92,18 @@ void DiscussChat::OnClickVoiceChat() {
 void DiscussChat::OnPointerDownVoiceChat() {
     isSpeak = true;
     micImg->SetFill(PushToTalk() ? 1 : 0);
-    if (HasVoiceMessages()) VoiceRoom::StartRecord();
+    if (HasVoiceMessages()) MatchVoice::StartRecord();
 }
 
 void DiscussChat::OnPointerUpVoiceChat() {
     isSpeak = false;
     micImg->SetFill(0);
-    if (HasVoiceMessages()) VoiceRoom::StopRecord();
+    if (HasVoiceMessages()) MatchVoice::StopRecord();
 }
 
 void DiscussChat::Update() {
-    if (!isSpeak || !VoiceRoom::IsOpen()) return;
-    const int level = PushToTalk() ? VoiceRoom::GetPttMicLevel() : VoiceRoom::GetMicLevel();
+    if (!isSpeak || !MatchVoice::IsOpen()) return;
+    const int level = PushToTalk() ? MatchVoice::GetPttMicLevel() : MatchVoice::GetMicLevel();
     micImg->SetFill(static_cast<float>(level) / 100);
 }
 

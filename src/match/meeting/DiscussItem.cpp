@@ -1,7 +1,7 @@
 #include "match/meeting/DiscussItem.h"
 
 #include "app/config/ConfigDyncmicClient.h"
-#include "core/ports/VoiceRoom.h"
+#include "core/ports/MatchVoice.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
@@ -31,7 +31,7 @@ void DiscussItem::Seat(Ref<Actor> player) {
 
     bgBtn->SetInteractable(false);
     votedImg->SetActive(false);
-    voice->SetActive(VoiceRoom::IsSpeaking(*actor));
+    voice->SetActive(MatchVoice::IsSpeaking(*actor));
     killedImg->SetActive(false);
     reportedImg->SetActive(actor->isReporter);
     muteBtn->SetActive(CurrentVoiceMode() != VoiceMode::TextOnly && !actor->hasLocalControl);
@@ -55,7 +55,7 @@ bool DiscussItem::IsMuted() const {
 }
 
 void DiscussItem::ToggleMute() const {
-    if (!VoiceRoom::IsOpen() || !actor) return;
-    VoiceRoom::SetMuted(*actor, !IsMuted());
+    if (!MatchVoice::IsOpen() || !actor) return;
+    MatchVoice::SetMuted(*actor, !IsMuted());
     muteImg->SetActive(!IsMuted());
 }

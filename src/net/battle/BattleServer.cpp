@@ -7,7 +7,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
-#include "core/ports/VoiceRoom.h"
+#include "core/ports/MatchVoice.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
@@ -43,7 +43,7 @@ Ref<Actor> MakeActor(int32_t id, std::shared_ptr<UserInfo> info, bool isLocal) {
 void GiveName(Actor& actor, const std::string& name) {
     actor.SetName(name);
     actor.Object().SetName(name);
-    VoiceRoom::AddUUID(std::to_string(actor.AccountId()));
+    MatchVoice::AddUUID(std::to_string(actor.AccountId()));
 }
 
 /// A dead player's pet stays beside the body.

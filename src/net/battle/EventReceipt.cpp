@@ -2,7 +2,7 @@
 
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
-#include "core/ports/VoiceRoom.h"
+#include "core/ports/MatchVoice.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
 #include "match/actor/Actor.h"
@@ -123,7 +123,7 @@ void EventReceipt::VoiceChat() {
     const auto speaker = ReadActor();
     const std::string fileId = packet_.ReadString();
     if (!speaker || (speaker->isDead && !Actor::Local()->isDead)) return;
-    VoiceRoom::ReceiveVoiceMsg(speaker->sync->id, fileId);
+    MatchVoice::ReceiveVoiceMsg(speaker->sync->id, fileId);
 }
 
 void EventReceipt::Microphone() {

@@ -4,7 +4,7 @@
 
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
-#include "core/ports/VoiceRoom.h"
+#include "core/ports/MatchVoice.h"
 #include "engine/physics/Physics.h"
 #include "match/actor/Actor.h"
 #include "match/actor/MatchLayers.h"
@@ -105,7 +105,7 @@ void VoiceChatController::HandMsg(MsgType msg, const Payload&) {
 }
 
 void VoiceChatController::PlugIn() {
-    VoiceRoom::PlugIn({
+    MatchVoice::PlugIn({
         .isOpen = [] { return static_cast<bool>(ins); },
         .close =
             [] {

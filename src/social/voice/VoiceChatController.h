@@ -16,7 +16,7 @@ class VoiceChatController : public Component, public MsgRegister {
 public:
     static inline Ref<VoiceChatController> ins;
 
-    /// Takes the voice requests of the game's lower folders, which ask through `VoiceRoom`.
+    /// Takes the voice requests of the game's lower folders, which ask through `MatchVoice`.
     static void PlugIn();
 
     /// Registers a voice id, which is an account id in decimal. The rules and messages apply to those alone.

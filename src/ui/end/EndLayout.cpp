@@ -1,6 +1,6 @@
-#include "lobby/activity/ActivityLayout.h"
 #include "match/figure/AvatarLayout.h"
 #include "net/lobby/RpcRoom.h"
+#include "ui/activity/ActivityLayout.h"
 #include "ui/end/EndLoserAvatar.h"
 #include "ui/end/EndUI.h"
 #include "ui/kit/Node.h"

@@ -7,14 +7,13 @@
 #include "core/ports/AdRequests.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
-#include "lobby/activity/ActivityPopups.h"
-#include "lobby/activity/ReceivePanel.h"
-#include "lobby/activity/WindowTeaser.h"
-#include "lobby/pass/PassTrack.h"
-#include "lobby/shop/Rewards.h"
 #include "net/lobby/RpcRoom.h"
+#include "ui/activity/ActivityPopups.h"
+#include "ui/activity/ReceivePanel.h"
+#include "ui/activity/WindowTeaser.h"
 #include "ui/end/EndUI.h"
 #include "ui/language/LanguageConfig.h"
+#include "ui/rewards/Rewards.h"
 #include "ui/screens/UIManager.h"
 
 void EndUI::ButtonDisplay() {
@@ -58,7 +57,7 @@ void EndUI::PopNewPage() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
     const bool classic = XGlobal::gameMode == GameMode::Classic;
     const bool passDone =
-        LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= PassTrack::kSteps;
+        LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= kPassSteps;
     uIItmes.Enqueue("GataPass", !classic || !config.PassOpen || passDone);
     uIItmes.Enqueue("RariredoPage", classic || !config.ItemOpen);
     AddFinishCallback({this, &EndUI::PopGetPage});

@@ -5,12 +5,12 @@
 #include "core/ports/Reporter.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
-#include "lobby/shop/Rewards.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "net/battle/BattleServer.h"
 #include "ui/hud/IngameContent.h"
 #include "ui/kit/Node.h"
+#include "ui/rewards/Rewards.h"
 #include "ui/screens/UIManager.h"
 #include "ui/widgets/TipContent.h"
 

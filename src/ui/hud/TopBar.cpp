@@ -5,8 +5,8 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "core/ports/AdRequests.h"
+#include "core/ports/MatchVoice.h"
 #include "core/ports/Reporter.h"
-#include "core/ports/VoiceRoom.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "net/battle/BattleServer.h"
@@ -53,13 +53,13 @@ void TopBar::OnClick(SceneObject& go) {
 
 void TopBar::EnableMicrophone(bool state) {
     microphoneImg->SetActive(!state);
-    VoiceRoom::EnableMic(state);
+    MatchVoice::EnableMic(state);
     XGlobal::SetEnableMicrophone(state);
 }
 
 void TopBar::EnableMute(bool state) {
     volumeImg->SetActive(!state);
-    VoiceRoom::EnableSpeaker(state);
+    MatchVoice::EnableSpeaker(state);
     XGlobal::SetEnableSpeaker(state);
 }
 

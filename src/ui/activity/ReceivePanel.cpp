@@ -1,4 +1,4 @@
-#include "lobby/activity/ReceivePanel.h"
+#include "ui/activity/ReceivePanel.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/resources/Resources.h"

@@ -1,4 +1,4 @@
-#include "lobby/activity/DailyMissions.h"
+#include "app/progress/DailyMissions.h"
 
 #include <algorithm>
 

@@ -2,25 +2,27 @@
 
 #include <string>
 
+#include "engine/scene/FirstValues.h"
+
 class Actor;
 
 /// The match's voice as its connection, its meeting and its HUD see it, without knowing the voice controller, which
 /// plugs itself in when the game is put together. Until then there is no voice: nothing is open, heard or recorded.
-class VoiceRoom {
+class MatchVoice {
 public:
     struct Facade {
-        bool (*isOpen)() = nullptr;
-        void (*close)() = nullptr;
-        void (*addUUID)(const std::string& uuid) = nullptr;
-        void (*receiveVoiceMsg)(int id, const std::string& url) = nullptr;
-        bool (*isSpeaking)(const Actor& actor) = nullptr;
-        void (*setMuted)(const Actor& actor, bool muted) = nullptr;
-        void (*enableMic)(bool isEnabled) = nullptr;
-        void (*enableSpeaker)(bool isEnabled) = nullptr;
-        int (*getMicLevel)() = nullptr;
-        int (*getPttMicLevel)() = nullptr;
-        void (*startRecord)() = nullptr;
-        void (*stopRecord)() = nullptr;
+        bool (*isOpen)();
+        void (*close)();
+        void (*addUUID)(const std::string& uuid);
+        void (*receiveVoiceMsg)(int id, const std::string& url);
+        bool (*isSpeaking)(const Actor& actor);
+        void (*setMuted)(const Actor& actor, bool muted);
+        void (*enableMic)(bool isEnabled);
+        void (*enableSpeaker)(bool isEnabled);
+        int (*getMicLevel)();
+        int (*getPttMicLevel)();
+        void (*startRecord)();
+        void (*stopRecord)();
     };
 
     /// A controller runs the match's room.
@@ -45,5 +47,6 @@ public:
     static void PlugIn(const Facade& facade) { facade_ = facade; }
 
 private:
-    static Facade facade_;
+    static inline Facade facade_{};
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, facade_};
 };

@@ -1,6 +1,4 @@
-#include "core/ports/VoiceRoom.h"
-
-VoiceRoom::Facade VoiceRoom::facade_;
+#include "core/ports/MatchVoice.h"
 
 namespace {
 
@@ -12,50 +10,50 @@ Result Call(Result (*operation)(Args...), Args... args) {
 
 } // namespace
 
-bool VoiceRoom::IsOpen() {
+bool MatchVoice::IsOpen() {
     return Call(facade_.isOpen);
 }
 
-void VoiceRoom::Close() {
+void MatchVoice::Close() {
     Call(facade_.close);
 }
 
-void VoiceRoom::AddUUID(const std::string& uuid) {
+void MatchVoice::AddUUID(const std::string& uuid) {
     Call<void, const std::string&>(facade_.addUUID, uuid);
 }
 
-void VoiceRoom::ReceiveVoiceMsg(int id, const std::string& url) {
+void MatchVoice::ReceiveVoiceMsg(int id, const std::string& url) {
     Call<void, int, const std::string&>(facade_.receiveVoiceMsg, id, url);
 }
 
-bool VoiceRoom::IsSpeaking(const Actor& actor) {
+bool MatchVoice::IsSpeaking(const Actor& actor) {
     return Call<bool, const Actor&>(facade_.isSpeaking, actor);
 }
 
-void VoiceRoom::SetMuted(const Actor& actor, bool muted) {
+void MatchVoice::SetMuted(const Actor& actor, bool muted) {
     Call<void, const Actor&, bool>(facade_.setMuted, actor, muted);
 }
 
-void VoiceRoom::EnableMic(bool isEnabled) {
+void MatchVoice::EnableMic(bool isEnabled) {
     Call(facade_.enableMic, isEnabled);
 }
 
-void VoiceRoom::EnableSpeaker(bool isEnabled) {
+void MatchVoice::EnableSpeaker(bool isEnabled) {
     Call(facade_.enableSpeaker, isEnabled);
 }
 
-int VoiceRoom::GetMicLevel() {
+int MatchVoice::GetMicLevel() {
     return Call(facade_.getMicLevel);
 }
 
-int VoiceRoom::GetPttMicLevel() {
+int MatchVoice::GetPttMicLevel() {
     return Call(facade_.getPttMicLevel);
 }
 
-void VoiceRoom::StartRecord() {
+void MatchVoice::StartRecord() {
     Call(facade_.startRecord);
 }
 
-void VoiceRoom::StopRecord() {
+void MatchVoice::StopRecord() {
     Call(facade_.stopRecord);
 }
