@@ -38,5 +38,5 @@ using engine::Component, engine::Ref, engine::SceneObject;
 using engine::PointerEvent, engine::PointerTarget;
 using engine::Routine, engine::RoutineHandle, engine::TimerHandle;
 
-/// The layout builder of `ui/kit/Node.h`, which every prefab function takes.
+/// The layout builder of `core/kit/Node.h`, which every prefab function takes.
 class Node;

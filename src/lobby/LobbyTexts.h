@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/language/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 
 /// The numbered texts of the lobby and its activities.
 namespace LobbyTexts {

@@ -1,8 +1,8 @@
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
+#include "core/screens/UIManager.h"
 #include "scenes/GameScenes.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
-#include "ui/screens/UIManager.h"
 #include "ui/screens/UIToast.h"
 
 namespace {

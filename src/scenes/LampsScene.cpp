@@ -1,10 +1,10 @@
+#include "core/kit/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "match/light/LightLayout.h"
 #include "match/light/ShadowController.h"
 #include "match/light/editor/LampEditor.h"
 #include "scenes/GameScenes.h"
-#include "ui/kit/Node.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/startup/RunForever.h"
 #include "app/startup/SceneSplash.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "core/threading/MainThread.h"
 #include "net/lobby/VersionBlocker.h"
 #include "net/session/Init.h"
@@ -19,9 +22,6 @@
 #include "scenes/GameScenes.h"
 #include "social/location/LocationHelp.h"
 #include "social/menus/UIManager.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
 
 namespace {
 

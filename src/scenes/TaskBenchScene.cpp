@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "core/kit/Node.h"
+#include "core/language/LanguageManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,8 +10,6 @@
 #include "scenes/GameScenes.h"
 #include "tasks/bench/SidePieces.h"
 #include "tasks/bench/TaskMgr.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageManager.h"
 
 using namespace engine;
 

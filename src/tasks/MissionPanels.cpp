@@ -1,10 +1,10 @@
 #include "tasks/MissionPanels.h"
 
 #include "app/global/XGlobal.h"
+#include "core/kit/Node.h"
+#include "core/screens/UIManager.h"
 #include "engine/scene/Scenes.h"
 #include "tasks/planet/repair/FixElec.h"
-#include "ui/kit/Node.h"
-#include "ui/screens/UIManager.h"
 
 std::span<const PanelRow> PanelsOf(E_MapType map) {
     return map == E_MapType::Planet ? PlanetPanels() : SpaceshipPanels();

@@ -4,10 +4,10 @@
 #include "ads/ADMgrListener.h"
 #include "ads/analytics/UmengSDKHost.h"
 #include "app/config/ConfigDyncmicClient.h"
+#include "core/language/LanguageConfig.h"
 #include "platform/adverts/AdvertStandIn.h"
 #include "support/Adverts.h"
 #include "support/AppTest.h"
-#include "ui/language/LanguageConfig.h"
 
 /// The ad manager and the networks behind the bridge, with nothing configured yet.
 class AdsTest : public AppTest {

@@ -1,10 +1,10 @@
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
+#include "core/screens/UIManager.h"
 #include "protocol/MatchRules.h"
 #include "support/MeetingTest.h"
 #include "tasks/framework/MissionCell.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
 #include "ui/tutorial/TeachController.h"
 #include "ui/widgets/UIButton.h"
 

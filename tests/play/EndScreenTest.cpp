@@ -1,13 +1,13 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/screens/UIManager.h"
 #include "engine/widgets/Button.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
 #include "support/Adverts.h"
 #include "support/MeetingTest.h"
 #include "ui/end/EndUI.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "app/global/XGlobal.h"
+#include "core/screens/UIManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/actor/MatchLayers.h"
@@ -11,7 +12,6 @@
 #include "server/match/MatchState.h"
 #include "support/MatchTest.h"
 #include "tasks/framework/MissionCell.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 
 #include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
+#include "core/screens/UIManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRect.h"
 #include "net/session/MsgListener.h"
@@ -10,7 +11,6 @@
 #include "protocol/Social.pb.h"
 #include "support/Lobby.h"
 #include "support/PlayTest.h"
-#include "ui/screens/UIManager.h"
 
 using engine::Rect, engine::SceneObject;
 

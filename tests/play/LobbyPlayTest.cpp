@@ -2,6 +2,7 @@
 #include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/screens/UIManager.h"
 #include "engine/widgets/InputField.h"
 #include "lobby/home/Feedback.h"
 #include "lobby/home/UIGameLogin.h"
@@ -12,7 +13,6 @@
 #include "support/Adverts.h"
 #include "support/Lobby.h"
 #include "support/PlayTest.h"
-#include "ui/screens/UIManager.h"
 
 using testing::HasSubstr;
 

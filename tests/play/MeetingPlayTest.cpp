@@ -1,5 +1,6 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/screens/UIManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/kill/Deadbody.h"
 #include "match/meeting/Discuss.h"
@@ -7,7 +8,6 @@
 #include "protocol/Match.pb.h"
 #include "support/MeetingTest.h"
 #include "support/StagedEvents.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 using testing::HasSubstr;

@@ -1,10 +1,10 @@
 #include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageManager.h"
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageManager.h"
 
 namespace {
 

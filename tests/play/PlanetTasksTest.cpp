@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/config/ServerGameConfig.h"
+#include "core/kit/Palette.h"
 #include "engine/base/TiledMap.h"
 #include "match/minimap/MapPoints.h"
 #include "match/world/ArrowBehaviour.h"
@@ -11,7 +12,6 @@
 #include "tasks/PlanetSolvers.h"
 #include "tasks/framework/MissionTrigger.h"
 #include "tasks/sabotage/SabotageWatch_Use.h"
-#include "ui/kit/Palette.h"
 
 namespace {
 

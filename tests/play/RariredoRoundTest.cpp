@@ -1,4 +1,5 @@
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/camera/CameraControl.h"
 #include "match/light/LightSource.h"
@@ -7,7 +8,6 @@
 #include "support/RariredoTest.h"
 #include "ui/end/EndUI.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Node.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ads/ADMgr.h"
+#include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
 #include "lobby/shop/UIShop.h"
 #include "lobby/shop/Wardrobe.h"
 #include "lobby/suits/SuitProgress.h"
 #include "match/figure/ActorAvatarView.h"
 #include "support/ShopTest.h"
-#include "ui/screens/UIManager.h"
 
 using enum EquipType;
 using testing::HasSubstr;

@@ -168,7 +168,7 @@ TEST_F(SpaceshipTasks, ADuckUnlocksItsConsoleAndStrikesBetweenCoolDowns) {
     openConsole();
     Snapshot("tasks-console");
     EXPECT_THAT(Driver::TextOf("BtnSabotage3"), HasSubstr("火灾")) << "as written, in English too";
-    TipContent::Notice("任务完成！"); // As when a rigging task ends just before.
+    Tips::Notice("任务完成！"); // As when a rigging task ends just before.
     for (int rising = 0; rising < 3; ++rising, driver.Run(0.45)) {
         for (int button = 0; button < SabotageWatch_Use::kButtons; ++button) {
             EXPECT_FALSE(BoundsOf("TipContent/Tip").Overlaps(BoundsOf(fmt::format("BtnSabotage{}", button))))

@@ -3,13 +3,13 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "net/lobby/RoomCode.h"
 #include "net/session/BattleServerHelper.h"
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
-#include "ui/kit/Node.h"
 
 using testing::HasSubstr;
 

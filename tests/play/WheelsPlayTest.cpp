@@ -1,5 +1,5 @@
+#include "core/screens/UIManager.h"
 #include "support/ShopTest.h"
-#include "ui/screens/UIManager.h"
 
 using enum EquipType;
 using testing::HasSubstr;

@@ -4,6 +4,7 @@
 
 #include "app/global/XGlobal.h"
 #include "app/progress/DataPersist.h"
+#include "core/language/LanguageManager.h"
 #include "engine/resources/Resources.h"
 #include "support/UiTest.h"
 #include "tasks/MissionPanels.h"
@@ -11,7 +12,6 @@
 #include "tasks/framework/MissionCell.h"
 #include "tasks/framework/MissionTrigger.h"
 #include "tasks/framework/UIMission.h"
-#include "ui/language/LanguageManager.h"
 
 /// One task panel on the mission screen, with its record and stations but no match: what it sends is dropped.
 /// `tests/tasks/SpaceshipPanelsTest.cpp` is the model.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Label.h"
 #include "protocol/MatchRules.h"
 #include "support/MatchTest.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/widgets/TipContent.h"
 
 /// A quick match of Rariredo.

@@ -5,12 +5,12 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "app/startup/RunForever.h"
+#include "core/kit/Node.h"
 #include "net/session/Init.h"
 #include "net/session/LoginHelper.h"
 #include "support/Adverts.h"
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
-#include "ui/kit/Node.h"
 
 /// A player in the lobby, on the first day of a month, about to use the shop or an activity.
 class ShopTest : public MatchTest {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/kit/Node.h"
+#include "core/screens/UIManager.h"
 #include "programs/client/Driver.h"
 #include "support/RuntimeTest.h"
-#include "ui/kit/Node.h"
-#include "ui/screens/UIManager.h"
 
 /// A few screens on a UI root of their own, played through their real controls. For the whole game see `PlayTest`.
 class UiTest : public RuntimeTest {

@@ -1,10 +1,10 @@
 #include "tasks/PlanetSolvers.h"
 
+#include "core/kit/Palette.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Button.h"
 #include "tasks/PanelHands.h"
 #include "tasks/SpaceshipSolvers.h"
-#include "ui/kit/Palette.h"
 
 namespace {
 

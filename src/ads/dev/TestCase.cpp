@@ -1,10 +1,10 @@
 #include "ads/dev/TestCase.h"
 
+#include "core/kit/Node.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "platform/analytics/Analytics.h"
-#include "ui/kit/Node.h"
 
 void Dev::TestCase::Start() {
     Analytics::Start(engine::Application::Setting("testAnalyticsAppKey"), "App Store");

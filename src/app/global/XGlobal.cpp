@@ -4,13 +4,13 @@
 #include "app/progress/LocalDB.h"
 #include "app/progress/PetTrialRecord.h"
 #include "core/bus/MsgFacade.h"
+#include "core/language/LanguageConfig.h"
 #include "core/ports/AdRequests.h"
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -1,5 +1,7 @@
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/Toasts.h"
 #include "engine/base/Log.h"
 #include "engine/text/Markup.h"
@@ -8,8 +10,6 @@
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
 #include "protocol/SocialCodes.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
 
 using namespace engine;
 

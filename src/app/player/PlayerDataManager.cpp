@@ -2,6 +2,8 @@
 
 #include "app/config/ServerGameConfig.h"
 #include "app/progress/ProgressKeys.h"
+#include "core/language/LanguageConfig.h"
+#include "core/screens/UIManager.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -17,8 +19,6 @@
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
 #include "protocol/Version.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

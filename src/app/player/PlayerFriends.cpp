@@ -2,6 +2,7 @@
 
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/language/LanguageConfig.h"
 #include "core/ports/Reporter.h"
 #include "core/ports/Toasts.h"
 #include "engine/base/Log.h"
@@ -9,7 +10,6 @@
 #include "net/session/Session.h"
 #include "protocol/Social.pb.h"
 #include "protocol/SocialCodes.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -1,13 +1,17 @@
 #include "app/progress/LocalDB.h"
 
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/Reporter.h"
 #include "engine/base/Checked.h"
-#include "ui/language/LanguageManager.h"
 
 using namespace ProgressKeys;
 
 namespace {
+
+// The text service stands below the progress store and keeps its choice of language here.
+[[maybe_unused]] const bool kLanguageHandedDown =
+    (LanguageManager::storedChoice = {&LocalDB::GetLanguage, &LocalDB::SetLanguage}, true);
 
 bool PayTowards(const ProgressKey<int>& counter, const BaseEquipmentData& item, EquipType type, int count) {
     const int total = engine::Saturated(int64_t{counter.Get(item.name, type)} + count);

@@ -1,7 +1,7 @@
 #include "app/startup/SceneSplash.h"
+#include "core/kit/Backdrop.h"
+#include "core/kit/Node.h"
 #include "engine/render/Material.h"
-#include "ui/kit/Node.h"
-#include "ui/widgets/Backdrop.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "app/progress/PetTrialRecord.h"
+#include "core/kit/Motions.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/activity/ActivityLayout.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/rewards/Rewards.h"
-#include "ui/widgets/Motions.h"
 
 void PetTrial::OnClickTry() {
     const auto pet = PetTrialRecord::Offered();

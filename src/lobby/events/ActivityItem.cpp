@@ -2,9 +2,9 @@
 
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
+#include "core/kit/Node.h"
 #include "core/ports/Reporter.h"
 #include "engine/audio/Audio.h"
-#include "ui/kit/Node.h"
 #include "ui/rewards/Rewards.h"
 
 using namespace engine;

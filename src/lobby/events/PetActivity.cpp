@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kit/Node.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/events/ActivityItem.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

@@ -5,13 +5,13 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/DataPersist.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Motions.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/Reporter.h"
 #include "core/time/LogicTime.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/shop/Wardrobe.h"
-#include "ui/language/LanguageManager.h"
-#include "ui/widgets/Motions.h"
 
 namespace {
 

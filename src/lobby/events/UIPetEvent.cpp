@@ -6,13 +6,13 @@
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
 #include "lobby/events/PetActivity.h"
 #include "lobby/events/PrizePool.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/shop/Wardrobe.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/rewards/Rewards.h"
 
 using namespace engine;

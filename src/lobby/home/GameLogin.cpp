@@ -6,7 +6,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/startup/RunForever.h"
 #include "core/ports/Reporter.h"
-#include "ui/screens/UIManager.h"
+#include "core/screens/UIManager.h"
 
 void GameLogin::TryADBanner() {
     if (!lastBanndrr) lastBanndrr = AdMgrHelper::ShowBanner();

@@ -1,6 +1,8 @@
 // The lobby screen. Its upper left corner belongs to the profile badge and its lower left to the chat bar, which are
 // menus of the social layer.
 
+#include "core/kit/Backdrop.h"
+#include "core/kit/Motions.h"
 #include "lobby/events/UIPetActivity.h"
 #include "lobby/home/LobbyDialogsLayout.h"
 #include "lobby/home/LobbyFigure.h"
@@ -9,8 +11,6 @@
 #include "match/figure/AvatarLayout.h"
 #include "net/lobby/RpcRoom.h"
 #include "social/menus/MenuUI.h"
-#include "ui/widgets/Backdrop.h"
-#include "ui/widgets/Motions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The popup "UICustomInvite": an invitation into a custom room, which goes away when it is left alone.
 class UICustomInvite : public BasePopUp {

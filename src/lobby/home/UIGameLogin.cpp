@@ -7,7 +7,10 @@
 #include "app/progress/LocalDB.h"
 #include "app/progress/ProgressKeys.h"
 #include "app/progress/SaveData.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/Reporter.h"
+#include "core/screens/Tips.h"
+#include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
@@ -24,10 +27,7 @@
 #include "net/session/GlobalDefine.h"
 #include "social/cards/OwnProfile.h"
 #include "ui/activity/ActivityPopups.h"
-#include "ui/language/LanguageManager.h"
 #include "ui/rewards/Rewards.h"
-#include "ui/screens/UIManager.h"
-#include "ui/widgets/TipContent.h"
 
 using namespace engine;
 
@@ -137,11 +137,11 @@ void UIGameLogin::OnClickFeedback() {
 }
 
 void UIGameLogin::OnClickSendFeedback() {
-    if (feedbackContact->Text().empty()) return TipContent::Notice("联系方式不能为空(,,#ﾟДﾟ) ");
-    if (feedbackContent->Text().empty()) return TipContent::Notice("信息内容不能为空(｡ŏ_ŏ)");
+    if (feedbackContact->Text().empty()) return Tips::Notice("联系方式不能为空(,,#ﾟДﾟ) ");
+    if (feedbackContent->Text().empty()) return Tips::Notice("信息内容不能为空(｡ŏ_ŏ)");
     OnClickCloseFeedback();
     const bool sent = Feedback::FromThisDevice(feedbackContact->Text(), feedbackContent->Text()).SendOrKeep();
-    TipContent::Notice(sent ? "发送成功，感谢您的宝贵意见( ˘ ³˘)" : "暂时无法发送，下次匹配时会自动发出");
+    Tips::Notice(sent ? "发送成功，感谢您的宝贵意见( ˘ ³˘)" : "暂时无法发送，下次匹配时会自动发出");
 }
 
 void UIGameLogin::Awake() {
@@ -213,7 +213,7 @@ void UIGameLogin::OpenShop() {
 }
 
 void UIGameLogin::OpenWeekendWheel() {
-    if (!OnWeekendActivity().activitySwitchOn) return TipContent::Notice("周末及节假日限定开启");
+    if (!OnWeekendActivity().activitySwitchOn) return Tips::Notice("周末及节假日限定开启");
     OpenScreen("WeekendActivity");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "core/screens/UIManager.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -12,7 +13,6 @@
 #include "net/lobby/RpcRoom.h"
 #include "net/session/LoginHelper.h"
 #include "ui/activity/ActivityPopups.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The popup that asks for a room code. The lobby screen does the joining.
 class UIJoinRoom : public BasePopUp {

@@ -1,6 +1,6 @@
+#include "core/kit/Motions.h"
+#include "core/kit/Node.h"
 #include "lobby/pass/UIGataPass.h"
-#include "ui/kit/Node.h"
-#include "ui/widgets/Motions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "lobby/pass/PassTexts.h"
 
-#include "ui/language/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 
 void PassTexts::Follow(E_LanguageType current) {
     if (current == language) return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/language/LanguageType.h"
+#include "core/language/LanguageType.h"
 
 /// The pass screen's words. They start as written here, in simplified Chinese, and are read from the numbered texts
 /// only when the screen is shown in another language than the one they were last taken for; the table's simplified

@@ -4,14 +4,14 @@
 
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
+#include "core/screens/UIManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "ui/activity/ReceivePanel.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
 #include "ui/rewards/Rewards.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

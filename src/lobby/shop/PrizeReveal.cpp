@@ -1,9 +1,9 @@
 #include "lobby/shop/PrizeReveal.h"
 
+#include "core/kit/Motions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Checked.h"
 #include "engine/tween/Tween.h"
-#include "ui/widgets/Motions.h"
 
 using namespace engine;
 

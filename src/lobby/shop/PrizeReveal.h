@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/kit/Node.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Sprite.h"
-#include "ui/kit/Node.h"
 
 /// Covers a screen and shows what was won, with rays and confetti, until its button is pressed.
 class PrizeReveal : public Component {

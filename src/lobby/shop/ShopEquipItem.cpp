@@ -3,8 +3,8 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
+#include "core/kit/Node.h"
 #include "match/figure/FigureArt.h"
-#include "ui/kit/Node.h"
 
 namespace {
 

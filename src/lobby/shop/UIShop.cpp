@@ -2,6 +2,7 @@
 
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
 #include "engine/base/Checked.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -9,7 +10,6 @@
 #include "match/actor/Actor.h"
 #include "match/figure/ActorAvatarView.h"
 #include "net/battle/BattleServer.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/screens/BaseUI.h"
 #include "lobby/shop/Wardrobe.h"
-#include "ui/screens/BaseUI.h"
 
 class ActorAvatarView;
 class PrizeReveal;

@@ -8,6 +8,8 @@
 
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/screens/Tips.h"
+#include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/shop/PrizeReveal.h"
@@ -15,8 +17,6 @@
 #include "lobby/shop/UIShop.h"
 #include "match/figure/ActorAvatarView.h"
 #include "ui/rewards/Rewards.h"
-#include "ui/screens/UIManager.h"
-#include "ui/widgets/TipContent.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string UIShop::FormatTime(float seconds) {
 void UIShop::GoldBuy() {
     if (!curSelectItem) return;
     const BaseEquipmentData& item = *curSelectItem->data;
-    if (LocalDB::GetGold() < item.price) return TipContent::Refuse("金币不足");
+    if (LocalDB::GetGold() < item.price) return Tips::Refuse("金币不足");
 
     Wardrobe::Unlock(item, curSelectType);
     KeepAndWear(item, curSelectType);

@@ -4,9 +4,9 @@
 
 #include "app/global/Cosmetics.h"
 #include "core/bus/MsgFacade.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "lobby/suits/SuitProgress.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
 
 void SuitItem::Refresh(std::shared_ptr<SuitData> data) {
     suitData = std::move(data);

@@ -1,7 +1,7 @@
+#include "core/kit/Motions.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/suits/SuitItem.h"
 #include "lobby/suits/UISuit.h"
-#include "ui/widgets/Motions.h"
 
 namespace {
 

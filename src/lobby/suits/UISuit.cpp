@@ -6,6 +6,7 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "core/time/LogicTime.h"
 #include "engine/base/Checked.h"
 #include "engine/scene/Scenes.h"
@@ -13,7 +14,6 @@
 #include "lobby/shop/UIShop.h"
 #include "lobby/suits/SuitItem.h"
 #include "lobby/suits/SuitProgress.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/rewards/Rewards.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "core/kit/Motions.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/wheels/GoldWheel.h"
 #include "lobby/wheels/WheelLayout.h"
-#include "ui/widgets/Motions.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/DailyMissions.h"
+#include "core/kit/Node.h"
 #include "engine/base/Checked.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 
 /// Where a wheel's pointer stands, as an angle on its face at rest.
 inline constexpr float kWheelPointerAngle = 90;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/render/WorldText.h"
 #include "engine/text/Markup.h"
 #include "match/actor/Actor.h"
@@ -8,7 +9,6 @@
 #include "match/rariredo/SkillPool.h"
 #include "match/roles/RoleLook.h"
 #include "protocol/MatchRules.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "core/ports/AdRequests.h"
+#include "core/screens/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
@@ -13,7 +14,6 @@
 #include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/SyncablePlayer.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

@@ -7,6 +7,7 @@
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
 #include "core/ports/AdRequests.h"
+#include "core/screens/UIManager.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
@@ -18,7 +19,6 @@
 #include "tasks/framework/BaseMission.h"
 #include "tasks/framework/MissionCell.h"
 #include "tasks/framework/MissionTrigger.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "match/figure/AvatarLayout.h"
 
 #include "app/global/XGlobal.h"
+#include "core/kit/Placing.h"
 #include "engine/tween/Tween.h"
-#include "ui/kit/Placing.h"
 
 using namespace engine;
 

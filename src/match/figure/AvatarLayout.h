@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/kit/Node.h"
 #include "match/figure/ActorAvatarView.h"
-#include "ui/kit/Node.h"
 
 enum class AvatarFraming {
     Figure,   ///< From the feet to the tallest hat; 130×175 at its own size.

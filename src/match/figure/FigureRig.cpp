@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/kit/Choreography.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "ui/widgets/Choreography.h"
 
 using namespace engine;
 using Motion::Arch;

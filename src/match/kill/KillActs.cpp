@@ -1,6 +1,6 @@
 #include "match/kill/KillActs.h"
 
-#include "ui/widgets/Choreography.h"
+#include "core/kit/Choreography.h"
 
 using namespace engine;
 using namespace Motion;

@@ -1,3 +1,4 @@
+#include "core/kit/Choreography.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,7 +8,6 @@
 #include "match/kill/Deadbody.h"
 #include "match/kill/KillActs.h"
 #include "match/kill/KillAnimation.h"
-#include "ui/widgets/Choreography.h"
 
 using namespace engine;
 

@@ -7,7 +7,6 @@
 #include "match/light/ShadowController.h"
 #include "protocol/MapDraw.h"
 #include "tasks/MissionPanels.h"
-#include "ui/hud/InputContent.h"
 
 using namespace engine;
 
@@ -43,7 +42,7 @@ void MapManager::SetMap() {
     const auto& tables = currentMap->spawnPoint;
     game.spawnPoint_RE = tables.at(0);
     game.spawnPoint_Meet = tables.size() > 1 ? tables[1] : tables[0];
-    if (const auto hud = Scenes::FindOfType<InputContent>()) hud->InitChangeData();
+    MapSet.Emit();
     if (const auto shadows = Scenes::FindOfType<ShadowController>()) {
         for (const auto& settings : Scenes::FindAllOfType<LightSettings2D>()) shadows->SetOccluder(settings);
     }

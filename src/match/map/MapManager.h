@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "engine/scene/FirstValues.h"
 #include "match/map/Map.h"
 
 /// Holds every map, switched off, and switches the room's own on when its game starts.
@@ -18,6 +19,9 @@ public:
     };
 
     static inline Ref<MapManager> instance;
+    /// Once the match's map is set, before its tasks are built: what shows the match makes ready for that map.
+    static inline Signal<> MapSet;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Scene, MapSet};
 
     /// Starts play on the map that the room's id stands for; any `value` but 0 takes its Rariredo version.
     void SetSeed(int value);

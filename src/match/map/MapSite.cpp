@@ -1,5 +1,6 @@
 #include "match/map/MapSite.h"
 
+#include "core/kit/Palette.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,7 +10,6 @@
 #include "match/world/BaseTrigger.h"
 #include "match/world/Room.h"
 #include "match/world/Silhouette.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

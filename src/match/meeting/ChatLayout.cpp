@@ -1,10 +1,10 @@
 #include "app/config/ConfigDyncmicClient.h"
+#include "core/kit/Motions.h"
 #include "match/figure/AvatarLayout.h"
 #include "match/meeting/DiscussChat.h"
 #include "match/meeting/DiscussChatNew.h"
 #include "match/meeting/MicrophoneButton.h"
 #include "match/meeting/UIReport.h"
-#include "ui/widgets/Motions.h"
 
 using namespace engine;
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/AdRequests.h"
+#include "core/screens/UIManager.h"
 #include "core/time/TimeManager.h"
 #include "core/util/Utils.h"
 #include "engine/audio/Audio.h"
@@ -16,9 +19,6 @@
 #include "match/meeting/DiscussChat.h"
 #include "match/meeting/VoiceMode.h"
 #include "net/battle/BattleServer.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/screens/BaseUI.h"
 #include "match/meeting/DiscussItem.h"
 #include "protocol/MatchRules.h"
-#include "ui/screens/BaseUI.h"
 
 class DiscussChat;
 class UISelectOccupation;

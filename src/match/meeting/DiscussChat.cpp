@@ -1,6 +1,9 @@
 #include "match/meeting/DiscussChat.h"
 
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "core/ports/MatchVoice.h"
+#include "core/screens/UIManager.h"
 #include "core/util/Utils.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
@@ -11,9 +14,6 @@
 #include "match/meeting/VoiceMode.h"
 #include "match/roles/RoleLook.h"
 #include "net/battle/BattleServer.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

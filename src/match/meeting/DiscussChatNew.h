@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 class DiscussChat;
 

@@ -1,12 +1,12 @@
 #include "app/global/XGlobal.h"
+#include "core/kit/Choreography.h"
+#include "core/kit/Motions.h"
+#include "core/kit/UISelectButton.h"
 #include "match/figure/AvatarLayout.h"
 #include "match/meeting/Discuss.h"
 #include "match/meeting/DiscussChat.h"
 #include "match/meeting/MicrophoneButton.h"
 #include "match/meeting/UISelectOccupation.h"
-#include "ui/widgets/Choreography.h"
-#include "ui/widgets/Motions.h"
-#include "ui/widgets/UISelectButton.h"
 
 using namespace engine;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/kit/Node.h"
 #include "core/time/TimeManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
@@ -11,7 +12,6 @@
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/VoteTally.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 using EnumType::OccupationType;

@@ -1,7 +1,7 @@
+#include "core/kit/Choreography.h"
+#include "core/kit/Motions.h"
 #include "match/figure/AvatarLayout.h"
 #include "match/meeting/KickPlayer.h"
-#include "ui/widgets/Choreography.h"
-#include "ui/widgets/Motions.h"
 
 // On both maps a boot on a spring does the deed. Times are seconds since the popup opened.
 

@@ -1,5 +1,6 @@
 #include "match/meeting/KickPlayer.h"
 
+#include "core/language/LanguageConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
@@ -11,7 +12,6 @@
 #include "match/roles/RoleLook.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/screens/BaseUI.h"
 #include "engine/scene/FirstValues.h"
-#include "ui/screens/BaseUI.h"
 
 class Actor;
 class ActorAvatarView;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 
 /// The free-talk switch of the meeting and of the waiting room's chat.
 struct MicrophoneButton {

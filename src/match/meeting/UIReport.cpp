@@ -1,7 +1,7 @@
 #include "match/meeting/UIReport.h"
 
+#include "core/screens/Tips.h"
 #include "engine/widgets/Toggle.h"
-#include "ui/widgets/TipContent.h"
 
 void UIReport::Show(const Payload& data, Action showAction, Action onHide) {
     BaseUI::Show(data, std::move(showAction), std::move(onHide));
@@ -15,5 +15,5 @@ void UIReport::Init() {
 void UIReport::OnClick(SceneObject& go) {
     const bool submits = go.Name() == "Submit";
     if (submits || go.Name() == "CloseButton") OnBack();
-    if (submits) TipContent::Stress("举报已经提交，我们会尽快处理！");
+    if (submits) Tips::Stress("举报已经提交，我们会尽快处理！");
 }

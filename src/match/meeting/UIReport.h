@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The form for complaining about a player. It thanks the sender and sends nothing.
 class UIReport : public BasePopUp {

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "core/kit/Node.h"
+#include "core/kit/UISelectButton.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
@@ -9,9 +12,6 @@
 #include "match/roles/RoleLook.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "net/battle/BattleServer.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/widgets/UISelectButton.h"
 
 void UISelectOccupationItem::Init(Ref<UISelectOccupation> picker, EnumType::OccupationType occupation) {
     uISelectOccupation = std::move(picker);

@@ -1,12 +1,12 @@
 #include "match/minimap/MapPointDestroy.h"
 
 #include "app/global/XGlobal.h"
+#include "core/screens/UIManager.h"
 #include "engine/widgets/Button.h"
 #include "match/controller/GameController.h"
 #include "match/minimap/UIMap.h"
 #include "match/world/Room.h"
 #include "net/battle/BattleServer.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

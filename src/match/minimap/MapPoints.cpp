@@ -1,5 +1,6 @@
 #include "match/minimap/MapPoints.h"
 
+#include "core/kit/Palette.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
@@ -10,7 +11,6 @@
 #include "match/player/PlayerController.h"
 #include "tasks/framework/MissionCell.h"
 #include "tasks/framework/MissionTrigger.h"
-#include "ui/kit/Palette.h"
 
 using engine::Affine, engine::Rect;
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/kit/Node.h"
 #include "engine/base/TiledMap.h"
 #include "engine/render/Shader.h"
 #include "engine/tween/Tween.h"
@@ -8,7 +9,6 @@
 #include "match/minimap/MapPoints.h"
 #include "match/minimap/UIMap.h"
 #include "match/world/Room.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

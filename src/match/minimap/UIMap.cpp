@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
@@ -9,8 +11,6 @@
 #include "match/map/MapManager.h"
 #include "match/minimap/MapPoints.h"
 #include "match/player/PlayerController.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -2,6 +2,8 @@
 #include "app/global/XGlobal.h"
 #include "core/ports/AdRequests.h"
 #include "core/ports/Reporter.h"
+#include "core/screens/Tips.h"
+#include "core/screens/UIManager.h"
 #include "engine/tween/Tween.h"
 #include "match/actor/Actor.h"
 #include "match/actor/MatchLayers.h"
@@ -15,8 +17,6 @@
 #include "match/world/Vent.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
-#include "ui/screens/UIManager.h"
-#include "ui/widgets/TipContent.h"
 
 using namespace engine;
 
@@ -88,9 +88,9 @@ void PlayerController::Report() {
     if (curTargetDeabody) return BattleServer::ins->SendReportDeadBody(curTargetDeabody->actor->AccountId());
 
     const GameController& game = *GameController::Instance;
-    if (game.emgrgencyRrportOver) return TipContent::Notice("已经使用过紧急会议！");
+    if (game.emgrgencyRrportOver) return Tips::Notice("已经使用过紧急会议！");
     if (!game.emergencyReportCoolDown) return;
-    if (game.emergencyMission) return TipContent::Notice("请稍后使用紧急会议！");
+    if (game.emergencyMission) return Tips::Notice("请稍后使用紧急会议！");
     BattleServer::ins->SendEmergency();
 }
 

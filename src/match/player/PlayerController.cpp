@@ -3,6 +3,7 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "core/ports/AdRequests.h"
+#include "core/screens/UIManager.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Body.h"
@@ -20,7 +21,6 @@
 #include "match/light/ShadowController.h"
 #include "match/map/MapManager.h"
 #include "match/world/EmergencyReportTrigger.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "core/language/LanguageConfig.h"
 #include "engine/time/Time.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 #include "match/rariredo/RariredoSkillGet.h"
 
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerTarget.h"
 #include "engine/widgets/UiRect.h"
 #include "match/rariredo/RariredoSkillManage.h"
 #include "match/rariredo/SkillTable.h"
 #include "tasks/framework/EventData.h"
-#include "ui/language/LanguageConfig.h"
 
 void RariredoSkillGet::Start() {
     explainButton->onClickDown = {this, &RariredoSkillGet::OnPointerDown};

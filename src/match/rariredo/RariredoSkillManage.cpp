@@ -5,6 +5,7 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
 #include "core/ports/AdRequests.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
@@ -13,7 +14,6 @@
 #include "match/rariredo/RariredoSkillGet.h"
 #include "match/rariredo/RariredoSkillUse.h"
 #include "match/rariredo/SkillTable.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include "app/progress/LocalDB.h"
+#include "core/bus/MsgFacade.h"
+#include "core/language/LanguageConfig.h"
+#include "core/screens/Tips.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -10,8 +13,6 @@
 #include "match/player/PlayerController.h"
 #include "match/rariredo/SkillTable.h"
 #include "net/battle/BattleServer.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/widgets/TipContent.h"
 
 using namespace engine;
 
@@ -32,9 +33,9 @@ void RariredoSkillUse::Start() {
 
 void RariredoSkillUse::OnCilck() {
     Actor& me = *Actor::Local();
-    if (Type == ActorSkill::Sprint && !me.isMoveing) return TipContent::Notice("当前状态不可使用该技能");
-    if (LeavesPickup(Type) && me.CurSkill() == Type) return TipContent::Notice("当前技能正在施法中");
-    if (!CanPay()) return TipContent::Notice("技能点不足或到达限制,无法使用");
+    if (Type == ActorSkill::Sprint && !me.isMoveing) return Tips::Notice("当前状态不可使用该技能");
+    if (LeavesPickup(Type) && me.CurSkill() == Type) return Tips::Notice("当前技能正在施法中");
+    if (!CanPay()) return Tips::Notice("技能点不足或到达限制,无法使用");
 
     Pay();
     Cast(me);

@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 
+#include "core/kit/Motions.h"
+#include "core/kit/Node.h"
 #include "match/rariredo/RariredoSkillGet.h"
 #include "match/rariredo/RariredoSkillManage.h"
 #include "match/rariredo/SkillTable.h"
 #include "tasks/framework/EventData.h"
-#include "ui/kit/Node.h"
-#include "ui/widgets/Motions.h"
 
 namespace {
 

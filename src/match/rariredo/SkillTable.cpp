@@ -6,8 +6,8 @@
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/base/Checked.h"
-#include "ui/language/LanguageConfig.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "core/kit/Motions.h"
+#include "core/kit/Node.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -7,8 +9,6 @@
 #include "match/rariredo/SkillPool.h"
 #include "match/rariredo/SkillTable.h"
 #include "protocol/MatchRules.h"
-#include "ui/kit/Node.h"
-#include "ui/widgets/Motions.h"
 
 using namespace engine;
 

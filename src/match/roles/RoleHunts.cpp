@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/Application.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
@@ -12,7 +13,6 @@
 #include "match/world/ArrowController.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
-#include "ui/language/LanguageConfig.h"
 
 // The SerialKiller's and the DuelGoofyBird's targets, and the Zavodar's countdown.
 

@@ -1,10 +1,10 @@
 #include "match/roles/RoleLook.h"
 
 #include "app/global/XGlobal.h"
+#include "core/kit/Palette.h"
 #include "core/util/Utils.h"
 #include "match/actor/Actor.h"
 #include "match/roles/UIPlayerInfo.h"
-#include "ui/kit/Palette.h"
 
 using EnumType::OccupationType;
 

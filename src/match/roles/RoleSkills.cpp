@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/global/Catalog.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
@@ -14,7 +15,6 @@
 #include "match/roles/RoleLook.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "net/battle/BattleServer.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 using EnumType::OccupationType;

@@ -1,15 +1,15 @@
 #include <array>
 
+#include "core/kit/Choreography.h"
+#include "core/kit/HudPlaces.h"
+#include "core/kit/Motions.h"
 #include "engine/audio/AudioSource.h"
 #include "match/figure/AvatarLayout.h"
 #include "match/roles/ClearView.h"
+#include "match/roles/ComponentEnd.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "match/roles/UIPrompt.h"
 #include "match/roles/UIStart.h"
-#include "ui/hud/HudLayout.h"
-#include "ui/widgets/Choreography.h"
-#include "ui/widgets/ComponentEnd.h"
-#include "ui/widgets/Motions.h"
 
 using namespace engine;
 

@@ -1,14 +1,14 @@
 #include "match/roles/UIPlayerInfo.h"
 
 #include "app/global/Catalog.h"
+#include "core/kit/Palette.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "match/roles/RoleLook.h"
-#include "ui/kit/Palette.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 using EnumType::OccupationType;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The picture that explains a side to a new player, in its first three matches on that side. It follows the reveal,
 /// and play goes on behind it.

@@ -1,19 +1,19 @@
 #include "match/roles/UIStart.h"
 
 #include "app/global/XGlobal.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "core/ports/Reporter.h"
+#include "core/screens/UIManager.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/figure/ActorAvatarView.h"
+#include "match/roles/ComponentEnd.h"
 #include "match/roles/RoleLook.h"
 #include "protocol/MatchRules.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
-#include "ui/widgets/ComponentEnd.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 class Actor;
 class ComponentEnd;

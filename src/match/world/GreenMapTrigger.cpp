@@ -1,8 +1,8 @@
 #include "match/world/GreenMapTrigger.h"
 
+#include "core/screens/UIManager.h"
 #include "match/actor/Actor.h"
 #include "match/minimap/UIMap.h"
-#include "ui/screens/UIManager.h"
 
 void GreenMapTrigger::Init() {
     type = TriggerType::GreenMap;

@@ -1,3 +1,4 @@
+#include "core/kit/Palette.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,7 +12,6 @@
 #include "match/world/Vent.h"
 #include "match/world/WorldLayout.h"
 #include "tasks/cameras/MonitoringTrigger.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

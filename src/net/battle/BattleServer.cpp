@@ -7,7 +7,9 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
+#include "core/language/LanguageConfig.h"
 #include "core/ports/MatchVoice.h"
+#include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
@@ -19,8 +21,6 @@
 #include "net/session/MsgListener.h"
 #include "protocol/Match.pb.h"
 #include "protocol/Packet.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

@@ -1,4 +1,6 @@
 #include "app/global/XGlobal.h"
+#include "core/screens/Tips.h"
+#include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
@@ -7,8 +9,6 @@
 #include "net/battle/BattleServer.h"
 #include "net/battle/EventReceipt.h"
 #include "net/battle/SyncablePlayer.h"
-#include "ui/screens/UIManager.h"
-#include "ui/widgets/TipContent.h"
 
 using EnumType::OccupationType;
 
@@ -68,7 +68,7 @@ bool EventReceipt::MeetingRefused() {
     const bool voteRunning = packet_.ReadByte() == 1;
     const bool coolingDown = packet_.ReadInt() >= 1;
     if (!voteRunning && !coolingDown) return false;
-    TipContent::Notice(voteRunning ? "正在投票" : "CD时间未到");
+    Tips::Notice(voteRunning ? "正在投票" : "CD时间未到");
     return true;
 }
 

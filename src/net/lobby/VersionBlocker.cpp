@@ -2,10 +2,10 @@
 
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/startup/RunForever.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/Application.h"
 #include "engine/io/Device.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -1,5 +1,5 @@
+#include "core/kit/Node.h"
 #include "net/lobby/VersionBlocker.h"
-#include "ui/kit/Node.h"
 
 Ref<VersionBlocker> BuildVersionBlocker() {
     constexpr int kAboveAllScreens = 1000;

@@ -2,11 +2,11 @@
 
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerRecords.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/base/Log.h"
 #include "net/lobby/RpcRoom.h"
 #include "net/rpc/RpcClient.h"
 #include "net/rpc/RpcRecords.h"
-#include "ui/language/LanguageConfig.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "net/session/BattleServerHelper.h"
 
 #include "app/config/ServerGameConfig.h"
+#include "core/bus/MsgFacade.h"
+#include "core/screens/Tips.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/scene/FirstValues.h"
@@ -8,7 +10,6 @@
 #include "net/session/MsgListener.h"
 #include "net/session/Session.h"
 #include "protocol/Match.pb.h"
-#include "ui/widgets/TipContent.h"
 
 using namespace engine;
 
@@ -185,5 +186,5 @@ Routine BattleServerHelper::StartGame() {
     const auto reply = co_await OpenSession().Call<MP2C_StartCustomGameAck>(C2MP_StartCustomGameReq());
     if (reply.result() == 0) co_return;
     const std::string tip = fmt::format("Can't Start Game{}", reply.result());
-    MsgFacade::SendMsg(MsgType::ShowTipNew, TipContent::TipData{tip, Color::White});
+    MsgFacade::SendMsg(MsgType::ShowTipNew, TipData{tip, Color::White});
 }

@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 #include <freexl.h>
 
+#include "core/language/TextTable.h"
 #include "engine/base/Checked.h"
-#include "ui/language/TextTable.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "social/cards/Following.h"
 
 #include "app/player/PlayerDataManager.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/Reporter.h"
 #include "net/session/LoginHelper.h"
 #include "social/menus/UIManager.h"
-#include "ui/language/LanguageManager.h"
 
 using ZORP::UIManager;
 

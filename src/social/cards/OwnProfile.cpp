@@ -4,15 +4,15 @@
 #include "app/progress/ProgressKeys.h"
 #include "core/bus/ClientMsgListener.h"
 #include "core/bus/MsgFacade.h"
+#include "core/screens/Tips.h"
 #include "core/util/Extensions.h"
 #include "net/session/LoginHelper.h"
 #include "social/filter/SensitiveCfg.h"
-#include "ui/widgets/TipContent.h"
 
 std::string OwnProfile::Fit(const std::string& typed) {
     const std::string filtered = SensitiveCfg::SensitiveCheck(typed);
     std::string name = Extensions::SubString(filtered, kNameColumns);
-    if (name != filtered) TipContent::Notice("名字太长，已截短为12个字母或6个汉字");
+    if (name != filtered) Tips::Notice("名字太长，已截短为12个字母或6个汉字");
     return name;
 }
 

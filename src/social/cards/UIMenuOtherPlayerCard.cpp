@@ -1,13 +1,13 @@
 #include "social/cards/UIMenuOtherPlayerCard.h"
 
 #include "app/player/PlayerDataManager.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "net/session/MsgListener.h"
 #include "protocol/Social.pb.h"
 #include "social/cards/Following.h"
 #include "social/menus/UIManager.h"
-#include "ui/language/LanguageConfig.h"
 
 namespace ZORP {
 namespace {

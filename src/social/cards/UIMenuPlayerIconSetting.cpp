@@ -1,10 +1,10 @@
 #include "social/cards/UIMenuPlayerIconSetting.h"
 
+#include "core/kit/Node.h"
 #include "engine/scene/Scenes.h"
 #include "social/cards/CardsLayout.h"
 #include "social/cards/OwnProfile.h"
 #include "social/menus/UIManager.h"
-#include "ui/kit/Node.h"
 
 namespace ZORP {
 

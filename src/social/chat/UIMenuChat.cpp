@@ -1,6 +1,8 @@
 #include "social/chat/UIMenuChat.h"
 
 #include "app/player/PlayerDataManager.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "core/util/Extensions.h"
 #include "engine/base/Strings.h"
 #include "engine/time/Time.h"
@@ -8,8 +10,6 @@
 #include "protocol/Social.pb.h"
 #include "social/chat/EmojiText.h"
 #include "social/widgets/SocialLayout.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
 
 using namespace engine;
 

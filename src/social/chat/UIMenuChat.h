@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/kit/UISelectButton.h"
 #include "engine/scene/FirstValues.h"
 #include "engine/tween/Tween.h"
 #include "protocol/Messages.h"
@@ -12,7 +13,6 @@
 #include "social/chat/ChatRows.h"
 #include "social/chat/WorldSendLimit.h"
 #include "social/menus/UIMenuBase.h"
-#include "ui/widgets/UISelectButton.h"
 
 /// The lobby's chat: a bar that shows one channel a line at a time, and the panel that it opens. The lines and the
 /// unread counts are `PlayerDataManager`'s. A channel's number is its `ChatType` and its tab's index.

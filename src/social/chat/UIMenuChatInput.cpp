@@ -1,3 +1,4 @@
+#include "core/language/LanguageManager.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/InputField.h"
 #include "net/session/LoginHelper.h"
@@ -5,7 +6,6 @@
 #include "social/chat/UIMenuChat.h"
 #include "social/filter/SensitiveCfg.h"
 #include "social/menus/UIManager.h"
-#include "ui/language/LanguageManager.h"
 
 namespace {
 

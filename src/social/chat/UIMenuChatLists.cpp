@@ -1,14 +1,14 @@
 #include <algorithm>
 
 #include "app/player/PlayerDataManager.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "engine/scene/Scenes.h"
 #include "protocol/Social.pb.h"
 #include "social/chat/ChatLayout.h"
 #include "social/chat/UIMenuChat.h"
 #include "social/widgets/PresenceText.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "social/friends/FriendsLayout.h"
 
+#include "core/kit/Motions.h"
 #include "social/friends/UIMenuFindFriend.h"
 #include "social/friends/UIMenuFriend.h"
 #include "social/menus/MenusLayout.h"
 #include "social/widgets/SocialLayout.h"
 #include "social/widgets/UIButtonScale.h"
-#include "ui/widgets/Motions.h"
 
 using ZORP::FriendTab, ZORP::UIFriendListItem, ZORP::UIMenuBase, ZORP::UIMenuFindFriend, ZORP::UIMenuFriend;
 

@@ -2,6 +2,9 @@
 
 #include "app/config/ServerGameConfig.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/kit/UISelectButton.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/Reporter.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
@@ -11,9 +14,6 @@
 #include "social/cards/UIMenuOtherPlayerCard.h"
 #include "social/menus/UIManager.h"
 #include "social/widgets/PresenceText.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
-#include "ui/widgets/UISelectButton.h"
 
 namespace ZORP {
 namespace {

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "app/player/PlayerDataManager.h"
+#include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/Reporter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -17,8 +19,6 @@
 #include "social/location/LocationHelp.h"
 #include "social/menus/UIManager.h"
 #include "social/widgets/SocialLayout.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/language/LanguageManager.h"
 
 using namespace engine;
 

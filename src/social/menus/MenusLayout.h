@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/kit/Node.h"
 #include "social/menus/UIMenuBase.h"
-#include "ui/kit/Node.h"
 
 /// The manager and `MenuUI`. Menus go under the result, in drawing order.
 Node BuildMenuLayer(Node parent);

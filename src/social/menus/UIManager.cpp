@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language/LanguageConfig.h"
 #include "core/ports/Toasts.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/widgets/UiRect.h"
 #include "social/chat/UIMenuChat.h"
 #include "social/menus/UIMenuToast.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

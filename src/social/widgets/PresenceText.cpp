@@ -1,8 +1,8 @@
 #include "social/widgets/PresenceText.h"
 
+#include "core/language/LanguageManager.h"
 #include "core/time/UtilTime.h"
 #include "protocol/Social.pb.h"
-#include "ui/language/LanguageManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "social/widgets/SocialLayout.h"
 
 #include "app/config/ServerGameConfig.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/resources/Resources.h"
 #include "social/widgets/UIButtonScale.h"
-#include "ui/language/LanguageConfig.h"
 
 Widget<Button> BuildHeadButton(Node parent, const Place& place) {
     const auto head = parent.PictureButton("Head", "heads/head_0", place);

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
+#include "core/kit/Node.h"
+#include "core/kit/UISelectButton.h"
 #include "social/widgets/PresenceText.h"
-#include "ui/kit/Node.h"
-#include "ui/widgets/UISelectButton.h"
 
 // The parts that the social menus share.
 

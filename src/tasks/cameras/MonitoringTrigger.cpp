@@ -1,8 +1,8 @@
 #include "tasks/cameras/MonitoringTrigger.h"
 
+#include "core/screens/UIManager.h"
 #include "match/actor/Actor.h"
 #include "tasks/cameras/UIMonitoring.h"
-#include "ui/screens/UIManager.h"
 
 void MonitoringTrigger::Init() {
     type = TriggerType::Monitoring;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/screens/BaseUI.h"
 #include "engine/scene/FirstValues.h"
 #include "protocol/MatchEnums.h"
-#include "ui/screens/BaseUI.h"
 
 class MapManager;
 

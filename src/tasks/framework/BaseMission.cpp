@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigDyncmicClient.h"
 #include "core/bus/MsgFacade.h"
+#include "core/language/LanguageConfig.h"
 #include "core/ports/AdRequests.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
@@ -16,7 +17,6 @@
 #include "tasks/framework/Afterimage.h"
 #include "tasks/framework/MissionCell.h"
 #include "tasks/pieces/Effects.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

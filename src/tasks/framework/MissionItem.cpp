@@ -2,6 +2,7 @@
 
 #include "app/global/XGlobal.h"
 #include "core/bus/MsgFacade.h"
+#include "core/language/LanguageConfig.h"
 #include "core/time/TimeManager.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
@@ -9,7 +10,6 @@
 #include "match/controller/GameController.h"
 #include "tasks/framework/MissionCell.h"
 #include "tasks/sabotage/ScreenEffect.h"
-#include "ui/language/LanguageConfig.h"
 
 namespace {
 

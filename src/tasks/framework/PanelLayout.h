@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/kit/Node.h"
 #include "engine/scene/ErrorBoundary.h"
 #include "tasks/framework/BaseMission.h"
-#include "ui/kit/Node.h"
 
 /// Far enough down to be out of any window.
 inline constexpr float kPanelSlideDistance = 760;

@@ -1,11 +1,11 @@
 #include "tasks/framework/UIMission.h"
 
+#include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "match/actor/Actor.h"
 #include "tasks/framework/BaseMission.h"
 #include "tasks/framework/MissionTrigger.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

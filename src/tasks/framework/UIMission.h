@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "core/screens/BaseUI.h"
 #include "protocol/MissionType.h"
-#include "ui/screens/BaseUI.h"
 
 class BaseMission;
 class MissionTrigger;

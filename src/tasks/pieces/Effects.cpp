@@ -1,8 +1,8 @@
 #include "tasks/pieces/Effects.h"
 
+#include "core/kit/Node.h"
 #include "engine/Application.h"
 #include "engine/tween/Tween.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

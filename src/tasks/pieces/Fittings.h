@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/kit/Node.h"
 #include "engine/audio/AudioSource.h"
-#include "ui/kit/Node.h"
 
 // Small parts that many machines have.
 

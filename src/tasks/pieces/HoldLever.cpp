@@ -1,10 +1,10 @@
 #include "tasks/pieces/HoldLever.h"
 
+#include "core/kit/Node.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "tasks/pieces/TriggerRelay.h"
 
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 
 using namespace engine;
 

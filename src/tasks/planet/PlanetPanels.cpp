@@ -1,3 +1,4 @@
+#include "core/kit/Node.h"
 #include "tasks/MissionPanels.h"
 #include "tasks/planet/adjust/AdjustEngine.h"
 #include "tasks/planet/adjust/AdjustRoute.h"
@@ -30,7 +31,6 @@
 #include "tasks/planet/turning/InsertKeys.h"
 #include "tasks/planet/turning/RepairWaterPipe.h"
 #include "tasks/sabotage/Task_SabotageWatch.h"
-#include "ui/kit/Node.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The ducks' console, the popup "SabotageTask_Use". Each sabotage task unlocks one of its four buttons.
 class SabotageWatch_Use final : public BasePopUp {

@@ -1,9 +1,9 @@
 #include "tasks/sabotage/Task_FixResetEnginePower.h"
 
+#include "core/kit/Palette.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Label.h"
 #include "tasks/pieces/HoldLever.h"
-#include "ui/kit/Palette.h"
-#include "ui/language/LanguageConfig.h"
 
 void Task_FixResetEnginePower::OnInit() {
     lever->Reset();

@@ -1,3 +1,4 @@
+#include "core/kit/Node.h"
 #include "tasks/MissionPanels.h"
 #include "tasks/sabotage/FirePanels.h"
 #include "tasks/sabotage/Task_FixLights.h"
@@ -13,7 +14,6 @@
 #include "tasks/spaceship/Task_TestAirLockDoor.h"
 #include "tasks/spaceship/Task_WaterCoolerRepair.h"
 #include "tasks/spaceship/WipingPanels.h"
-#include "ui/kit/Node.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "tasks/spaceship/Task_GarbageChute.h"
 
+#include "core/kit/Palette.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "tasks/pieces/HoldLever.h"
-#include "ui/kit/Palette.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

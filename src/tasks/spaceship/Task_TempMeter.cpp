@@ -1,11 +1,11 @@
 #include "tasks/spaceship/Task_TempMeter.h"
 
+#include "core/kit/Palette.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "ui/activity/ActivityLayout.h"
 
+#include "core/kit/Motions.h"
 #include "ui/activity/ReceivePanel.h"
-#include "ui/widgets/Motions.h"
 
 Widget<Image> BuildPrizeShowcase(Node parent, std::string_view sprite, const Place& place) {
     const Node showcase = parent.Group("Showcase", place);

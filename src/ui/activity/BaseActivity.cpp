@@ -3,11 +3,11 @@
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

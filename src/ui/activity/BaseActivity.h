@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "core/screens/BaseUI.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/FirstValues.h"
-#include "ui/screens/BaseUI.h"
 
 /// The base of the lobby, the end screen and the activities: when events run, a queue of windows that open one after
 /// another, and the rewards that wait for the pop-up "ReceivePanel".

@@ -1,11 +1,11 @@
 #include "ui/activity/ReceivePanel.h"
 
+#include "core/language/LanguageConfig.h"
+#include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

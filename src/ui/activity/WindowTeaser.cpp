@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/kit/Motions.h"
+#include "core/kit/Node.h"
+#include "core/screens/BaseUI.h"
 #include "engine/scene/Scenes.h"
-#include "ui/kit/Node.h"
-#include "ui/screens/BaseUI.h"
-#include "ui/widgets/Motions.h"
 
 void WindowTeaser::SetFolded(bool folded) {
     backdrop->SetEnabled(!folded);

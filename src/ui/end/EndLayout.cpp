@@ -1,10 +1,10 @@
+#include "core/kit/Motions.h"
+#include "core/kit/Node.h"
 #include "match/figure/AvatarLayout.h"
 #include "net/lobby/RpcRoom.h"
 #include "ui/activity/ActivityLayout.h"
 #include "ui/end/EndLoserAvatar.h"
 #include "ui/end/EndUI.h"
-#include "ui/kit/Node.h"
-#include "ui/widgets/Motions.h"
 
 namespace {
 

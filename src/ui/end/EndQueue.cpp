@@ -4,7 +4,9 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "core/ports/AdRequests.h"
+#include "core/screens/UIManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "net/lobby/RpcRoom.h"
@@ -12,9 +14,7 @@
 #include "ui/activity/ReceivePanel.h"
 #include "ui/activity/WindowTeaser.h"
 #include "ui/end/EndUI.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/rewards/Rewards.h"
-#include "ui/screens/UIManager.h"
 
 void EndUI::ButtonDisplay() {
     ShowTime();

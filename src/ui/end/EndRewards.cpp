@@ -7,6 +7,7 @@
 #include "app/global/XGlobal.h"
 #include "app/progress/DailyMissions.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageConfig.h"
 #include "core/ports/Reporter.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Button.h"
@@ -16,7 +17,6 @@
 #include "match/map/Map.h"
 #include "match/map/MapManager.h"
 #include "ui/end/EndUI.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/rewards/Rewards.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
@@ -16,8 +18,6 @@
 #include "match/roles/RoleLook.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "ui/end/EndLoserAvatar.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

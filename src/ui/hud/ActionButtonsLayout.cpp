@@ -1,8 +1,8 @@
+#include "core/kit/Node.h"
 #include "engine/resources/Resources.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "ui/hud/HudLayout.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Node.h"
 #include "ui/widgets/UIButton.h"
 
 Widget<Button> BuildAction(Node parent, std::string name, std::string_view face, std::string caption, Vec2 at) {

@@ -1,7 +1,7 @@
+#include "core/kit/Node.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Ease.h"
 #include "ui/hud/IngameContent.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "ui/hud/HudLayout.h"
 
+#include "core/kit/Node.h"
 #include "match/rariredo/RariredoSkillManage.h"
 #include "ui/hud/IngameContent.h"
 #include "ui/hud/InputContent.h"
 #include "ui/hud/TipServer.h"
 #include "ui/hud/TopBar.h"
-#include "ui/kit/Node.h"
 #include "ui/tutorial/TeachController.h"
 #include "ui/widgets/WidgetsLayout.h"
 

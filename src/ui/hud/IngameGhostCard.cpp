@@ -2,17 +2,17 @@
 
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
 #include "core/ports/Reporter.h"
+#include "core/screens/Tips.h"
+#include "core/screens/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "net/battle/BattleServer.h"
 #include "ui/hud/IngameContent.h"
-#include "ui/kit/Node.h"
 #include "ui/rewards/Rewards.h"
-#include "ui/screens/UIManager.h"
-#include "ui/widgets/TipContent.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ void IngameContent::Update() {
 }
 
 void IngameContent::BuyGhost() {
-    if (!isBuy) return TipContent::Refuse("请勿重复点击购买");
+    if (!isBuy) return Tips::Refuse("请勿重复点击购买");
     onclickSelf = true;
-    if (LocalDB::GetGold() < ghostCardPrice) return TipContent::Refuse("金币不足");
+    if (LocalDB::GetGold() < ghostCardPrice) return Tips::Refuse("金币不足");
     BattleServer::ins->SendRobCard();
 }
 
@@ -67,14 +67,14 @@ void IngameContent::GetWerewolf(const std::vector<int64_t>& buyers) {
     ghostImgLef.fork->SetActive(true);
     if (both) ghostImgRig.fork->SetActive(true);
     const bool soldOut = both || ghostImgRig.face->Frame().shade == kUnavailable;
-    if (soldOut && onclickSelf) TipContent::Refuse("鸭子已被抢走！");
+    if (soldOut && onclickSelf) Tips::Refuse("鸭子已被抢走！");
 }
 
 void IngameContent::PayForGhostCard() {
     isBuy = false;
     LocalDB::SetNumberOfGrowingPrice(std::min(LocalDB::GetNumberOfGrowingPrice() + 1, kPriceRises));
     Rewards::AddGold(-ghostCardPrice);
-    TipContent::Stress("天命之人！", kPink);
+    Tips::Stress("天命之人！", kPink);
     engine::Audio::Play("figure/quack");
     Reporter::Event("BuyGhostCard");
 }

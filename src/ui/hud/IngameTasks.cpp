@@ -1,8 +1,8 @@
+#include "core/kit/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "tasks/framework/MissionItem.h"
 #include "ui/hud/IngameContent.h"
-#include "ui/kit/Node.h"
 
 using engine::Tween;
 

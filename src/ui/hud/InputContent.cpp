@@ -1,13 +1,14 @@
 #include "ui/hud/InputContent.h"
 
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Button.h"
 #include "match/actor/Actor.h"
+#include "match/map/MapManager.h"
 #include "match/player/PlayerController.h"
 #include "match/roles/UIPlayerInfo.h"
 #include "match/world/BaseTrigger.h"
 #include "protocol/MatchRules.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/widgets/UIButton.h"
 
 using Occupation = EnumType::OccupationType;
@@ -17,6 +18,16 @@ namespace {
 constexpr float kVentLockSeconds = 1.5f;
 
 } // namespace
+
+void InputContent::OnEnable() {
+    MsgFacade::Register(this);
+    MapManager::MapSet.Add(this, &InputContent::InitChangeData);
+}
+
+void InputContent::OnDisable() {
+    MsgFacade::DeRegister(this);
+    MapManager::MapSet.Remove(this, &InputContent::InitChangeData);
+}
 
 void InputContent::InitChangeData() {
     if (XGlobal::gameMode == GameMode::Rariredo) GeneralBox();

@@ -20,7 +20,7 @@ class UIPlayerInfo;
 /// round that `RariredoRound` keeps, with the seeker's lives, and holds the hider's disguises.
 class InputContent : public Component, public MsgRegister {
 public:
-    /// Once the match's map is chosen.
+    /// Once the match's map is chosen, while the buttons are enabled.
     void InitChangeData();
     /// Lays the buttons out for the local player's role.
     void Init();
@@ -72,8 +72,8 @@ public:
     engine::SpritePtr lockImg, unlockImg;
 
 private:
-    void OnEnable() override { MsgFacade::Register(this); }
-    void OnDisable() override { MsgFacade::DeRegister(this); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // The role, meetings and the state of the game: InputContent.cpp.

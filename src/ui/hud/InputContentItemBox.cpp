@@ -6,6 +6,9 @@
 
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
+#include "core/screens/Tips.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tween.h"
@@ -14,9 +17,6 @@
 #include "net/battle/BattleServer.h"
 #include "ui/hud/HudLayout.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/widgets/TipContent.h"
 
 using namespace engine;
 
@@ -30,13 +30,13 @@ int CouponsForReroll(int rerollsSoFar) {
 
 bool PayGold(int price) {
     const bool enough = LocalDB::GetGold() >= price;
-    enough ? LocalDB::SetGold(LocalDB::GetGold() - price) : TipContent::Refuse("金币不足");
+    enough ? LocalDB::SetGold(LocalDB::GetGold() - price) : Tips::Refuse("金币不足");
     return enough;
 }
 
 bool PayCoupons(int price) {
     const bool enough = LocalDB::GetCouponNum() >= price;
-    enough ? LocalDB::SetCouponNum(LocalDB::GetCouponNum() - price) : TipContent::Refuse("奖券不足");
+    enough ? LocalDB::SetCouponNum(LocalDB::GetCouponNum() - price) : Tips::Refuse("奖券不足");
     return enough;
 }
 
@@ -93,7 +93,7 @@ void InputContent::ChooseDisguise(size_t slot) {
     PlayerController& player = *PlayerController::Instance;
     if (offer.isCoupon) {
         const bool affordable = LocalDB::GetCouponNum() >= kDisguiseCoupons;
-        if (affordable && offer.index == player.changeIndex) return TipContent::Refuse("请勿重复购买");
+        if (affordable && offer.index == player.changeIndex) return Tips::Refuse("请勿重复购买");
         if (!PayCoupons(kDisguiseCoupons)) return;
     }
     player.actor->SetState(ActorState::Morph);

@@ -6,6 +6,10 @@
 #include <fmt/core.h>
 
 #include "app/global/XGlobal.h"
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
+#include "core/screens/Tips.h"
+#include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -13,10 +17,6 @@
 #include "match/minimap/UIMap.h"
 #include "match/rariredo/RariredoRound.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
-#include "ui/screens/UIManager.h"
-#include "ui/widgets/TipContent.h"
 
 using namespace engine;
 
@@ -105,7 +105,7 @@ void InputContent::Search() {
 
 void InputContent::HitPointMA() {
     if (KillTarget()) return Audio::Play("match/kill");
-    TipContent::Refuse("此处没有船员");
+    Tips::Refuse("此处没有船员");
     if (RariredoRound::MissCosts(HPNum)) LoseHalfAHeart();
 }
 

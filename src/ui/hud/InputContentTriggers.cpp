@@ -1,10 +1,10 @@
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/world/BaseTrigger.h"
 #include "ui/hud/InputContent.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 
+#include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tween.h"
 #include "protocol/MatchRules.h"
 #include "ui/hud/IngameContent.h"
-#include "ui/kit/Node.h"
-#include "ui/language/LanguageConfig.h"
 
 namespace {
 

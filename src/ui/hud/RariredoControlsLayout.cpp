@@ -1,9 +1,9 @@
+#include "core/kit/Motions.h"
+#include "core/kit/Node.h"
 #include "engine/resources/Resources.h"
 #include "protocol/MatchRules.h"
 #include "ui/hud/HudLayout.h"
 #include "ui/hud/InputContent.h"
-#include "ui/kit/Node.h"
-#include "ui/widgets/Motions.h"
 
 namespace {
 

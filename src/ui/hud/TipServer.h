@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The marquee: scrolls the server's announcement across the screen, when there is one. Nobody opens or closes it.
 class TipServer : public BaseUI {

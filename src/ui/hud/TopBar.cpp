@@ -7,11 +7,11 @@
 #include "core/ports/AdRequests.h"
 #include "core/ports/MatchVoice.h"
 #include "core/ports/Reporter.h"
+#include "core/screens/UIManager.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "net/battle/BattleServer.h"
 #include "net/session/BattleServerHelper.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

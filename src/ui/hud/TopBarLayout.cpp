@@ -1,6 +1,6 @@
+#include "core/kit/Node.h"
 #include "ui/hud/TipServer.h"
 #include "ui/hud/TopBar.h"
-#include "ui/kit/Node.h"
 
 Ref<TopBar> BuildTopBar(Node parent) {
     const Node root = parent.Group("TopBar", {.anchor = Anchor::TopEdge, .size = {0, 84}});

@@ -1,4 +1,4 @@
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 #include "ui/options/UIOption.h"
 #include "ui/tutorial/OpenTeach.h"
 

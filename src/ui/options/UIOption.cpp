@@ -4,13 +4,13 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
+#include "core/language/LanguageManager.h"
 #include "core/ports/AdRequests.h"
+#include "core/screens/UIManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Slider.h"
 #include "match/actor/Actor.h"
-#include "ui/language/LanguageManager.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The options screen "Option": language, volumes and the tutorial, and in a match the way back to the lobby.
 class UIOption : public BaseUI {

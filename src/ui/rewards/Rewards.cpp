@@ -7,7 +7,7 @@
 #include "core/bus/MsgFacade.h"
 #include "core/ports/AdRequests.h"
 #include "core/ports/Reporter.h"
-#include "ui/widgets/TipContent.h"
+#include "core/screens/Tips.h"
 
 namespace {
 
@@ -48,5 +48,5 @@ bool Rewards::OfferVideo(const std::string& placement, std::function<void()> rew
 }
 
 void Rewards::RefuseDraw(std::string_view key) {
-    TipContent::Refuse(key, kRust);
+    Tips::Refuse(key, kRust);
 }

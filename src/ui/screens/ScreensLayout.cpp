@@ -1,4 +1,4 @@
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 #include "ui/screens/UIOffline.h"
 #include "ui/screens/UIToast.h"
 

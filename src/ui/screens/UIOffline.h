@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// Says that the match is out of reach, and leads back to the lobby.
 class UIOffline : public BaseUI {

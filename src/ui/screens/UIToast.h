@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/UIManager.h"
 
 /// The confirm dialog behind `UIManager::ShowToast`. A new message replaces the one that is showing.
 class UIToast : public BaseUI {
 public:
-    struct UIToastCallBack {
-        std::string Msg;
-        Action okCall;
-        Action cancelCall;
-    };
+    using UIToastCallBack = ToastBody;
 
     Ref<Label> text;
 

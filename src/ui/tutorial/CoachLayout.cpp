@@ -1,10 +1,10 @@
+#include "core/kit/Motions.h"
+#include "core/kit/Node.h"
 #include "engine/tween/Tween.h"
 #include "ui/hud/HudLayout.h"
-#include "ui/kit/Node.h"
 #include "ui/tutorial/OpenTeach.h"
 #include "ui/tutorial/TeachController.h"
 #include "ui/tutorial/TutorialPages.h"
-#include "ui/widgets/Motions.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/DataPersist.h"
+#include "core/language/LanguageManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "ui/language/LanguageManager.h"
 
 namespace {
 

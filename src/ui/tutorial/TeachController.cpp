@@ -1,10 +1,10 @@
 #include "ui/tutorial/TeachController.h"
 
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "ui/hud/InputContent.h"
-#include "ui/language/LanguageConfig.h"
 #include "ui/tutorial/OpenTeach.h"
 
 using engine::Seconds;

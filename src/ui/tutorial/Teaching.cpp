@@ -1,9 +1,9 @@
 #include "ui/tutorial/Teaching.h"
 
+#include "core/kit/Palette.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "ui/kit/Palette.h"
 
 using engine::Tween;
 

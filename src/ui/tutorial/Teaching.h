@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The picture book "Teaching". It opens at its first page.
 class Teaching : public BaseUI {

@@ -1,5 +1,5 @@
+#include "core/kit/Node.h"
 #include "match/figure/AvatarLayout.h"
-#include "ui/kit/Node.h"
 #include "ui/tutorial/Teaching.h"
 #include "ui/tutorial/TutorialPages.h"
 

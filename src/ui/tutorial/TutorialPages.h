@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/kit/Looks.h"
 #include "match/figure/FigureArt.h"
-#include "ui/kit/Looks.h"
 
 class Node;
 

@@ -1,10 +1,10 @@
 #include "ui/widgets/TipAnimations.h"
 
 #include "app/global/XGlobal.h"
+#include "core/screens/UIManager.h"
 #include "engine/widgets/Image.h"
 #include "match/actor/Actor.h"
 #include "net/battle/BattleServer.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

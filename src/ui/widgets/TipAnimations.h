@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/BaseUI.h"
+#include "core/screens/BaseUI.h"
 
 /// The splash that announces a meeting: the popup "tip_animations". When it goes it opens the meeting screen.
 class TipAnimations : public BasePopUp {

@@ -5,14 +5,13 @@
 
 #include "app/global/XGlobal.h"
 #include "app/progress/DataPersist.h"
-#include "engine/audio/Audio.h"
+#include "core/kit/Palette.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/text/Markup.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
-#include "ui/kit/Palette.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 
@@ -47,19 +46,6 @@ bool IsDuckInMatch() {
 }
 
 } // namespace
-
-void TipContent::Notice(std::string_view key) {
-    MsgFacade::SendMsg(MsgType::ShowTip, LanguageConfig::GetText(key));
-}
-
-void TipContent::Stress(std::string_view key, Color color) {
-    MsgFacade::SendMsg(MsgType::ShowTipNew, TipData{LanguageConfig::GetText(key), color, FontStyle::Bold});
-}
-
-void TipContent::Refuse(std::string_view key, Color color) {
-    Audio::Play("ui/error");
-    Stress(key, color);
-}
 
 void TipContent::ShowTip(std::string text) {
     ShowTipNew({std::move(text), IsDuckInMatch() ? Color::Red : kGreen});

@@ -4,29 +4,12 @@
 
 #include "core/Prelude.h"
 #include "core/bus/MsgFacade.h"
-
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
-
-/// The body of `ShowTipNew`; `TipContent::TipData` to its readers.
-struct TipData {
-    std::string tip; ///< Already translated.
-    Color color;
-    FontStyle tipStyle = FontStyle::Normal;
-
-    void setValues(std::string t, float r, float g, float b, float a, FontStyle type) {
-        *this = {std::move(t), {r, g, b, a}, type};
-    }
-};
+#include "core/screens/Tips.h"
 
 /// The scene's one floating tip, shown for `ShowTip` and `ShowTipNew`. A new tip replaces the one that is rising.
 class TipContent : public Component, public MsgRegister {
 public:
     using TipData = ::TipData;
-
-    // These translate `key` and send it on the bus: as a plain notice, in bold, and in bold with a buzz.
-    static void Notice(std::string_view key);
-    static void Stress(std::string_view key, Color color = Color::Red);
-    static void Refuse(std::string_view key, Color color = Color::Red);
 
     /// Between the rim's edge and the plate's.
     static constexpr float kRimWidth = 3;

@@ -1,9 +1,9 @@
 #include "ui/widgets/WidgetsLayout.h"
 
+#include "core/kit/Motions.h"
+#include "core/kit/Placing.h"
 #include "engine/widgets/Joystick.h"
-#include "ui/kit/Placing.h"
 #include "ui/widgets/ActionBars.h"
-#include "ui/widgets/Motions.h"
 #include "ui/widgets/NickNameUI.h"
 #include "ui/widgets/TipAnimations.h"
 #include "ui/widgets/TipContent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/Node.h"
+#include "core/kit/Node.h"
 
 class ActionBars;
 class NickNameUI;

@@ -3,6 +3,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
 #include "app/progress/DataPersist.h"
+#include "core/language/LanguageManager.h"
 #include "engine/base/Strings.h"
 #include "net/session/BattleServerHelper.h"
 #include "net/session/MsgListener.h"
@@ -11,7 +12,6 @@
 #include "protocol/Match.pb.h"
 #include "protocol/Social.pb.h"
 #include "support/UiTest.h"
-#include "ui/language/LanguageManager.h"
 #include "ui/screens/UIToast.h"
 
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;

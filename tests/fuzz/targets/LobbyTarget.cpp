@@ -1,10 +1,10 @@
 #include "app/progress/ProgressKeys.h"
 #include "app/startup/RunForever.h"
+#include "core/screens/UIManager.h"
 #include "fuzz/harness/Forgery.h"
 #include "fuzz/harness/GameTarget.h"
 #include "fuzz/harness/ProgressFile.h"
 #include "fuzz/harness/ServedConfig.h"
-#include "ui/screens/UIManager.h"
 
 namespace {
 

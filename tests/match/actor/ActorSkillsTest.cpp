@@ -1,4 +1,5 @@
 #include "app/global/XGlobal.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "match/actor/MatchLayers.h"
@@ -7,7 +8,6 @@
 #include "protocol/MatchRules.h"
 #include "support/MatchTest.h"
 #include "support/StagedEvents.h"
-#include "ui/language/LanguageConfig.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "core/screens/UIManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -10,7 +11,6 @@
 #include "support/MatchTest.h"
 #include "tasks/MissionPanels.h"
 #include "tasks/framework/MissionCell.h"
-#include "ui/screens/UIManager.h"
 
 using namespace engine;
 

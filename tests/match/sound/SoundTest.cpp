@@ -1,4 +1,5 @@
 #include "app/config/ConfigDyncmicClient.h"
+#include "core/kit/Node.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
@@ -10,7 +11,6 @@
 #include "match/sound/SoundZones.h"
 #include "match/sound/VoiceManager.h"
 #include "support/AppTest.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

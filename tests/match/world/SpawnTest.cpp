@@ -1,6 +1,6 @@
+#include "core/kit/Node.h"
 #include "match/world/Spawn.h"
 #include "support/RuntimeTest.h"
-#include "ui/kit/Node.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/startup/RunForever.h"
+#include "core/language/LanguageConfig.h"
 #include "net/lobby/VersionBlocker.h"
 #include "support/UiTest.h"
-#include "ui/language/LanguageConfig.h"
 
 using testing::ElementsAre;
 

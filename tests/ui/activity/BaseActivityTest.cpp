@@ -1,14 +1,14 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "app/progress/PetTrialRecord.h"
+#include "core/kit/Node.h"
+#include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
 #include "lobby/activity/PetTrial.h"
 #include "programs/client/Driver.h"
 #include "support/AppTest.h"
 #include "ui/activity/ActivityPopups.h"
 #include "ui/activity/ReceivePanel.h"
-#include "ui/kit/Node.h"
-#include "ui/screens/UIManager.h"
 
 using ActivityPopups::Occasion;
 using testing::HasSubstr;

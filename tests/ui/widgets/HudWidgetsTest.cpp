@@ -1,4 +1,5 @@
 #include "app/global/XGlobal.h"
+#include "core/kit/UISelectButton.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Joystick.h"
 #include "support/UiTest.h"
@@ -7,7 +8,6 @@
 #include "ui/widgets/TipContent.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIPlayAnim.h"
-#include "ui/widgets/UISelectButton.h"
 #include "ui/widgets/WidgetsLayout.h"
 
 using namespace engine;
@@ -38,12 +38,12 @@ TEST_F(HudWidgets, ANewTipReplacesTheRisingOneAndStartsFromHome) {
     BuildUi([&](Node ui) { tips = BuildTipLine(ui); });
     const Vec2 home = tips->rect->AnchoredPosition();
 
-    TipContent::Notice("first");
+    Tips::Notice("first");
     EXPECT_EQ(tips->txt->GetColor(), Color(0, 1, 0, 1));
     RunFor(0.8);
     EXPECT_GT(tips->rect->AnchoredPosition().y, home.y);
 
-    TipContent::Refuse("<b>second");
+    Tips::Refuse("<b>second");
     EXPECT_EQ(tips->rect->AnchoredPosition(), home);
     EXPECT_EQ(tips->txt->GetColor(), Color(1, 0, 0, 1));
     EXPECT_FALSE(tips->txt->style.markup);

@@ -1,10 +1,10 @@
+#include "core/kit/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "match/light/LightSource.h"
 #include "match/light/editor/Draggable.h"
 #include "match/light/editor/LampEditor.h"
 #include "match/light/editor/LampScript.h"
-#include "ui/kit/Node.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "tasks/planet/adjust/AdjustEngine.h"
 
+#include "core/kit/Palette.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerTarget.h"
 #include "tasks/framework/EventData.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/kit/Palette.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
 #include "tasks/framework/EventData.h"
@@ -8,7 +9,6 @@
 #include "tasks/planet/adjust/AdjustRoute.h"
 #include "tasks/planet/adjust/AdjustShield.h"
 #include "tasks/planet/adjust/AdjustTemperature.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 #include "tasks/planet/adjust/AdjustRoute.h"
 
+#include "core/kit/Palette.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Checked.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerTarget.h"
 #include "tasks/framework/EventData.h"
 #include "tasks/pieces/Effects.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "tasks/planet/adjust/AdjustShield.h"
 
+#include "core/kit/Palette.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Image.h"
 #include "tasks/pieces/Effects.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "tasks/planet/carry/FillOxygenCarrier.h"
 
+#include "core/kit/Node.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

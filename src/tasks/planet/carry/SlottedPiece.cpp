@@ -1,10 +1,10 @@
 #include "tasks/planet/carry/SlottedPiece.h"
 
+#include "core/kit/Node.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tween.h"
 #include "tasks/pieces/DragPiece.h"
 #include "tasks/pieces/Effects.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 #include "tasks/planet/carry/TelescopeSearchAlien.h"
 
+#include "core/kit/Palette.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

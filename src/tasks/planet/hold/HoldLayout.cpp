@@ -1,3 +1,4 @@
+#include "core/kit/Palette.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
@@ -6,7 +7,6 @@
 #include "tasks/planet/hold/Electricity.h"
 #include "tasks/planet/hold/EngineFuel.h"
 #include "tasks/planet/hold/RefillWater.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

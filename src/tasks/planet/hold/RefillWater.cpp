@@ -1,8 +1,8 @@
 #include "tasks/planet/hold/RefillWater.h"
 
+#include "core/kit/Node.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
-#include "ui/kit/Node.h"
 
 using namespace engine;
 

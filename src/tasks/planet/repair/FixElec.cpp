@@ -1,6 +1,7 @@
 #include "tasks/planet/repair/FixElec.h"
 
 #include "app/global/XGlobal.h"
+#include "core/kit/Palette.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
@@ -9,7 +10,6 @@
 #include "match/player/PlayerController.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #include "tasks/planet/repair/FixRadio.h"
 
+#include "core/kit/Palette.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Image.h"
@@ -7,7 +8,6 @@
 #include "match/controller/GameController.h"
 #include "tasks/framework/EventData.h"
 #include "tasks/planet/repair/RadioWaveBehaviour.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/kit/Palette.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
 #include "match/minimap/UIMap.h"
@@ -13,7 +14,6 @@
 #include "tasks/planet/repair/FixRadio.h"
 #include "tasks/planet/repair/FixReactor.h"
 #include "tasks/planet/repair/RadioWaveBehaviour.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

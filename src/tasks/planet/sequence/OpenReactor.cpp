@@ -1,12 +1,12 @@
 #include "tasks/planet/sequence/OpenReactor.h"
 
+#include "core/kit/Palette.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "tasks/pieces/Effects.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "tasks/planet/sequence/UnlockManifolds.h"
 
+#include "core/kit/Palette.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

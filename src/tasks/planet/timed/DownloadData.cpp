@@ -4,13 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "core/kit/Palette.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "tasks/framework/MissionCell.h"
 #include "tasks/pieces/Fittings.h"
-#include "ui/kit/Palette.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

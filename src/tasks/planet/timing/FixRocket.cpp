@@ -1,10 +1,10 @@
 #include "tasks/planet/timing/FixRocket.h"
 
+#include "core/kit/Palette.h"
+#include "core/language/LanguageConfig.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
 #include "tasks/pieces/Effects.h"
-#include "ui/kit/Palette.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

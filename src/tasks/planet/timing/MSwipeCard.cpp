@@ -1,11 +1,11 @@
 #include "tasks/planet/timing/MSwipeCard.h"
 
+#include "core/language/LanguageConfig.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerTarget.h"
 #include "tasks/framework/EventData.h"
-#include "ui/language/LanguageConfig.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #include "tasks/planet/timing/MonitorTree.h"
 
+#include "core/kit/Palette.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Checked.h"
@@ -7,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
-#include "ui/kit/Palette.h"
 
 using namespace engine;
 

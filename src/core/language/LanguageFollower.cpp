@@ -1,0 +1,17 @@
+#include "core/language/LanguageFollower.h"
+
+#include "core/language/LanguageManager.h"
+
+void LanguageFollower::OnLanguageChangedEvent() {
+    Rewrite();
+    currLanguageType = LanguageManager::Current();
+}
+
+void LanguageFollower::OnEnable() {
+    LanguageManager::LanguageChangedEvent.Add(this, &LanguageFollower::OnLanguageChangedEvent);
+    if (currLanguageType != LanguageManager::Current()) OnLanguageChangedEvent();
+}
+
+void LanguageFollower::OnDisable() {
+    LanguageManager::LanguageChangedEvent.Remove(this, &LanguageFollower::OnLanguageChangedEvent);
+}
