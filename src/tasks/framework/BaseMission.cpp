@@ -1,9 +1,9 @@
 #include "tasks/framework/BaseMission.h"
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "core/bus/MsgFacade.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/AdRequests.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
@@ -38,7 +38,7 @@ void CountFinishedTask() {
     const int finished = ++GameController::Instance->goldBonusItems.Mission;
     const auto player = Actor::Local();
     if (finished == kGhostTasksForAdvert && player && player->isDead)
-        AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDieTaskDoneAD);
+        AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableDieTaskDoneAD);
 }
 
 } // namespace
