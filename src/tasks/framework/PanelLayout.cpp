@@ -14,20 +14,20 @@ namespace {
 constexpr float kRestHeight = 30; ///< Of the picture's middle, above the screen's; it leaves room for the hint.
 constexpr Vec2 kLineSize{306, 24};
 
-AnimationClip Slide(Vec2 rest, float seconds, float (*depth)(float progress)) {
+AnimationClip Slide(const Vec2& rest, float seconds, float (*depth)(float progress)) {
     const auto pose = [=](SceneObject& machine, float progress) {
         machine.SetLocalPosition(rest - Vec2{0, kPanelSlideDistance * depth(progress)});
     };
     return {.seconds = seconds, .pose = pose};
 }
 
-AnimatorController SlideInAndOut(Vec2 rest) {
+AnimatorController SlideInAndOut(const Vec2& rest) {
     return {.states = {{"ToUp", Slide(rest, 0.25f, [](float t) { return (1 - t) * (1 - t) * (1 - t); })},
                        {"ToDown", Slide(rest, 0.45f, [](float t) { return t * t * (2.2f * t - 1.2f); })}}};
 }
 
 /// A part of the kit keeps its own layout and shows at the size that it has on an ordinary machine.
-void KeepLayoutSize(Node part) {
+void KeepLayoutSize(const Node& part) {
     const float unit = UnitOf(part.Object().Parent());
     part.Frame()->SetAnchoredPosition(part.Frame()->AnchoredPosition() / unit);
     part.Object().SetLocalScale(1 / unit);
@@ -61,7 +61,7 @@ Ref<MissionItem> BuildMissionItem(Node parent, bool emergency) {
     return item;
 }
 
-float UnitOf(Node node) {
+float UnitOf(const Node& node) {
     float unit = 1;
     for (Ref<SceneObject> object = node; object && !object->Get<BaseMission>() && !object->Get<Canvas>();
          object = object->Parent())
@@ -69,7 +69,8 @@ float UnitOf(Node node) {
     return unit;
 }
 
-Widget<Image> BuildPart(Node machine, std::string name, std::string_view sprite, Place place, const ImageLook& look) {
+Widget<Image> BuildPart(const Node& machine, std::string name, std::string_view sprite, Place place,
+                        const ImageLook& look) {
     if (const SpritePtr picture = Resources::LoadSprite(sprite); picture && place.size == Vec2{})
         place.size = picture->size / UnitOf(machine);
     return machine.Image(std::move(name), sprite, place, look);

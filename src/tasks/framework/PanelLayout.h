@@ -25,10 +25,10 @@ inline constexpr float kTouchUnit =
     engine::Canvas::kLayoutSize.y / (BaseMission::kTouchWindow.y * BaseMission::kTouchScale);
 
 /// Layout units to one of `node`'s, below its panel: 1 but on a machine in the touch space.
-float UnitOf(Node node);
+float UnitOf(const Node& node);
 
 /// A picture that is as large on the screen on any machine; `place` is in the machine's units.
-Widget<Image> BuildPart(Node machine, std::string name, std::string_view sprite, Place place,
+Widget<Image> BuildPart(const Node& machine, std::string name, std::string_view sprite, Place place,
                         const ImageLook& look = {});
 
 /// Gives `panel`, which stands on a `Screen`, its machine with the hint, the close button and the way in and out.
