@@ -84,6 +84,13 @@ void BattleServer::Update() {
     if (link.mConnect && link.mLogin && is_enterGame && !is_GameOver) link.Update();
 }
 
+// The match's late round begins here, and nothing in it moves the local player or changes its status.
+void BattleServer::LateUpdate() {
+    for (const auto& sync : syncs) {
+        if (sync && sync->HasLocalControl) sync->SendWhenDue();
+    }
+}
+
 void BattleServer::OnDestroy() {
     ins = nullptr;
     BattleServerHelper::ins.Dispose();
