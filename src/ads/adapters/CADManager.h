@@ -85,8 +85,7 @@ public:
     CADManager() : CADManagerBase(Type) {}
 
 protected:
-    void Awake() override {
-        SingletonBehavior<T>::Awake();
+    void OnAwake() override {
         this->Object().SetName(SimpleClassName(typeid(T)));
         Attach(*this);
     }

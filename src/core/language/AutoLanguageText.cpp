@@ -4,10 +4,9 @@
 #include "core/language/LanguageManager.h"
 #include "engine/widgets/Label.h"
 
-void AutoLanguageText::Awake() {
+void AutoLanguageText::TakeSource() {
     myText = Object().Get<Label>();
     originalString = myText->Text();
-    ChangeText();
 }
 
 void AutoLanguageText::Rewrite() {

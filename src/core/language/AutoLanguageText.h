@@ -11,7 +11,7 @@ public:
     void ChangeText() { OnLanguageChangedEvent(); }
 
 private:
-    void Awake() override;
+    void TakeSource() override;
     void Rewrite() override;
 
     std::string originalString;

@@ -7,6 +7,11 @@ void LanguageFollower::OnLanguageChangedEvent() {
     currLanguageType = LanguageManager::Current();
 }
 
+void LanguageFollower::Awake() {
+    TakeSource();
+    OnLanguageChangedEvent();
+}
+
 void LanguageFollower::OnEnable() {
     LanguageManager::LanguageChangedEvent.Add(this, &LanguageFollower::OnLanguageChangedEvent);
     if (currLanguageType != LanguageManager::Current()) OnLanguageChangedEvent();

@@ -6,11 +6,14 @@
 /// Keeps something on its object in the chosen language: at once while enabled, and otherwise when it next is.
 class LanguageFollower : public Component {
 protected:
-    /// Runs `Rewrite`; a derived `Awake` calls it once it has taken its source.
+    /// Runs `Rewrite`.
     void OnLanguageChangedEvent();
 
 private:
+    /// On waking, before the first `Rewrite`: finds what it rewrites and keeps what that shows as its source.
+    virtual void TakeSource() = 0;
     virtual void Rewrite() = 0;
+    void Awake() final;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -3,9 +3,8 @@
 #include "core/language/LanguageManager.h"
 #include "engine/widgets/Image.h"
 
-void LanguageImg::Awake() {
+void LanguageImg::TakeSource() {
     img = Object().Get<Image>();
-    OnLanguageChangedEvent();
 }
 
 void LanguageImg::Rewrite() {

@@ -10,7 +10,7 @@ public:
     int id;
 
 private:
-    void Awake() override;
+    void TakeSource() override;
     void Rewrite() override;
 
     Ref<Image> img;

@@ -23,7 +23,7 @@ public:
         E_LanguageType (*get)();
         void (*set)(E_LanguageType);
     };
-    static inline StoredChoice storedChoice{};
+    static inline StoredChoice storedChoice{}; ///< Handed down as the program loads, so kept for the process.
 
     static inline Ref<LanguageManager> instance;
     static inline Signal<> LanguageChangedEvent;

@@ -7,7 +7,7 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
 
-void LanguageText::Awake() {
+void LanguageText::TakeSource() {
     if (textType == E_TextType::Normal) {
         myText = Object().Get<Label>();
         originalString = myText->Text();
@@ -15,7 +15,6 @@ void LanguageText::Awake() {
         myDropdown = Object().Get<Dropdown>();
         originalString = fmt::format("{}", fmt::join(myDropdown->options, ","));
     }
-    ChangeTextLanguage();
 }
 
 void LanguageText::Rewrite() {

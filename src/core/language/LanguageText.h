@@ -17,7 +17,7 @@ public:
     int ID;
 
 private:
-    void Awake() override;
+    void TakeSource() override;
     void Rewrite() override;
 
     E_TextType textType;

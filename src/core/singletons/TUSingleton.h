@@ -14,14 +14,20 @@ public:
     static void SetSingleton(Ref<T> value) { instance_ = std::move(value); }
 
 protected:
-    void Awake() override {
-        if (!instance_) instance_ = static_cast<T*>(this);
-    }
-
-    void OnDestroy() override {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
-    }
+    // Every copy runs these, after the slot has been filled or emptied.
+    virtual void OnAwake() {}
+    virtual void OnDestroyed() {}
 
 private:
+    void Awake() final {
+        if (!instance_) instance_ = static_cast<T*>(this);
+        OnAwake();
+    }
+
+    void OnDestroy() final {
+        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        OnDestroyed();
+    }
+
     static inline Ref<T> instance_;
 };

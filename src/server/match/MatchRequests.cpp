@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "server/match/Match.h"
 #include "server/match/Rules.h"
@@ -65,6 +66,37 @@ constexpr RequestRule kRules[] = {
 #undef SERVERS_OWN
 #undef REQUEST
 };
+
+/// The length of the fields that `letters` name, in the letters of `protocol/BrocastType.def`; `kHoldsText` once a text
+/// or a list makes it vary. Any other letter is not a constant.
+constexpr int FieldBytes(std::string_view letters) {
+    int bytes = 0;
+    for (const char letter : letters) {
+        switch (letter) {
+            case 'b': bytes += 1; break;
+            case 's': bytes += 2; break;
+            case 'i':
+            case 'f': bytes += 4; break;
+            case 'p':
+            case 'm': bytes += 8; break;
+            case 't':
+            case '*': return kHoldsText;
+            default: throw std::invalid_argument("not a field letter");
+        }
+    }
+    return bytes;
+}
+
+// A rule's byte count is the one that its request's letters give.
+#define REQUEST(bytes, ...) std::optional<int>(bytes)
+#define SERVERS_OWN std::optional<int>()
+#define EVENT(name, code, request, event, receipt, rule)                       \
+    static_assert((rule).value_or(FieldBytes(request)) == FieldBytes(request), \
+                  #name "'s byte count in protocol/BrocastType.def is not that of its request's fields");
+#include "protocol/BrocastType.def"
+#undef EVENT
+#undef SERVERS_OWN
+#undef REQUEST
 
 const RequestRule* RuleFor(const MatchState& match, BrocastType code, size_t fieldBytes) {
     const auto index = static_cast<int32_t>(code);

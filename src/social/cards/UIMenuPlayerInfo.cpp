@@ -23,7 +23,7 @@ void UIMenuPlayerInfo::OnClickButton() {
     UIManager::Instance()->AddOverlayMenu(UIManager::Instance()->GetMenu(MenuType::MyPlayerCard));
 }
 
-void UIMenuPlayerInfo::Setup() {
+void UIMenuPlayerInfo::OnSetup() {
     profile->nameInput->editEnded.Add(this, &UIMenuPlayerInfo::OnNameInPutOver);
 }
 

@@ -20,7 +20,7 @@ public:
     /// Opens the player's own card.
     void OnClickButton();
 
-    void Setup() override;
+    void OnSetup() override;
     void Init() override { StartRoutine(ShowOnceLoggedIn()); }
 
 private:

@@ -42,8 +42,7 @@ std::string CutToBar(std::string_view words) {
 
 } // namespace
 
-void UIMenuChat::Setup() {
-    UIMenuBase::Setup();
+void UIMenuChat::OnSetup() {
     inputField->editEnded.Add(this, &UIMenuChat::OnNameInPutOver);
     inputField->submitted.Add(this, &UIMenuChat::OnClickSend);
     scrollRect->scrolled.Add(this, &UIMenuChat::ScrollRectIsDraging);

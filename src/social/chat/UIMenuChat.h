@@ -29,7 +29,7 @@ public:
 
     // The bar: UIMenuChat.cpp.
 
-    void Setup() override;
+    void OnSetup() override;
     void Init() override;
     /// Picks the bar's channel, and the one that the panel opens on.
     void SetChatType(int channel);

@@ -9,6 +9,7 @@ namespace ZORP {
 
 void UIMenuBase::Setup() {
     wrapper = Object().FindChild("Wrapper");
+    OnSetup();
 }
 
 void UIMenuBase::ZoomInWrapper() {

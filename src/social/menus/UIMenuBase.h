@@ -30,8 +30,9 @@ public:
     /// The child named "Wrapper", if there is one.
     Ref<SceneObject> wrapper;
 
-    /// Once, when the layer starts; the menu may not have woken yet. An override calls this first.
-    virtual void Setup();
+    /// Once, when the layer starts; the menu may not have woken yet. Finds `wrapper`, then lets `OnSetup` find the
+    /// rest.
+    void Setup();
     /// At every opening.
     virtual void Init() {}
     virtual void ZoomInWrapper();
@@ -46,6 +47,9 @@ public:
     static void ZoomIn(SceneObject& object);
     /// Ends when the object has shrunk away.
     static Routine ZoomOut(Ref<SceneObject> object);
+
+protected:
+    virtual void OnSetup() {}
 };
 
 /// The number, for a value without a name.

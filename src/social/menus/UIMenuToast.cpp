@@ -30,8 +30,7 @@ void UIToastItem::SetPlayerName(std::string_view name) {
     txtName->SetText(name);
 }
 
-void UIMenuToast::Setup() {
-    UIMenuBase::Setup();
+void UIMenuToast::OnSetup() {
     canvasGroup = Object().Get<CanvasGroup>();
     for (const auto& layout : toastObjs) toastObjPos.push_back(layout->Object().Get<UiRect>()->AnchoredPosition());
 }

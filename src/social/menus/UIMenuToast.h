@@ -35,7 +35,7 @@ public:
     void onClickOK() { Answer(okCall); }
     void onClickClose() { Answer(cancelCall); }
 
-    void Setup() override;
+    void OnSetup() override;
     void Init() override;
     void UIResponse_Close() override;
 
