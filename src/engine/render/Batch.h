@@ -44,8 +44,9 @@ struct Batch {
         bool upright = false;
         /// Nothing shows through where it is drawn.
         bool opaque = false;
-        /// Opaque, and it fills its bounds.
-        bool solid = false;
+        /// Upright, within its bounds, and nothing shows through it: all of an opaque shape, or a picture's opaque
+        /// core. Empty for none.
+        Rect cover;
     };
 
     BatchState state;

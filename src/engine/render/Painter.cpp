@@ -50,7 +50,9 @@ Cuts Cut(float from, float to, float lowBorder, float highBorder, float spriteSi
 void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
                          const Material& material) {
     if (const auto piece = sprite.Cut(rect)) AddQuad(piece->rect, piece->uv);
-    DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material);
+    const Vec2 low = glm::mix(rect.min, rect.max, sprite.core.min), high = glm::mix(rect.min, rect.max, sprite.core.max);
+    DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material,
+              {glm::min(low, high), glm::max(low, high)});
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
@@ -161,7 +163,7 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv) {
 }
 
 void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color,
-                        const Material& material) {
+                        const Material& material, const Rect& core) {
     if (shape_.empty() || color.a <= 0) return shape_.clear();
     const Affine toPixels = view_ * transform;
     const auto tint = Pack(color);
@@ -173,7 +175,13 @@ void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& tra
     state.shrunk = material.mipmaps && texture && IsShrunk(shape_, texture->Size());
     const bool opaque = makeup == Makeup::OpaqueQuads && Hides(color, material);
     const bool upright = makeup != Makeup::Triangles && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
-    Commit(state, {.upright = upright, .opaque = opaque, .solid = upright && opaque});
+    Rect cover;
+    if (upright && opaque) {
+        cover = BoundsOf(shape_, &BatchVertex::position);
+    } else if (upright && core.min != core.max && !state.shrunk && Hides(color, material)) {
+        cover = toPixels.Bounds(core);
+    }
+    Commit(state, {.upright = upright, .opaque = opaque, .cover = cover});
 }
 
 void Painter::Commit(BatchState state, Batch::Shape shape) {
@@ -181,6 +189,7 @@ void Painter::Commit(BatchState state, Batch::Shape shape) {
     const Rect bounds = BoundsOf(shape_, &BatchVertex::position);
     if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
         shape.bounds = bounds.Intersection(visible);
+        shape.cover = shape.cover.Intersection(shape.bounds);
         shape.vertexCount = shape_.size();
         if (!clips_.empty() && shape.bounds != bounds) state.clip = visible;
         Batch& batch = BatchFor(state, shape.bounds);
