@@ -104,7 +104,6 @@ Figures MeasureMatch(Vec2 screen, bool timeParts) {
     game.Steer({});
     Renderer::Get().timesParts = false;
     const auto [walkUploads, walkMipmaps] = Texture::LoadsSoFar();
-    const double layer = MeasureLayer();
 
     for (const Vec2& room : BenchGame::Rooms()) {
         game.Visit(room);
@@ -113,6 +112,9 @@ Figures MeasureMatch(Vec2 screen, bool timeParts) {
             drawCalls.push_back(Renderer::Get().DrawCalls());
         }
     }
+    // Before the layer, whose picture is one that no match holds.
+    const double peak = Memory::Now().peak;
+    const double layer = MeasureLayer();
 
     const Spread frame = SpreadOf(frames), calls = SpreadOf(drawCalls);
     Figures figures{{"renderer", RendererName()},
@@ -122,7 +124,7 @@ Figures MeasureMatch(Vec2 screen, bool timeParts) {
                     {"drawCallsMedian", calls.median},
                     {"drawCallsMax", calls.max},
                     {"matchSceneLoadMs", game.matchSceneLoadMs.value_or(-1)},
-                    {"peakMb", Memory::Now().peak},
+                    {"peakMb", peak},
                     {"pagesUploadedWalking", walkUploads - startUploads},
                     {"mipmapsBuiltWalking", walkMipmaps - startMipmaps},
                     {"worst", WorstFrames(std::move(records))}};

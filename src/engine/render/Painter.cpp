@@ -122,6 +122,12 @@ void Painter::SetTarget(const RenderTexture* target, const Affine& view) {
     targetSize_ = target ? target->Size() : Window::Size();
     view_ = view;
     clips_.clear();
+    preparing_ = false;
+}
+
+void Painter::StartPreparing(const Affine& view) {
+    SetTarget(nullptr, view);
+    preparing_ = true;
 }
 
 Rect Painter::VisibleArea() const {
@@ -186,6 +192,10 @@ void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& tra
 
 void Painter::Commit(BatchState state, Batch::Shape shape) {
     if (shape_.empty()) return;
+    if (preparing_) {
+        state.texture->Bind(state.shrunk);
+        return shape_.clear();
+    }
     const Rect bounds = BoundsOf(shape_, &BatchVertex::position);
     if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
         shape.bounds = bounds.Intersection(visible);

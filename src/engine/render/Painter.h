@@ -48,6 +48,9 @@ public:
 
     /// Draws into `target`, or the screen for none, from now on; `view` leads to its pixels. Drops all clips.
     void SetTarget(const RenderTexture* target, const Affine& view = {});
+    /// Until `SetTarget`, draws nothing: each picture that would be drawn, on the target or beside it, is only loaded,
+    /// with the mipmaps it would be drawn with, so that the frames to come find it ready.
+    void StartPreparing(const Affine& view);
     PixelSize TargetSize() const { return targetSize_; }
     /// What the target shows of the view's space.
     Rect VisibleArea() const;
@@ -89,6 +92,7 @@ private:
     std::vector<Batch> batches_;
     size_t batchCount_ = 0;
     int drawCalls_ = 0;
+    bool preparing_ = false;
 };
 
 } // namespace engine

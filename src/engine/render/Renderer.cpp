@@ -44,6 +44,9 @@ void Renderer::Render() {
         Texture::StartIdling();
         Texture::UnloadIdle();
         nextUnload_ = framesDrawn_ + kIdleFrames;
+        // Decoding a page and building its mipmaps take up to a few frames' time: the load pays for them, not a
+        // frame in the middle of play.
+        Prepare();
     }
     partTimes_ = {};
     if (timesParts) {
@@ -93,6 +96,19 @@ void Renderer::DrawCamera(const Camera& camera) {
     if (camera.clears) painter_.Clear(camera.backgroundColor);
     for (const Drawable* drawable : Collect(camera)) drawable->Draw(painter_, drawable->material);
     EndPart(&PartTimes::world);
+}
+
+void Renderer::Prepare() {
+    if (!Window::HasContext()) return;
+    Guard("preparing pictures", [&] {
+        for (const Camera* camera : cameras_) {
+            painter_.StartPreparing(camera->View());
+            for (const Drawable* drawable : drawables_) {
+                if (camera->Shows(drawable->Object().Layer())) drawable->Draw(painter_, drawable->material);
+            }
+        }
+    });
+    painter_.SetTarget(nullptr);
 }
 
 void Renderer::EndPart(double PartTimes::* part) {

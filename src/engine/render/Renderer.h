@@ -21,6 +21,10 @@ public:
     void Present();
     /// Draws a frame and reads it back.
     Pixels Capture();
+    /// Loads now the pictures of all that the cameras may show, wherever it lies, with the mipmaps that they are drawn
+    /// with, so that no frame to come stalls on them. A new scene does so before its first frame; the game also may,
+    /// when it shows much at once. Nothing before the first frame, as there is no graphics device yet.
+    void Prepare();
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls_; }
 

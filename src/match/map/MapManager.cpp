@@ -1,6 +1,7 @@
 #include "match/map/MapManager.h"
 
 #include "app/config/ServerGameConfig.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "match/controller/GameController.h"
 #include "match/light/LightSettings2D.h"
@@ -48,6 +49,8 @@ void MapManager::SetMap() {
     }
     BuildMissionPanels(currentMap->mapType);
     game.Init();
+    // The whole map shows at once: its pages are read while the roles are revealed, not as the player walks in.
+    Renderer::Get().Prepare();
 }
 
 Vec2 MapManager::GetMapPoint(Vec2 point) const {

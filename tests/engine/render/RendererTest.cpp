@@ -68,6 +68,41 @@ TEST_F(RendererTest, ANewSceneDropsThePicturesOfTheOldOneAtOnce) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(RendererTest, ASceneLoadsThePagesOfAllItMayShowBeforeItsFirstFrame) {
+    const auto page = [](PixelSize size) {
+        return std::make_shared<Texture>(TextureOptions{.size = size},
+                                         [size] { return std::vector<uint8_t>(size_t(size.x) * size.y * 4, 0xFF); });
+    };
+    // Out of the camera's view: one enlarged, one shrunk to a fifth, and one on a layer that the camera hides.
+    const auto aside = std::make_shared<Sprite>(Sprite{.texture = page({40, 40}), .size = {400, 400}});
+    const auto shrunk = std::make_shared<Sprite>(Sprite{.texture = page({400, 400}), .size = {400, 400}});
+    const auto hidden = std::make_shared<Sprite>(Sprite{.texture = page({40, 40}), .size = {400, 400}});
+    Scenes::Register("Wide", [&] {
+        const auto wide = Spawn<Camera>();
+        wide->orthographicSize = 10;
+        wide->ShowLayer(3, false);
+        Spawn<SpriteRenderer>(aside)->Object().SetPosition({50, 0});
+        Spawn<SpriteRenderer>(shrunk)->Object().SetPosition({0, -50});
+        const auto unseen = Spawn<SpriteRenderer>(hidden);
+        unseen->Object().SetPosition({-50, 0});
+        unseen->Object().SetLayer(3);
+    });
+    Renderer::Get().Render();
+    Scenes::Load("Wide");
+    Step();
+    const auto [uploads, mipmaps] = Texture::LoadsSoFar();
+    Renderer::Get().Render();
+    const auto [loaded, built] = Texture::LoadsSoFar();
+    EXPECT_EQ(loaded - uploads, 2) << "the two that the camera may show, though neither is in view";
+    EXPECT_EQ(built - mipmaps, 1) << "for the shrunk one alone";
+
+    Camera::Main()->Object().SetPosition({0, -50});
+    Renderer::Get().Render();
+    Camera::Main()->Object().SetPosition({50, 0});
+    Renderer::Get().Render();
+    EXPECT_EQ(Texture::LoadsSoFar(), std::pair(loaded, built)) << "nothing is left for the frames";
+}
+
 TEST_F(RendererTest, FlipsTintsAndFollowsTheCamera) {
     const auto block = Block({{100, 50}, {104, 54}}, {Color::Red, Color::White});
     camera->Object().SetPosition({101, 51});
