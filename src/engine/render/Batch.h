@@ -44,8 +44,8 @@ struct Batch {
         bool upright = false;
         /// Nothing shows through where it is drawn.
         bool opaque = false;
-        /// Upright, within its bounds, and nothing shows through it: all of an opaque shape, or a picture's opaque
-        /// core. Empty for none.
+        /// Within its bounds, upright, and nothing shows through it: the bounds of an upright opaque shape, or a
+        /// picture's opaque core. Empty for none.
         Rect cover;
     };
 

@@ -50,7 +50,8 @@ Cuts Cut(float from, float to, float lowBorder, float highBorder, float spriteSi
 void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
                          const Material& material) {
     if (const auto piece = sprite.Cut(rect)) AddQuad(piece->rect, piece->uv);
-    const Vec2 low = glm::mix(rect.min, rect.max, sprite.core.min), high = glm::mix(rect.min, rect.max, sprite.core.max);
+    const Vec2 low = glm::mix(rect.min, rect.max, sprite.core.min),
+               high = glm::mix(rect.min, rect.max, sprite.core.max);
     DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material,
               {glm::min(low, high), glm::max(low, high)});
 }
@@ -181,13 +182,9 @@ void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& tra
     state.shrunk = material.mipmaps && texture && IsShrunk(shape_, texture->Size());
     const bool opaque = makeup == Makeup::OpaqueQuads && Hides(color, material);
     const bool upright = makeup != Makeup::Triangles && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
-    Rect cover;
-    if (upright && opaque) {
-        cover = BoundsOf(shape_, &BatchVertex::position);
-    } else if (upright && core.min != core.max && !state.shrunk && Hides(color, material)) {
-        cover = toPixels.Bounds(core);
-    }
-    Commit(state, {.upright = upright, .opaque = opaque, .cover = cover});
+    // Mipmaps would mix the clear texels around a core into it.
+    const bool coreHides = upright && core.min != core.max && !state.shrunk && Hides(color, material);
+    Commit(state, {.upright = upright, .opaque = opaque, .cover = coreHides ? toPixels.Bounds(core) : Rect{}});
 }
 
 void Painter::Commit(BatchState state, Batch::Shape shape) {
@@ -199,7 +196,7 @@ void Painter::Commit(BatchState state, Batch::Shape shape) {
     const Rect bounds = BoundsOf(shape_, &BatchVertex::position);
     if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
         shape.bounds = bounds.Intersection(visible);
-        shape.cover = shape.cover.Intersection(shape.bounds);
+        shape.cover = shape.opaque && shape.upright ? shape.bounds : shape.cover.Intersection(shape.bounds);
         shape.vertexCount = shape_.size();
         if (!clips_.empty() && shape.bounds != bounds) state.clip = visible;
         Batch& batch = BatchFor(state, shape.bounds);
