@@ -18,6 +18,16 @@ std::string ADMgr::RandomUser() {
     return std::to_string(Random().Range(1, kUserNumberLimit));
 }
 
+void ADMgr::LoadStartUpAds() {
+    using enum EADSDKType;
+    static constexpr EADSDKType kStartUpAds[] = {
+        CSJFullscreen, CSJReward,    CSJBanner,   CSJInterstitial, CSJNewInterstitial, GDTInter, GDTBanner,
+        GDTReward,     VistaAdVideo, VistaAdFull, VistaAdInter,    VistaAdBanner,      ATReward, ATBanner,
+        ATInter,       ATSplash,     GDTInter};
+    if (!Instance()) return;
+    for (const EADSDKType type : kStartUpAds) Instance()->LoadAD(type, RandomUser(), false);
+}
+
 void ADMgr::Start() {
     OnADComplete.Add(this, [this](EADSDKType type, const std::string&) { LoadAD(type, DEFAULT_USER, false); });
     OnADLoadFail.Add(this, [this](EADSDKType type, const std::string&) { LoadAD(type, DEFAULT_USER, true); });

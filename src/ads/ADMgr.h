@@ -23,6 +23,9 @@ public:
     static constexpr const char* DEFAULT_USER = "UUID";
     /// A fresh user id for a load.
     static std::string RandomUser();
+    /// The first ads of the process, once the start-up has fed the manager the document: a plain load of each, in
+    /// turn, each with a fresh user id. Nothing without a manager.
+    static void LoadStartUpAds();
 
     /// `InitSDKByJsonConfig`, until that has once succeeded.
     void InitSDK(const std::string& jsonConfig);

@@ -1,10 +1,10 @@
 #include "ads/AdMgrHelper.h"
 
 #include "ads/ADMgr.h"
-#include "ads/Reporter.h"
 #include "ads/adapters/AdapterClasses.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "core/time/LogicTime.h"
 #include "engine/base/Log.h"
 
@@ -202,6 +202,10 @@ void AdMgrHelper::Init() {
     on(manager->OnADSkiped, "Skip", [](Type type) { RunOnce(ActionsOf(type).mSkipCall); });
     on(manager->OnADLoadOk, "LoadOk");
     on(manager->OnADLoadFail, "LoadFail");
+}
+
+void AdMgrHelper::PlugIn() {
+    AdRequests::PlugIn({.show = &ShowAD, .showBanner = &ShowBanner, .sceneSwitched = [] { hadSwtichScene = true; }});
 }
 
 bool AdMgrHelper::ShowAD(int type, Action successCall, Action failCall, Action showCall, Action closeCall,

@@ -4,12 +4,8 @@
 
 #include "ads/EADSDKType.h"
 #include "core/Prelude.h"
+#include "core/ports/AdRequests.h"
 #include "engine/scene/FirstValues.h"
-
-/// What `ShowAD` is asked for. The placements of the remote configuration hold the same numbers.
-namespace ADKind {
-inline constexpr int None = 0, Banner = 1, FullScreen = 2, Reward = 3, Interstitial = 4, Splash = 5;
-} // namespace ADKind
 
 /// The one call through which the game shows an advert. It throttles each kind, tries the networks in the configured
 /// order, runs the caller's actions and reports every step to analytics.
@@ -17,6 +13,8 @@ class AdMgrHelper {
 public:
     /// Subscribes to the ad manager, which calls this when it starts.
     static void Init();
+    /// Takes the requests of the game's lower folders, which ask through `AdRequests`.
+    static void PlugIn();
 
     /// True when an advert was put on screen. Each action runs at most once, in a later frame: `successCall` when a
     /// rewarded video has been watched to its end, which is before it closes.

@@ -5,6 +5,7 @@
 using namespace engine;
 
 void StartGame(const std::string& firstScene) {
+    PlugInFeatures();
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("GameLogin", BuildLobbyScene);
     Scenes::Register("SampleScene", BuildMatchScene);

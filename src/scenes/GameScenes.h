@@ -2,6 +2,10 @@
 
 #include <string>
 
+/// Plugs the features that stand above the match and its screens (adverts, analytics, voice, the social menus) into
+/// the places where those ask for them. `StartGame` does it first; it may be done again.
+void PlugInFeatures();
+
 /// Registers the scenes and asks for `firstScene`, or for the splash when that is empty.
 void StartGame(const std::string& firstScene = {});
 

@@ -1,7 +1,6 @@
 #include "core/kit/Node.h"
 #include "core/screens/UIManager.h"
 #include "lobby/activity/PetTrial.h"
-#include "lobby/activity/ReceivePanel.h"
 #include "lobby/shop/ActivityScreens.h"
 #include "lobby/shop/UIShop.h"
 #include "match/controller/GameController.h"
@@ -28,6 +27,8 @@
 #include "tasks/framework/UIMission.h"
 #include "tasks/sabotage/SabotageWatch_Use.h"
 #include "tasks/sabotage/ScreenEffect.h"
+#include "ui/activity/ReceivePanel.h"
+#include "ui/activity/WindowTeaser.h"
 #include "ui/end/EndUI.h"
 #include "ui/hud/HudLayout.h"
 #include "ui/options/UIOption.h"
@@ -72,7 +73,8 @@ void BuildMatchScene() {
     BuildShop(windows)->videoBtn->SetActive(false); // Videos are not offered during a match.
     BuildActivityScreensAfterMatch(windows);
     BuildPetTrial(windows);
-    BuildSkillPageAfterMatch(windows);
+    // Like the other windows that open by themselves after a match, it folds into a card.
+    AddTeaser(BuildSkillPageAfterMatch(windows).Object().Parent(), "lobby/modes/rariredo", "领取技能");
     BuildReceivePanel(windows);
 
     BuildTipLine(ui);

@@ -1,5 +1,6 @@
 #include "app/config/CommaList.h"
 #include "app/progress/DataPersist.h"
+#include "lobby/shop/UIShop.h"
 #include "net/battle/BattleServer.h"
 #include "server/match/MatchState.h"
 #include "support/ShopTest.h"
@@ -48,6 +49,17 @@ TEST_F(ShopInMatch, TheOutfitComesAlongAndChangesReachTheRoom) {
     WaitForPlay();
     EXPECT_FALSE(IsShown("shop"));
     Snapshot("dressed_in_match");
+}
+
+TEST_F(ShopInMatch, TheVideoButtonIsLeftAsTheMatchSceneSetIt) {
+    StartQuickMatch();
+    Press("BtnShop");
+    Press("PetToggle");
+    Press("Lamb");
+    EXPECT_FALSE(IsShown("BTN_ADV"));
+    engine::Scenes::FindOfType<UIShop>()->videoBtn->SetActive(true); // As a scene that offered videos would.
+    Press("minipet");
+    EXPECT_TRUE(IsShown("BTN_ADV"));
 }
 
 TEST_F(ShopInMatch, TheOutfitAlsoComesAlongIntoACustomRoom) {

@@ -1,6 +1,7 @@
 #include "ads/ADMgr.h"
 #include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
+#include "lobby/shop/ShopEquipItem.h"
 #include "lobby/shop/UIShop.h"
 #include "lobby/shop/Wardrobe.h"
 #include "lobby/suits/SuitProgress.h"
@@ -198,4 +199,32 @@ TEST_F(SuitPlay, WhileASuitIsLentAnEarnedOneAlsoTakesVideos) {
 TEST(ShopCountdown, ShowsDaysOnlyWhenThereAreAny) {
     EXPECT_EQ(UIShop::FormatTime(90061), "01天01:01:01");
     EXPECT_EQ(UIShop::FormatTime(58.6f), "00:00:59");
+}
+
+TEST_F(ShopPlay, TheWornEntryComesToTheTopOfTheListAsFarAsItScrolls) {
+    const auto hats = Wardrobe::Rows(Hat);
+    ASSERT_GT(hats.size(), 12u);
+    Press("BTN_SHOP");
+    const auto shop = engine::Scenes::FindOfType<UIShop>();
+    const engine::UiRect& view = *shop->scrollRect->Object().Get<engine::UiRect>();
+    const auto entryOf = [&](const std::string& name) {
+        for (const auto& item : engine::Scenes::FindAllOfType<ShopEquipItem>())
+            if (item->data && item->data->name == name && item->Object().IsActiveInHierarchy()) return item;
+        return Ref<ShopEquipItem>{};
+    };
+    // A middle row, then the last: the second stops where the list ends.
+    for (const size_t row : {hats.size() / 2, hats.size() - 1}) {
+        LocalDB::UpdateSelectEquip(hats[row]->name, Hat);
+        Press("SkinToggle");
+        Press("HatToggle");
+        driver.Run(0.1);
+        const engine::Rect entry = entryOf(hats[row]->name)->Object().Get<engine::UiRect>()->ScreenBounds();
+        const engine::Rect shown = view.ScreenBounds();
+        if (shop->scrollRect->NormalisedPosition().y > 0) {
+            EXPECT_NEAR(entry.max.y, shown.max.y, 1) << hats[row]->name;
+        } else {
+            EXPECT_GT(entry.max.y, shown.max.y - shown.Size().y) << "the last row is in view";
+            EXPECT_LT(entry.max.y, shown.max.y);
+        }
+    }
 }

@@ -83,14 +83,32 @@ TEST_F(MissionFramework, AStationWhoseTaskHasNoPanelOnThisMapOpensNothing) {
     EXPECT_FALSE(UIManager::Instance->GetTopUI());
 }
 
-TEST_F(MissionFramework, ATouchIsTurnedIntoThePlaceOfWhatItTouches) {
-    for (const Vec2& size : {Vec2{1920, 1080}, Vec2{1024, 768}}) {
+TEST_F(MissionFramework, ATouchIsTurnedIntoTheTouchSpaceInWhichTheMachinesThatFollowTheFingerLie) {
+    const auto near = [](Vec2 point) {
+        return testing::AllOf(testing::Field(&Vec2::x, testing::FloatNear(point.x, 0.01f)),
+                              testing::Field(&Vec2::y, testing::FloatNear(point.y, 0.01f)));
+    };
+    options.screenSize = {1920, 1080};
+    Deal(E_MapType::Spaceship, CleanDishes);
+    EXPECT_THAT(panel->ScreenToUIPos({960, 540}), near({0, 50}));
+    EXPECT_THAT(panel->ScreenToUIPos({1920, 1080}), near({857.6f, 532.4f}));
+    EXPECT_THAT(panel->ScreenToUIPos({0, 0}), near({-857.6f, -432.4f}));
+    options.screenSize = {1281, 721}; // Halves of whole pixels.
+    Deal(E_MapType::Spaceship, CleanDishes);
+    EXPECT_THAT(panel->ScreenToUIPos({640, 360}), near({0, 50}));
+
+    // The engine dial, the card reader and the leaf duct: each of their parts is where the touch space puts it.
+    for (const Vec2& size : {Vec2{1280, 720}, Vec2{1920, 1080}}) {
         options.screenSize = size;
-        Deal(E_MapType::Spaceship, CleanDishes);
-        Open();
-        const auto& close = *Driver::FindShown("Machine/BtnClose");
-        const Vec2 local = panel->ScreenToUIPos(close.Position());
-        EXPECT_LT(glm::distance(local, close.LocalPosition()), 0.01f) << size.x;
+        for (const int type : {15, 37, 41}) {
+            Deal(E_MapType::Planet, MissionType{type});
+            Open();
+            const auto& machine = *Driver::FindShown("Machine");
+            for (const auto& part : machine.Children()) {
+                SCOPED_TRACE(fmt::format("{}x{} {} {}", size.x, size.y, type, part->Name()));
+                EXPECT_THAT(panel->ScreenToUIPos(part->Position()), near(part->LocalPosition()));
+            }
+        }
     }
 }
 

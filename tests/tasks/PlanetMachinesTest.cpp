@@ -206,7 +206,8 @@ TEST_F(PlanetMachines, TheReaderSaysWhatWasWrongWithASwipe) {
     EXPECT_EQ(swipe(480, 0.4), "That was too quick. Swipe again.");
     EXPECT_EQ(swipe(450, 1), "Swipe your card");
     EXPECT_EQ(swipe(480, 3.2), "That was too slow. Swipe again.");
-    EXPECT_EQ(swipe(465, 1), "closed");
+    // Within 20 of the machine's own units of the end, which are two thirds of the layout's.
+    EXPECT_EQ(swipe(470, 1), "closed");
 }
 
 TEST_F(PlanetMachines, TheBinOpensOnlyToADownwardPullAndCanBeEmptiedInSeveral) {

@@ -1,6 +1,6 @@
 #include "ads/analytics/UmengSDKHost.h"
 
-#include "ads/Reporter.h"
+#include "core/ports/Reporter.h"
 #include "engine/Application.h"
 #include "platform/analytics/Analytics.h"
 
@@ -14,6 +14,7 @@ constexpr int kLaterCdKeyLevel = 101;
 
 void UmengSDKHost::Awake() {
     ins = this;
+    Reporter::PlugIn([](std::string_view ev) { Event(ev); });
     Run();
     Object().KeepAcrossScenes();
 }

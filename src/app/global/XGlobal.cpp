@@ -1,16 +1,16 @@
 #include "app/global/XGlobal.h"
 
-#include "ads/AdMgrHelper.h"
 #include "app/player/PlayerRecords.h"
 #include "app/progress/LocalDB.h"
+#include "app/progress/PetTrialRecord.h"
 #include "core/bus/MsgFacade.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/AdRequests.h"
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
-#include "lobby/activity/PetTrial.h"
 
 using namespace engine;
 
@@ -39,7 +39,7 @@ void XGlobal::EndTrials() {
         LocalDB::UpdateSelectEquip(LocalDB::GetCurrentEquip(TrialSlot::kHat), EquipType::Hat);
         LocalDB::UpdateSelectEquip(LocalDB::GetCurrentEquip(TrialSlot::kSkin), EquipType::Skin);
     }
-    PetTrial::End();
+    PetTrialRecord::End();
     LocalDB::SetTrial(false);
     LocalDB::SetTrialSuit(-1);
 }
@@ -112,5 +112,5 @@ void XGlobal::JoinRoom(const CustomRoom& room) {
     gameResult = -1;
     gameWinId = 0;
     Scenes::Load("SampleScene");
-    AdMgrHelper::hadSwtichScene = true;
+    AdRequests::SceneSwitched();
 }

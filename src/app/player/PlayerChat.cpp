@@ -2,6 +2,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/Toasts.h"
 #include "engine/base/Log.h"
 #include "engine/text/Markup.h"
 #include "net/session/LoginHelper.h"
@@ -9,7 +10,6 @@
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
 #include "protocol/SocialCodes.h"
-#include "social/menus/UIManager.h"
 
 using namespace engine;
 
@@ -97,8 +97,6 @@ std::shared_ptr<WorldInviteData> PlayerDataManager::GetWorldInviteData(int64_t k
 void PlayerDataManager::SyncTeamInvite(const D2C_CustomGameInvite& push) {
     if (IsInMatch() || !push.has_sender() || !push.has_config()) return;
     Log::Info("GateTeamActorID:{}", push.sender().accountid());
-    const auto menus = ZORP::UIManager::Instance();
-    if (!menus) return;
     const Action join{this, [room = push.gameroomid()] { LoginHelper::ins.JoinCustomGame(room); }};
-    menus->ShowToast(ToastType::InviteGame, InvitationText(push), kOfferSeconds, join);
+    Toasts::Show(ToastType::InviteGame, InvitationText(push), kOfferSeconds, join);
 }

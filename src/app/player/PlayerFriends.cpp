@@ -1,15 +1,15 @@
 #include <algorithm>
 
-#include "ads/Reporter.h"
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/Reporter.h"
+#include "core/ports/Toasts.h"
 #include "engine/base/Log.h"
 #include "net/session/LoginHelper.h"
 #include "net/session/Session.h"
 #include "protocol/Social.pb.h"
 #include "protocol/SocialCodes.h"
-#include "social/menus/UIManager.h"
 
 using namespace engine;
 
@@ -76,11 +76,10 @@ void PlayerDataManager::OfferToFollowBack(const C_FriendData& fan) {
                             LoginHelper::ins.MakeFriend(accountId);
                         }};
     const Action dismiss = [] { Reporter::Event("Friends_Push"); };
-    const auto menus = ZORP::UIManager::Instance();
-    if (!menus) return;
-    menus->ShowToast(ToastType::IdolTips, LanguageConfig::GetText("我成为了你的粉丝！"), kOfferSeconds, follow,
-                     dismiss);
-    menus->SetToastExtra(fan.avatarid(), fan.name());
+    if (!Toasts::Show(ToastType::IdolTips, LanguageConfig::GetText("我成为了你的粉丝！"), kOfferSeconds, follow,
+                      dismiss))
+        return;
+    Toasts::SetExtra(fan.avatarid(), fan.name());
 }
 
 void PlayerDataManager::SyncFriendRemove(const D2C_SyncFriendRemove& push) {

@@ -4,11 +4,11 @@
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
 #include "core/bus/MsgFacade.h"
+#include "core/ports/MatchVoice.h"
 #include "net/battle/BattleServer.h"
 #include "protocol/Match.pb.h"
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
-#include "social/voice/VoiceChatController.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ int PlayerDataManager::getPlayerIndex(int64_t accountId) const {
 
 void PlayerDataManager::ClearPlayer() {
     players.clear();
-    if (const auto voice = std::exchange(VoiceChatController::ins, nullptr)) voice->Object().Destroy();
+    MatchVoice::Close();
 }
 
 void PlayerDataManager::LeaveRoom() {

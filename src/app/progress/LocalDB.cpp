@@ -1,8 +1,8 @@
 #include "app/progress/LocalDB.h"
 
-#include "ads/Reporter.h"
 #include "app/global/XGlobal.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/Reporter.h"
 #include "engine/base/Checked.h"
 
 using namespace ProgressKeys;

@@ -16,6 +16,9 @@ inline constexpr int kSkin = 1;
 inline constexpr int kPet = 2;
 } // namespace TrialSlot
 
+/// The daily pass's steps: each rewarded video of the day reaches one.
+inline constexpr int kPassSteps = 10;
+
 /// The player's progress by name. Every setter is written to disk at once.
 class LocalDB {
 public:

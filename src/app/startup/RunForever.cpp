@@ -1,26 +1,17 @@
 #include "app/startup/RunForever.h"
 
-#include "ads/ADMgr.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/config/DevConfig.h"
 #include "app/global/XGlobal.h"
 #include "engine/base/Log.h"
 #include "engine/io/Http.h"
 #include "net/session/GlobalDefine.h"
-#include "social/filter/SensitiveCfg.h"
-#include "social/voice/GMESDKHost.h"
-#include "social/voice/VoiceChatMgr.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kPreloadDelay = 0.1f;
-using enum EADSDKType;
-constexpr EADSDKType kPreloadedAds[] = {CSJFullscreen, CSJReward,     CSJBanner, CSJInterstitial, CSJNewInterstitial,
-                                        GDTInter,      GDTBanner,     GDTReward, VistaAdVideo,    VistaAdFull,
-                                        VistaAdInter,  VistaAdBanner, ATReward,  ATBanner,        ATInter,
-                                        ATSplash,      GDTInter};
 
 /// A service that fails to start must not stop the others, or the game.
 template <class Init>
@@ -39,7 +30,7 @@ void RunForever::Awake() {
     if (ins) return Object().DestroyNow();
     ins = this;
     Object().KeepAcrossScenes();
-    SensitiveCfg::Init();
+    if (loadWordList) loadWordList();
 }
 
 void RunForever::CheckWeaponConfig() {
@@ -67,19 +58,16 @@ void RunForever::Apply(const std::string& document) {
 }
 
 void RunForever::InitServices(const std::string& document) {
-    if (ADMgr::Instance()) {
-        InitService("AD", [&] {
-            ADMgr::Instance()->InitSDK(document);
-            StartRoutine(AsyncLoadAD());
+    for (const Reader& reader : readers) {
+        if (!reader.present()) continue;
+        InitService(reader.name, [&] {
+            reader.read(document);
+            if (reader.preload) StartRoutine(AsyncLoadAD(reader.preload));
         });
     }
-
-    if (GMESDKHost::ins) InitService("chat", [&] { GMESDKHost::ins->InitSDK(document); });
-    if (VoiceChatMgr::ins) InitService("voice chat", [&] { VoiceChatMgr::ins->InitSDK(document); });
 }
 
-Routine RunForever::AsyncLoadAD() {
+Routine RunForever::AsyncLoadAD(void (*preload)()) {
     co_await Seconds(kPreloadDelay);
-    if (!ADMgr::Instance()) co_return;
-    for (const EADSDKType type : kPreloadedAds) ADMgr::Instance()->LoadAD(type, ADMgr::RandomUser(), false);
+    preload();
 }

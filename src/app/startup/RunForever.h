@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "engine/scene/FirstValues.h"
@@ -13,7 +15,22 @@ public:
     static inline bool IsFirstGameLogin = true; ///< Until the lobby has started once.
     static inline bool VersionOut = false;      ///< The document is for a newer client.
     static inline bool NetError = false;        ///< The download, the document or its tables failed.
-    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, IsFirstGameLogin, VersionOut, NetError};
+
+    /// A service that has a section in the document. The services hand theirs in when the game is put together.
+    struct Reader {
+        std::string_view name; ///< Its tag in the log.
+        bool (*present)() = nullptr;
+        /// Given the whole document; may throw, which stops this reader alone.
+        void (*read)(const std::string& document) = nullptr;
+        /// When set, runs a moment after a successful `read`, on the keeper, which outlives the scene.
+        void (*preload)() = nullptr;
+    };
+    /// Fed in this order, each only when present and under its own guard.
+    static inline std::vector<Reader> readers;
+    /// Loads the sensitive-word list when the keeper wakes.
+    static inline void (*loadWordList)() = nullptr;
+    static inline const engine::FirstValues firsts_{
+        engine::Lifetime::Runtime, IsFirstGameLogin, VersionOut, NetError, readers, loadWordList};
 
     /// Starts the download, if there is a keeper.
     static void CheckWeaponConfig();
@@ -24,5 +41,5 @@ private:
     void Awake() override;
     Routine CheckWeapon();
     void InitServices(const std::string& document);
-    Routine AsyncLoadAD();
+    Routine AsyncLoadAD(void (*preload)());
 };

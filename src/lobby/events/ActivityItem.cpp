@@ -1,11 +1,11 @@
 #include "lobby/events/ActivityItem.h"
 
-#include "ads/Reporter.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
 #include "core/kit/Node.h"
+#include "core/ports/Reporter.h"
 #include "engine/audio/Audio.h"
-#include "lobby/shop/Rewards.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

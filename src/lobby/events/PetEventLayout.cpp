@@ -1,9 +1,9 @@
 #include "core/kit/Motions.h"
-#include "lobby/activity/ActivityLayout.h"
 #include "lobby/events/ActivityItem.h"
 #include "lobby/events/PetActivity.h"
 #include "lobby/events/UIPetEvent.h"
 #include "lobby/shop/PrizeReveal.h"
+#include "ui/activity/ActivityLayout.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/Application.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
-#include "lobby/shop/Rewards.h"
 #include "lobby/shop/Wardrobe.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/DataPersist.h"
 #include "app/progress/LocalDB.h"
 #include "core/kit/Motions.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/Reporter.h"
 #include "core/time/LogicTime.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/shop/PrizeReveal.h"

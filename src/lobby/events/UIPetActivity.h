@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/activity/BaseActivity.h"
+#include "ui/activity/BaseActivity.h"
 
 class PrizeReveal;
 struct Place;

@@ -12,8 +12,8 @@
 #include "lobby/events/PetActivity.h"
 #include "lobby/events/PrizePool.h"
 #include "lobby/shop/PrizeReveal.h"
-#include "lobby/shop/Rewards.h"
 #include "lobby/shop/Wardrobe.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

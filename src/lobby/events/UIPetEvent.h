@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/global/ServerTables.h"
-#include "lobby/activity/BaseActivity.h"
+#include "ui/activity/BaseActivity.h"
 
 class PetActivity;
 class PrizeReveal;

@@ -1,12 +1,12 @@
 #include "lobby/home/DailyReset.h"
 
 #include "app/config/ConfigDyncmicClient.h"
+#include "app/progress/DailyMissions.h"
 #include "app/progress/LocalDB.h"
+#include "app/progress/PetTrialRecord.h"
 #include "core/time/DateTime.h"
-#include "lobby/activity/BaseActivity.h"
-#include "lobby/activity/DailyMissions.h"
-#include "lobby/activity/PetTrial.h"
 #include "lobby/pass/PassTrack.h"
+#include "ui/activity/BaseActivity.h"
 
 namespace DailyReset {
 namespace {
@@ -54,7 +54,7 @@ void ResetCounters() {
     DailyMissions::BeginDay();
     SettleCouponVideos();
     LocalDB::SetNumberOfGrowingPrice(0);
-    PetTrial::End();
+    PetTrialRecord::End();
 }
 
 } // namespace DailyReset

@@ -1,11 +1,11 @@
 #include "lobby/home/GameLogin.h"
 
 #include "ads/AdMgrHelper.h"
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/config/ServerGameConfig.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/startup/RunForever.h"
+#include "core/ports/Reporter.h"
 #include "core/screens/UIManager.h"
 
 void GameLogin::TryADBanner() {

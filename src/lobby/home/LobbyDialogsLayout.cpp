@@ -1,11 +1,11 @@
 #include "lobby/home/LobbyDialogsLayout.h"
 
 #include "core/kit/Motions.h"
-#include "lobby/activity/ActivityLayout.h"
 #include "lobby/home/UICustomInvite.h"
 #include "lobby/home/UIGameLogin.h"
 #include "lobby/home/UIJoinRoom.h"
 #include "match/rariredo/RariredoSkillManage.h"
+#include "ui/activity/ActivityLayout.h"
 
 namespace {
 

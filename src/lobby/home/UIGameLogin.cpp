@@ -1,7 +1,6 @@
 #include "lobby/home/UIGameLogin.h"
 
 #include "ads/AdMgrHelper.h"
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/player/RandomNames.h"
@@ -9,6 +8,7 @@
 #include "app/progress/ProgressKeys.h"
 #include "app/progress/SaveData.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/Reporter.h"
 #include "core/screens/Tips.h"
 #include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
@@ -20,14 +20,14 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "lobby/LobbyTexts.h"
-#include "lobby/activity/ActivityPopups.h"
 #include "lobby/home/DailyReset.h"
 #include "lobby/home/Feedback.h"
 #include "lobby/home/UIJoinRoom.h"
-#include "lobby/shop/Rewards.h"
 #include "lobby/shop/Wardrobe.h"
 #include "net/session/GlobalDefine.h"
 #include "social/cards/OwnProfile.h"
+#include "ui/activity/ActivityPopups.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

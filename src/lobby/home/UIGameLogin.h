@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lobby/activity/BaseActivity.h"
+#include "ui/activity/BaseActivity.h"
 
 class UIJoinRoom;
 

@@ -7,12 +7,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "lobby/LobbyTexts.h"
-#include "lobby/activity/ActivityPopups.h"
 #include "lobby/home/Feedback.h"
 #include "lobby/home/UIGameLogin.h"
 #include "lobby/home/UIJoinRoom.h"
 #include "net/lobby/RpcRoom.h"
 #include "net/session/LoginHelper.h"
+#include "ui/activity/ActivityPopups.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "ads/Reporter.h"
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "engine/base/Checked.h"
 #include "engine/resources/Resources.h"
-#include "lobby/activity/BaseActivity.h"
-#include "lobby/shop/Rewards.h"
+#include "ui/activity/BaseActivity.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/progress/LocalDB.h"
 #include "engine/resources/Sprite.h"
 #include "lobby/pass/PassTexts.h"
 #include "lobby/shop/Wardrobe.h"
@@ -12,7 +13,7 @@
 /// The day's ten steps of one row of the pass table. Each rewarded video of the day reaches one step.
 class PassTrack {
 public:
-    static constexpr int kSteps = 10;
+    static constexpr int kSteps = kPassSteps;
 
     /// What every second step lends, besides its gold: an item or a suit. Neither when the tables lack it.
     struct Prize {

@@ -10,8 +10,8 @@
 #include "core/screens/UIManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
-#include "lobby/activity/ReceivePanel.h"
-#include "lobby/shop/Rewards.h"
+#include "ui/activity/ReceivePanel.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lobby/activity/BaseActivity.h"
 #include "lobby/pass/PassTrack.h"
+#include "ui/activity/BaseActivity.h"
 
 /// The screen "GataPass": the day's reward track, the videos that advance it or switch adverts off, and the button
 /// that goes on to a quick match.

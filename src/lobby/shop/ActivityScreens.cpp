@@ -1,12 +1,12 @@
 #include "lobby/shop/ActivityScreens.h"
 
 #include "core/kit/Node.h"
-#include "lobby/activity/WindowTeaser.h"
 #include "lobby/events/UIPetEvent.h"
 #include "lobby/pass/UIGataPass.h"
 #include "lobby/suits/UISuit.h"
 #include "lobby/wheels/GoldWheel.h"
 #include "lobby/wheels/UIWeekendActivity.h"
+#include "ui/activity/WindowTeaser.h"
 
 void BuildActivityScreens(Node ui) {
     BuildGataPass(ui);

@@ -42,6 +42,10 @@ public:
     void PetToggleValueChange(bool on) { OnToggle(EquipType::Pet, on); }
     void OnColorClick(int index);
 
+    /// Scrolls the list until the current entry's top middle is at the view's, as far as the list goes.
+    void Location();
+    void CenterOnItem(const UiRect& target);
+
     // The ways to get the current item.
     void GoldBuy();
     void WatchAD();
@@ -55,8 +59,6 @@ private:
     void DressFigure();
     void ExtendItems(int count);
     void SetEquip(const std::string& curEquipName);
-    void Location();
-    void CenterOnItem(const UiRect& target);
     void HandleEquipClick(Ref<ShopEquipItem> item);
     void SyncEquip();
 

@@ -13,10 +13,10 @@
 #include "core/time/LogicTime.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/shop/PrizeReveal.h"
-#include "lobby/shop/Rewards.h"
 #include "lobby/shop/ShopEquipItem.h"
 #include "lobby/shop/UIShop.h"
 #include "match/figure/ActorAvatarView.h"
+#include "ui/rewards/Rewards.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/base/Checked.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/shop/PrizeReveal.h"
-#include "lobby/shop/Rewards.h"
 #include "lobby/shop/UIShop.h"
 #include "lobby/suits/SuitItem.h"
 #include "lobby/suits/SuitProgress.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "lobby/shop/PrizeReveal.h"
-#include "lobby/shop/Rewards.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

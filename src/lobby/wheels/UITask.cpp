@@ -4,9 +4,9 @@
 
 #include "app/config/CommaList.h"
 #include "app/global/XGlobal.h"
+#include "app/progress/DailyMissions.h"
 #include "core/kit/Node.h"
 #include "engine/base/Checked.h"
-#include "lobby/activity/DailyMissions.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lobby/activity/BaseActivity.h"
+#include "ui/activity/BaseActivity.h"
 
 struct Place;
 

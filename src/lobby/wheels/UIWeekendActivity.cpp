@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "ads/Reporter.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "engine/Application.h"
 #include "engine/time/Time.h"
 #include "lobby/shop/PrizeReveal.h"
-#include "lobby/shop/Rewards.h"
 #include "lobby/wheels/WheelLayout.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 using Prize = WeekendDraw::Prize;

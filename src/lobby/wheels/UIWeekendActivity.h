@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "lobby/activity/BaseActivity.h"
 #include "lobby/wheels/WeekendDraw.h"
+#include "ui/activity/BaseActivity.h"
 
 class PrizeReveal;
 

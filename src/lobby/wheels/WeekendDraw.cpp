@@ -10,7 +10,7 @@
 #include "core/bus/MsgFacade.h"
 #include "engine/Application.h"
 #include "engine/base/Checked.h"
-#include "lobby/shop/Rewards.h"
+#include "ui/rewards/Rewards.h"
 
 using namespace engine;
 

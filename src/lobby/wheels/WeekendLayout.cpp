@@ -1,8 +1,8 @@
 #include "core/kit/Motions.h"
-#include "lobby/activity/ActivityLayout.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/wheels/UIWeekendActivity.h"
 #include "lobby/wheels/WheelLayout.h"
+#include "ui/activity/ActivityLayout.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "core/ports/AdRequests.h"
 #include "core/screens/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
@@ -62,7 +62,7 @@ void GameController::HandMsg(MsgType msg, const Payload&) {
     if (msg == MsgType::StartGame) StartGame();
     if (msg == MsgType::JoinRoom) {
         XGlobal::SetGameState(GameState::Wait);
-        AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableInRoomAD);
+        AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableInRoomAD);
     }
 }
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <set>
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
 #include "app/player/FirstWhere.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/ports/AdRequests.h"
 #include "core/screens/UIManager.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
@@ -119,7 +119,7 @@ void GameController::SetViewFactor(float factor) {
 void GameController::HandleMissionSuccess() {
     if (++MissionCompletedCount < XGlobal::MaxMissionCount || allMissionCompleteADPushed) return;
     allMissionCompleteADPushed = true;
-    AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableTaskDoneAD);
+    AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableTaskDoneAD);
 }
 
 bool GameController::IsMissionComplete(MissionType type) const {

@@ -40,9 +40,11 @@ void LetPetsThroughEverything() {
 Ref<GameController> BuildMatchCore() {
     LetGhostsThroughWalls();
     LetPetsThroughEverything();
+    // First of the match, so that its turn of each frame comes beside the network's other work: its heartbeat
+    // follows the gate's, and the local position leaves before the match's late round.
+    SceneObject::Create("BattleServer")->Add<BattleServer>();
     BuildLighting(BuildMainCamera());
     SceneObject::Create("TimeManager")->Add<TimeManager>();
-    SceneObject::Create("BattleServer")->Add<BattleServer>();
     SceneObject::Create("NameTags")->Add<NameTags>();
     return SceneObject::Create("GameController")->Add<GameController>();
 }

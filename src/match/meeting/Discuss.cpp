@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "ads/AdMgrHelper.h"
 #include "app/global/XGlobal.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/AdRequests.h"
 #include "core/screens/UIManager.h"
 #include "core/time/TimeManager.h"
 #include "core/util/Utils.h"
@@ -62,7 +62,7 @@ void Discuss::Show(const Payload& data, Action showAction, Action onHide) {
 
     SetMicrophoneBtn();
     Every(kCheckPeriod, kCheckPeriod, &Discuss::CheckState);
-    AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.DiscussAD);
+    AdRequests::ShowAD(ConfigDyncmicClient::ins.DiscussAD);
 }
 
 void Discuss::OnClickChat() {
@@ -106,7 +106,7 @@ void Discuss::mHandMsg(MsgType msg, const Payload& body) {
 
 void Discuss::EndOpening() {
     opAnimation->SetActive(false);
-    if (Actor::Local()->isDead) AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDieDiscussAD);
+    if (Actor::Local()->isDead) AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableDieDiscussAD);
 }
 
 void Discuss::CheckState() {

@@ -2,6 +2,7 @@
 
 #include "core/kit/Node.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/MatchVoice.h"
 #include "core/screens/UIManager.h"
 #include "core/util/Utils.h"
 #include "engine/audio/Audio.h"
@@ -13,7 +14,6 @@
 #include "match/meeting/VoiceMode.h"
 #include "match/roles/RoleLook.h"
 #include "net/battle/BattleServer.h"
-#include "social/voice/VoiceChatController.h"
 
 using namespace engine;
 
@@ -26,7 +26,7 @@ bool PushToTalk() {
 }
 
 bool HasVoiceMessages() {
-    return PushToTalk() && VoiceChatController::ins;
+    return PushToTalk() && MatchVoice::IsOpen();
 }
 
 } // namespace
@@ -42,12 +42,12 @@ void DiscussChat::Init() {
     OnValueChangedChat();
     chatSwitchBtn->Object().SetActive(mode != VoiceMode::TextOnly && mode != VoiceMode::FreeTalk);
     voiceChatTxt->SetText(LanguageConfig::GetText(mode == VoiceMode::FreeTalk ? "自由对话" : "按住说话"));
-    if (HasVoiceMessages()) VoiceChatController::EnableMic(true);
+    if (HasVoiceMessages()) MatchVoice::EnableMic(true);
 }
 
 void DiscussChat::Close() {
     if (isSpeak) OnPointerUpVoiceChat(); // The button goes while it is held, and will hear of no release.
-    if (HasVoiceMessages()) VoiceChatController::EnableMic(false);
+    if (HasVoiceMessages()) MatchVoice::EnableMic(false);
 }
 
 void DiscussChat::Clear() {
@@ -92,18 +92,18 @@ void DiscussChat::OnClickVoiceChat() {
 void DiscussChat::OnPointerDownVoiceChat() {
     isSpeak = true;
     micImg->SetFill(PushToTalk() ? 1 : 0);
-    if (HasVoiceMessages()) VoiceChatController::StartRecord();
+    if (HasVoiceMessages()) MatchVoice::StartRecord();
 }
 
 void DiscussChat::OnPointerUpVoiceChat() {
     isSpeak = false;
     micImg->SetFill(0);
-    if (HasVoiceMessages()) VoiceChatController::StopRecord();
+    if (HasVoiceMessages()) MatchVoice::StopRecord();
 }
 
 void DiscussChat::Update() {
-    if (!isSpeak || !VoiceChatController::ins) return;
-    const int level = PushToTalk() ? VoiceChatController::GetPttMicLevel() : VoiceChatController::GetMicLevel();
+    if (!isSpeak || !MatchVoice::IsOpen()) return;
+    const int level = PushToTalk() ? MatchVoice::GetPttMicLevel() : MatchVoice::GetMicLevel();
     micImg->SetFill(static_cast<float>(level) / 100);
 }
 

@@ -1,6 +1,7 @@
 #include "match/meeting/DiscussItem.h"
 
 #include "app/config/ConfigDyncmicClient.h"
+#include "core/ports/MatchVoice.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
@@ -8,7 +9,6 @@
 #include "match/meeting/VoiceMode.h"
 #include "match/roles/RoleLook.h"
 #include "match/roles/UIPlayerInfo.h"
-#include "social/voice/VoiceChatController.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void DiscussItem::Seat(Ref<Actor> player) {
 
     bgBtn->SetInteractable(false);
     votedImg->SetActive(false);
-    voice->SetActive(VoiceChatController::IsSpeaking(*actor));
+    voice->SetActive(MatchVoice::IsSpeaking(*actor));
     killedImg->SetActive(false);
     reportedImg->SetActive(actor->isReporter);
     muteBtn->SetActive(CurrentVoiceMode() != VoiceMode::TextOnly && !actor->hasLocalControl);
@@ -55,8 +55,7 @@ bool DiscussItem::IsMuted() const {
 }
 
 void DiscussItem::ToggleMute() const {
-    const auto controller = VoiceChatController::ins;
-    if (!controller || !actor) return;
-    IsMuted() ? controller->RemoveMute(*actor) : controller->AddMute(*actor);
+    if (!MatchVoice::IsOpen() || !actor) return;
+    MatchVoice::SetMuted(*actor, !IsMuted());
     muteImg->SetActive(!IsMuted());
 }

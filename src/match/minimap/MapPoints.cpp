@@ -1,11 +1,9 @@
 #include "match/minimap/MapPoints.h"
 
-#include "core/kit/Palette.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
-#include "match/figure/FigureArt.h"
 #include "match/map/MapManager.h"
 #include "match/minimap/UIMap.h"
 #include "match/player/PlayerController.h"
@@ -15,9 +13,6 @@
 using engine::Affine, engine::Rect;
 
 namespace {
-
-/// The table tells where players are, not who they are.
-const auto kStranger = engine::Material::Palette(Palette::Cream, Palette::Amber, Palette::Cream);
 
 /// From the middle of the picture.
 Vec2 OnMap(Vec2 world, Vec2 mapSize) {
@@ -44,8 +39,6 @@ Vec2 BelowNames(const UIMap& map, const SceneObject& markers, Vec2 at, Vec2 half
 void MapPointAvatar::Init(Ref<Actor> actor, Vec2 size) {
     target = actor;
     MapSize = size;
-    img->material = actor->hasLocalControl ? FigureArt::Plumage(actor->colorIdx) : kStranger;
-    halo->SetEnabled(actor->hasLocalControl);
     img->SetEnabled(false); // Until it has a place.
 }
 

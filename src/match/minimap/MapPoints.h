@@ -16,7 +16,6 @@ public:
     Ref<Actor> target;
     Vec2 MapSize{};
     Ref<Image> img;
-    Ref<Image> halo; ///< Sets the local player apart.
 
 private:
     void LateUpdate() override;

@@ -141,8 +141,9 @@ Ref<UIMap> BuildMinimap(Node parent, const MapManager& maps) {
 Ref<MapPointAvatar> BuildMapPointAvatar(Node parent) {
     const Node place = parent.Group("Avatar", {});
     const auto marker = place.Add<MapPointAvatar>();
-    marker->halo = place.Image("Halo", "minimap/here", {.size = {44, 44}});
     marker->img = place.Image("Head", "figure/whole/goose_head", {.size = {32, 32}}, {.keepAspect = true});
+    // Every marker looks alike: the map tells where players are, not who they are.
+    marker->img->material = engine::Material::Palette(Palette::Cream, Palette::Amber, Palette::Cream);
     return marker;
 }
 

@@ -1,7 +1,7 @@
-#include "ads/AdMgrHelper.h"
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "core/ports/AdRequests.h"
+#include "core/ports/Reporter.h"
 #include "core/screens/Tips.h"
 #include "core/screens/UIManager.h"
 #include "engine/tween/Tween.h"
@@ -78,7 +78,7 @@ void PlayerController::StartOpreate() {
             return MsgFacade::SendMsg(MsgType::CameraOn);
         case TriggerType::Shop:
             screens.ShowUI(UiType::Screen, "shop");
-            AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableShopAD);
+            AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableShopAD);
             return Reporter::Event("ShopOpen");
         default: return curTrigger->StartOperate();
     }

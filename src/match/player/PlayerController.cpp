@@ -1,8 +1,8 @@
 #include "match/player/PlayerController.h"
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "core/ports/AdRequests.h"
 #include "core/screens/UIManager.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
@@ -172,14 +172,14 @@ void PlayerController::Dead(Ref<Actor> killer) {
     MsgFacade::SendMsg(MsgType::PlayerDie);
     PlayCutScene(killer);
     CameraControl::Instance->Die();
-    AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDieAD);
+    AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableDieAD);
 }
 
 void PlayerController::Fail(Ref<Actor> killer) {
     CameraControl::Instance->SetTarget(actor);
     UpdateViewType();
     PlayCutScene(killer);
-    AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDmmDieAd);
+    AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableDmmDieAd);
 }
 
 void PlayerController::PlayCutScene(const Ref<Actor>& killer) {

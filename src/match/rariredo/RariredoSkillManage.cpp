@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
 #include "core/kit/Node.h"
+#include "core/ports/AdRequests.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
@@ -57,10 +57,10 @@ void RariredoSkillManage::TenDrawOnClick() {
 
 void RariredoSkillManage::OfferVideo(SkillDraws::Winnings (*draw)()) {
     // A match may be found while the video plays, and take the screen away: the draw is paid all the same.
-    AdMgrHelper::ShowAD(ADKind::Reward, Action::Unowned([draw, screen = Ref<RariredoSkillManage>(this)] {
-                            const SkillDraws::Winnings won = draw();
-                            if (screen) screen->ShowTip(won);
-                        }));
+    AdRequests::ShowAD(ADKind::Reward, Action::Unowned([draw, screen = Ref<RariredoSkillManage>(this)] {
+                           const SkillDraws::Winnings won = draw();
+                           if (screen) screen->ShowTip(won);
+                       }));
 }
 
 void RariredoSkillManage::ShowTip(const SkillDraws::Winnings& won) {

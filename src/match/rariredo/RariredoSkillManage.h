@@ -58,8 +58,8 @@ private:
 /// The screen "RariredoPage": the mode's rules, the skills and the draws. The result is its dialog, to which the caller
 /// adds a cross and, in the group "Answer", the button that leads on.
 Node BuildSkillPage(Node parent);
-/// The same for the end screen's queue, whose two "Close" buttons move the queue on.
-void BuildSkillPageAfterMatch(Node parent);
+/// The same for the end screen's queue, whose two "Close" buttons move the queue on. The result is its dialog.
+Node BuildSkillPageAfterMatch(Node parent);
 /// The skill buttons and the casting bar.
 Ref<RariredoSkillManage> BuildSkillButtons(Node parent);
 void BuildSkillPrize(Node parent, ActorSkill skill, int count);

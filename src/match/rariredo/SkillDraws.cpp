@@ -4,10 +4,10 @@
 #include <limits>
 #include <optional>
 
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 #include "engine/Application.h"
 #include "engine/base/Checked.h"
 #include "match/rariredo/SkillTable.h"

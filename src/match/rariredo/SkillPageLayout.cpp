@@ -2,7 +2,6 @@
 
 #include "core/kit/Motions.h"
 #include "core/kit/Node.h"
-#include "lobby/activity/WindowTeaser.h"
 #include "match/rariredo/RariredoSkillGet.h"
 #include "match/rariredo/RariredoSkillManage.h"
 #include "match/rariredo/SkillTable.h"
@@ -115,9 +114,9 @@ Node BuildSkillPage(Node parent) {
     return dialog;
 }
 
-void BuildSkillPageAfterMatch(Node parent) {
+Node BuildSkillPageAfterMatch(Node parent) {
     const Node dialog = BuildSkillPage(parent);
     Node(dialog.Object().FindChild("Answer")).Button("Close", Place::Filling(), {.text = "确定", .textSize = 30});
     dialog.CloseButton();
-    AddTeaser(dialog.Object().Parent(), "lobby/modes/rariredo", "领取技能");
+    return dialog;
 }

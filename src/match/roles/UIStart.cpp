@@ -1,9 +1,9 @@
 #include "match/roles/UIStart.h"
 
-#include "ads/Reporter.h"
 #include "app/global/XGlobal.h"
 #include "core/kit/Node.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/Reporter.h"
 #include "core/screens/UIManager.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioSource.h"

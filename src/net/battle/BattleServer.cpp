@@ -8,6 +8,7 @@
 #include "app/player/RandomNames.h"
 #include "app/progress/ProgressKeys.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/MatchVoice.h"
 #include "core/screens/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
@@ -20,7 +21,6 @@
 #include "net/session/MsgListener.h"
 #include "protocol/Match.pb.h"
 #include "protocol/Packet.h"
-#include "social/voice/VoiceChatController.h"
 
 using namespace engine;
 
@@ -43,7 +43,7 @@ Ref<Actor> MakeActor(int32_t id, std::shared_ptr<UserInfo> info, bool isLocal) {
 void GiveName(Actor& actor, const std::string& name) {
     actor.SetName(name);
     actor.Object().SetName(name);
-    VoiceChatController::AddUUID(std::to_string(actor.AccountId()));
+    MatchVoice::AddUUID(std::to_string(actor.AccountId()));
 }
 
 /// A dead player's pet stays beside the body.
@@ -82,6 +82,13 @@ void BattleServer::Start() {
 void BattleServer::Update() {
     BattleServerHelper& link = BattleServerHelper::ins;
     if (link.mConnect && link.mLogin && is_enterGame && !is_GameOver) link.Update();
+}
+
+// The match's late round begins here, and nothing in it moves the local player or changes its status.
+void BattleServer::LateUpdate() {
+    for (const auto& sync : syncs) {
+        if (sync && sync->HasLocalControl) sync->SendWhenDue();
+    }
 }
 
 void BattleServer::OnDestroy() {

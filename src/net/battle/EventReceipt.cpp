@@ -2,6 +2,7 @@
 
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/ports/MatchVoice.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
 #include "match/actor/Actor.h"
@@ -11,7 +12,6 @@
 #include "net/battle/BattleServer.h"
 #include "net/battle/SyncablePlayer.h"
 #include "protocol/Match.pb.h"
-#include "social/voice/VoiceChatController.h"
 
 using namespace engine;
 
@@ -123,7 +123,7 @@ void EventReceipt::VoiceChat() {
     const auto speaker = ReadActor();
     const std::string fileId = packet_.ReadString();
     if (!speaker || (speaker->isDead && !Actor::Local()->isDead)) return;
-    if (VoiceChatController::ins) VoiceChatController::ins->ReceiveVoiceMsg(speaker->sync->id, fileId);
+    MatchVoice::ReceiveVoiceMsg(speaker->sync->id, fileId);
 }
 
 void EventReceipt::Microphone() {

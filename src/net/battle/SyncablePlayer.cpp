@@ -31,8 +31,8 @@ void SyncablePlayer::Update() {
     }
 }
 
-void SyncablePlayer::LateUpdate() {
-    if (mSendTime < kSendInterval) return;
+void SyncablePlayer::SendWhenDue() {
+    if (!IsRunning() || mSendTime < kSendInterval) return;
     mSendTime = 0;
     SendNewPlayerStatus();
 }

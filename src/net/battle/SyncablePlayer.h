@@ -23,6 +23,8 @@ public:
     static void ParseBitsMask(Snapshot& snapshot, int bits);
     /// Only when the position or the status has changed.
     void SendNewPlayerStatus();
+    /// After the frame's updates: sends once the interval has passed. `BattleServer` calls it for the local player.
+    void SendWhenDue();
     void SyncNewStstus(Vec2 position, int bits);
     void Report();
     void Vote(int vote_id);
@@ -37,7 +39,6 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void LateUpdate() override;
     void Glide();
 
     float mSendTime = 0;

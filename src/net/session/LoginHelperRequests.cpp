@@ -1,5 +1,6 @@
 // The requests that `LoginHelper` sends on the gate session.
 
+#include "core/ports/Toasts.h"
 #include "engine/scene/Scenes.h"
 #include "net/session/LoginHelper.h"
 #include "net/session/Session.h"
@@ -7,7 +8,6 @@
 #include "protocol/Login.pb.h"
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
-#include "social/menus/UIManager.h"
 
 using namespace engine;
 
@@ -52,8 +52,8 @@ Routine LoginHelper::Join(int64_t roomID) {
     C2G_JoinCustomGameReq request;
     request.set_gameroomid(roomID);
     const auto reply = co_await gate_->Call<G2C_JoinCustomGameAck>(request);
-    if (reply.result() == kRoomIsFull) ZORP::UIManager::ShowNotice("房间已满员");
-    if (reply.result() == kNoSuchRoom) ZORP::UIManager::ShowNotice("房间不存在");
+    if (reply.result() == kRoomIsFull) Toasts::ShowNotice("房间已满员");
+    if (reply.result() == kNoSuchRoom) Toasts::ShowNotice("房间不存在");
 }
 
 void LoginHelper::sendPlayerName(const std::string& name) {

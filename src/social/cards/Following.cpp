@@ -1,8 +1,8 @@
 #include "social/cards/Following.h"
 
-#include "ads/Reporter.h"
 #include "app/player/PlayerDataManager.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/Reporter.h"
 #include "net/session/LoginHelper.h"
 #include "social/menus/UIManager.h"
 

@@ -1,11 +1,11 @@
 #include "social/friends/UIFriendListItem.h"
 
-#include "ads/Reporter.h"
 #include "app/config/ServerGameConfig.h"
 #include "app/player/PlayerDataManager.h"
 #include "core/kit/UISelectButton.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/Reporter.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "net/session/BattleServerHelper.h"

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "ads/Reporter.h"
 #include "app/player/PlayerDataManager.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/Reporter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"

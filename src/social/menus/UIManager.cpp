@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/language/LanguageConfig.h"
+#include "core/ports/Toasts.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -103,6 +104,23 @@ void UIManager::ShowToast(ToastType typeId, std::string tips, float autoTime, Ac
 
 void UIManager::ShowNotice(std::string_view key) {
     if (const auto layer = Instance()) layer->ShowToast(ToastType::Tips2, LanguageConfig::GetText(key), kNoticeSeconds);
+}
+
+void UIManager::PlugIn() {
+    Toasts::PlugIn({
+        .show =
+            [](ToastType typeId, std::string tips, float autoTime, Action okCall, Action cancelCall) {
+                const auto layer = Instance();
+                if (layer)
+                    layer->ShowToast(typeId, std::move(tips), autoTime, std::move(okCall), std::move(cancelCall));
+                return static_cast<bool>(layer);
+            },
+        .setExtra =
+            [](int headIndex, const std::string& name) {
+                if (const auto layer = Instance()) layer->SetToastExtra(headIndex, name);
+            },
+        .notice = &ShowNotice,
+    });
 }
 
 void UIManager::SetToastExtra(int headIndex, const std::string& name) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ports/ToastType.h"
 #include "core/singletons/SceneSingleton.h"
 #include "engine/resources/Sprite.h"
 #include "social/menus/LayerShake.h"
-#include "social/menus/ToastType.h"
 #include "social/menus/UIMenuBase.h"
 
 namespace ZORP {
@@ -52,6 +52,8 @@ public:
                    Action closeCall = {});
     /// Translates `key` and floats it as a short notice, if the scene has this layer.
     static void ShowNotice(std::string_view key);
+    /// Takes the toasts of the game's lower folders, which raise them through `Toasts`.
+    static void PlugIn();
     /// Stays until it is answered. `tips` is already translated.
     void ShowQuestion(std::string tips, Action okCall) {
         ShowToast(ToastType::Tips3, std::move(tips), -1, std::move(okCall));

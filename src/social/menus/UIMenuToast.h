@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "social/menus/ToastType.h"
+#include "core/ports/ToastType.h"
 #include "social/menus/UIMenuBase.h"
 
 namespace ZORP {

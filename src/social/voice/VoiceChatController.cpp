@@ -4,6 +4,7 @@
 
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
+#include "core/ports/MatchVoice.h"
 #include "engine/physics/Physics.h"
 #include "match/actor/Actor.h"
 #include "match/actor/MatchLayers.h"
@@ -101,6 +102,33 @@ void VoiceChatController::InitRoom(std::string room, std::string uuid) {
 void VoiceChatController::HandMsg(MsgType msg, const Payload&) {
     if (msg == MsgType::StartGame) gameStart = true;
     if (msg == MsgType::EnableMic && HasRoom()) ApplyStoredSwitches();
+}
+
+void VoiceChatController::PlugIn() {
+    MatchVoice::PlugIn({
+        .isOpen = [] { return static_cast<bool>(ins); },
+        .close =
+            [] {
+                if (const auto voice = std::exchange(ins, nullptr)) voice->Object().Destroy();
+            },
+        .addUUID = &AddUUID,
+        .receiveVoiceMsg =
+            [](int id, const std::string& url) {
+                if (ins) ins->ReceiveVoiceMsg(id, url);
+            },
+        .isSpeaking = &IsSpeaking,
+        .setMuted =
+            [](const Actor& actor, bool muted) {
+                if (!ins) return;
+                muted ? ins->AddMute(actor) : ins->RemoveMute(actor);
+            },
+        .enableMic = &EnableMic,
+        .enableSpeaker = &EnableSpeaker,
+        .getMicLevel = &GetMicLevel,
+        .getPttMicLevel = &GetPttMicLevel,
+        .startRecord = &StartRecord,
+        .stopRecord = &StopRecord,
+    });
 }
 
 void VoiceChatController::AddUUID(const std::string& uuid) {

@@ -16,6 +16,9 @@ class VoiceChatController : public Component, public MsgRegister {
 public:
     static inline Ref<VoiceChatController> ins;
 
+    /// Takes the voice requests of the game's lower folders, which ask through `MatchVoice`.
+    static void PlugIn();
+
     /// Registers a voice id, which is an account id in decimal. The rules and messages apply to those alone.
     static void AddUUID(const std::string& uuid);
     static Ref<Actor> GetActor(const std::string& uuid);

@@ -1,9 +1,10 @@
 #include "tasks/framework/BaseMission.h"
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "core/bus/MsgFacade.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/AdRequests.h"
+#include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -37,7 +38,7 @@ void CountFinishedTask() {
     const int finished = ++GameController::Instance->goldBonusItems.Mission;
     const auto player = Actor::Local();
     if (finished == kGhostTasksForAdvert && player && player->isDead)
-        AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableDieTaskDoneAD);
+        AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableDieTaskDoneAD);
 }
 
 } // namespace
@@ -111,7 +112,9 @@ void BaseMission::closeDelay() {
 }
 
 Vec2 BaseMission::ScreenToUIPos(Vec2 screenpos) const {
-    return Machine().Get<UiRect>()->ToLocal(screenpos);
+    const glm::ivec2 window = Application::ScreenSize();
+    const Vec2 fromMiddle = screenpos - Vec2(window / 2);
+    return fromMiddle * (kTouchWindow / Vec2(window)) * kTouchScale + kTouchMiddle;
 }
 
 void BaseMission::SetClosing(bool closing) {

@@ -37,7 +37,13 @@ public:
     /// Slides the panel away.
     void closeDelay();
     void UIResponse_Close() { closeDelay(); }
-    /// From the screen's pixels to the local positions of the machine's parts.
+    /// A window of this size in pixels, centred, spans this many touch units a pixel; the middle is at `kTouchMiddle`.
+    static constexpr Vec2 kTouchWindow{1280, 720};
+    static constexpr float kTouchScale = 1.34f;
+    static constexpr Vec2 kTouchMiddle{0, 50};
+
+    /// From the screen's pixels to the touch space, which is the space of a machine that `BuildTouchPanel` lays out
+    /// in any 16:9 window. Halves of the window are whole pixels.
     Vec2 ScreenToUIPos(Vec2 screenpos) const;
     /// True once it is on its way to close by itself.
     bool IsClosing() const { return closing_; }

@@ -15,7 +15,21 @@ struct PanelLook {
     std::string picture;
     /// What to do, in one line.
     std::string hint;
+    /// For a machine whose parts follow the finger: it is laid out in the touch space of `BaseMission::ScreenToUIPos`,
+    /// one of whose units is `kTouchUnit` of the layout's. It looks as it would without.
+    bool inTouchSpace = false;
 };
+
+/// Layout units to one of the touch space: in a 16:9 window, the layout's height is the touch space's 720 × 1.34.
+inline constexpr float kTouchUnit =
+    engine::Canvas::kLayoutSize.y / (BaseMission::kTouchWindow.y * BaseMission::kTouchScale);
+
+/// Layout units to one of `node`'s, below its panel: 1 but on a machine in the touch space.
+float UnitOf(const Node& node);
+
+/// A picture that is as large on the screen on any machine; `place` is in the machine's units.
+Widget<Image> BuildPart(const Node& machine, std::string name, std::string_view sprite, Place place,
+                        const ImageLook& look = {});
 
 /// Gives `panel`, which stands on a `Screen`, its machine with the hint, the close button and the way in and out.
 Node BuildMachine(Ref<BaseMission> panel, const PanelLook& look);

@@ -1,8 +1,8 @@
 #include "core/kit/Motions.h"
 #include "core/kit/Node.h"
-#include "lobby/activity/ActivityLayout.h"
 #include "match/figure/AvatarLayout.h"
 #include "net/lobby/RpcRoom.h"
+#include "ui/activity/ActivityLayout.h"
 #include "ui/end/EndLoserAvatar.h"
 #include "ui/end/EndUI.h"
 

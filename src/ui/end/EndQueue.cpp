@@ -1,30 +1,29 @@
 #include <fmt/core.h>
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/AdRequests.h"
 #include "core/screens/UIManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
-#include "lobby/activity/ActivityPopups.h"
-#include "lobby/activity/ReceivePanel.h"
-#include "lobby/activity/WindowTeaser.h"
-#include "lobby/pass/PassTrack.h"
-#include "lobby/shop/Rewards.h"
 #include "net/lobby/RpcRoom.h"
+#include "ui/activity/ActivityPopups.h"
+#include "ui/activity/ReceivePanel.h"
+#include "ui/activity/WindowTeaser.h"
 #include "ui/end/EndUI.h"
+#include "ui/rewards/Rewards.h"
 
 void EndUI::ButtonDisplay() {
     ShowTime();
     button->SetActive(true);
     switch (const int advert = ConfigDyncmicClient::ins.EndGameAD) {
         case ADKind::None:
-        case ADKind::Banner: AdMgrHelper::ShowAD(advert); return Popout();
+        case ADKind::Banner: AdRequests::ShowAD(advert); return Popout();
         case ADKind::FullScreen:
-            AdMgrHelper::ShowAD(advert, {}, {}, {}, [] { AdMgrHelper::ShowBanner(); });
+            AdRequests::ShowAD(advert, {}, {}, {}, [] { AdRequests::ShowBanner(); });
             return Popout();
         case ADKind::Reward: return OfferEndGameVideo();
         default: return; // No queue and no countdown: the player leaves by a button.
@@ -58,7 +57,7 @@ void EndUI::PopNewPage() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
     const bool classic = XGlobal::gameMode == GameMode::Classic;
     const bool passDone =
-        LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= PassTrack::kSteps;
+        LocalDB::GetDayCloseAD() > config.CloseADPrice && LocalDB::GetDayRewardVideoNum() >= kPassSteps;
     uIItmes.Enqueue("GataPass", !classic || !config.PassOpen || passDone);
     uIItmes.Enqueue("RariredoPage", classic || !config.ItemOpen);
     AddFinishCallback({this, &EndUI::PopGetPage});
@@ -117,6 +116,6 @@ void EndUI::GameOver() {
     if (XGlobal::matchType == MatchType::QuickMatch) {
         Object().Get<RpcRoom>()->QuickMatch(static_cast<int>(XGlobal::gameMode));
     } else {
-        AdMgrHelper::hadSwtichScene = true;
+        AdRequests::SceneSwitched();
     }
 }

@@ -2,23 +2,22 @@
 
 #include <fmt/core.h>
 
-#include "ads/Reporter.h"
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "app/progress/DailyMissions.h"
 #include "app/progress/LocalDB.h"
 #include "core/language/LanguageConfig.h"
+#include "core/ports/Reporter.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "lobby/activity/DailyMissions.h"
-#include "lobby/events/UIPetActivity.h"
-#include "lobby/shop/Rewards.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "match/map/Map.h"
 #include "match/map/MapManager.h"
 #include "ui/end/EndUI.h"
+#include "ui/rewards/Rewards.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ void EndUI::Awake() {
 void EndUI::Start() {
     const Ref<Map> map = MapManager::instance->currentMap;
     if (!map || map->mapType != E_MapType::Planet) return;
-    UIPetActivity::PetUnlock();
+    if (countPlanetMatch) countPlanetMatch();
 }
 
 void EndUI::PayMatchGold(bool won) {

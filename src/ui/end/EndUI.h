@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "lobby/activity/BaseActivity.h"
+#include "ui/activity/BaseActivity.h"
 
 class Actor;
 
@@ -50,6 +50,10 @@ public:
 
     /// With whether the local player won.
     Signal<bool> resultShown;
+
+    /// Counts a match on the planet map for the pet activity, which plugs it in; run when the screen starts.
+    static inline void (*countPlanetMatch)() = nullptr;
+    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, countPlanetMatch};
 
 private:
     void Awake() override;

@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "ads/AdMgrHelper.h"
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
 #include "core/kit/Node.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/AdRequests.h"
+#include "core/ports/Reporter.h"
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
@@ -139,7 +139,7 @@ void IngameContent::HandleGameStateChange(GameState state) {
     if (!playing) return;
 
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
-    AdMgrHelper::ShowAD(classic ? config.EnableInGameAD : config.EnableDmmInGameAd);
+    AdRequests::ShowAD(classic ? config.EnableInGameAD : config.EnableDmmInGameAd);
     bannerImg->SetActive(config.EnableInGameADdiban);
 }
 

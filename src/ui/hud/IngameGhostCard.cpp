@@ -1,18 +1,18 @@
 #include <algorithm>
 
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "core/kit/Node.h"
+#include "core/ports/Reporter.h"
 #include "core/screens/Tips.h"
 #include "core/screens/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
-#include "lobby/shop/Rewards.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
 #include "net/battle/BattleServer.h"
 #include "ui/hud/IngameContent.h"
+#include "ui/rewards/Rewards.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <fmt/core.h>
 
-#include "ads/AdMgrHelper.h"
-#include "ads/Reporter.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "core/ports/AdRequests.h"
+#include "core/ports/MatchVoice.h"
+#include "core/ports/Reporter.h"
 #include "core/screens/UIManager.h"
 #include "engine/widgets/Label.h"
 #include "match/actor/Actor.h"
 #include "net/battle/BattleServer.h"
 #include "net/session/BattleServerHelper.h"
-#include "social/voice/VoiceChatController.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void TopBar::OnClick(SceneObject& go) {
         UIManager::Instance->ShowUI(UiType::Screen, "Map", kOwnMapView);
     } else if (name == "BtnShop") {
         UIManager::Instance->ShowUI(UiType::Screen, "shop");
-        AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnableShopAD);
+        AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableShopAD);
         Reporter::Event("ShopOpen");
     } else if (name == "BtnChat") {
         UIManager::Instance->ShowUI(UiType::Popup, "Discuss_Chat_New");
@@ -53,13 +53,13 @@ void TopBar::OnClick(SceneObject& go) {
 
 void TopBar::EnableMicrophone(bool state) {
     microphoneImg->SetActive(!state);
-    VoiceChatController::EnableMic(state);
+    MatchVoice::EnableMic(state);
     XGlobal::SetEnableMicrophone(state);
 }
 
 void TopBar::EnableMute(bool state) {
     volumeImg->SetActive(!state);
-    VoiceChatController::EnableSpeaker(state);
+    MatchVoice::EnableSpeaker(state);
     XGlobal::SetEnableSpeaker(state);
 }
 

@@ -1,11 +1,11 @@
 #include "ui/options/UIOption.h"
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/progress/LocalDB.h"
 #include "core/language/LanguageManager.h"
+#include "core/ports/AdRequests.h"
 #include "core/screens/UIManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Dropdown.h"
@@ -57,7 +57,7 @@ void UIOption::LeaveMatch() {
 }
 
 void UIOption::LeaveBehindAdvert(int advert, float seconds) {
-    AdMgrHelper::ShowAD(advert);
+    AdRequests::ShowAD(advert);
     if (advert != ADKind::FullScreen) return BackToGameLogin();
     After(seconds, &UIOption::BackToGameLogin);
 }

@@ -1,6 +1,6 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
-#include "lobby/activity/PetTrial.h"
+#include "app/progress/PetTrialRecord.h"
 #include "lobby/home/DailyReset.h"
 #include "lobby/home/Feedback.h"
 #include "net/ScriptedLogin.h"
@@ -29,7 +29,7 @@ TEST_F(LobbyRecords, ANewDayResetsTheDaysLimitsOnceAndKeepsWhatWasEarned) {
     LocalDB::SetADGetCouponNum(0, 3);
     LocalDB::SetCouponNum(7);
     LocalDB::SetRewardSign(9, true);
-    PetTrial::Begin("Lamb");
+    PetTrialRecord::Begin("Lamb");
     EXPECT_THAT(visitLobby(), testing::ElementsAre(2, 4, 1, 2, 3, 7));
 
     clock.Advance(24 * 3600);

@@ -1,5 +1,6 @@
 #include "app/config/ServerGameConfig.h"
 #include "app/global/XGlobal.h"
+#include "app/player/RandomNames.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
@@ -126,6 +127,13 @@ TEST_F(MatchEventsTest, ANewcomersNameAndPlaceWaitForItsActor) {
     EXPECT_FALSE(first->Object().IsActive());
     EXPECT_EQ(Game().allActors.size(), 11u);
     EXPECT_EQ(Game().allActors.back()->colorIdx, 2);
+
+    constexpr int64_t kNameless = kStranger + 1;
+    Deliver(kNameless, InfoOf(kNameless, "", place));
+    BattleServer::ins->CreateRemote(kNameless, 0, 3, 0, 0, 0, 0, true);
+    const auto nameless = BattleServer::ins->GetActor(kNameless);
+    EXPECT_THAT(RandomNames::RandomNameArray(), testing::Contains(nameless->playerName)) << "a drawn name";
+    EXPECT_EQ(nameless->Object().Name(), nameless->playerName);
 }
 
 TEST_F(MatchEventsTest, SamplesGlideOrJumpAndCarryTheStates) {
@@ -221,7 +229,8 @@ TEST_F(MatchEventsTest, WhoKillsTheDoradoReportsIt) {
     PlaceMe(PlaceOf("station", "mission", 8));
     BringBot(1);
     BattleServer::ins->SendKill(EnumType::KillType::Normal, Bot(1)->AccountId());
-    WaitUntil("the meeting", [] { return XGlobal::Instance->isVoting; }, 1);
+    WaitUntil(
+        "the meeting", [] { return XGlobal::Instance->isVoting; }, 1);
     EXPECT_TRUE(Me()->isReporter);
     EXPECT_EQ(ServerState().bodies.size(), 0u);
 }

@@ -91,6 +91,11 @@ TEST_F(Minimap, TheTableShowsTheLivingInRoomsUntilItsUserWalksOff) {
     Snapshot("minimap-table");
     EXPECT_EQ(Shown<MapPointAvatar>(), 8);
     EXPECT_EQ(Shown<MapPointMission>(), 0);
+    const auto markers = Scenes::FindAllOfType<MapPointAvatar>();
+    for (const auto& marker : markers) {
+        EXPECT_EQ(marker->img->material, markers.front()->img->material) << "one look for all, this player's too";
+        EXPECT_EQ(marker->Object().ChildCount(), 1) << "nothing beside the head";
+    }
 
     PlaceBot(1, ConsolePlace("map"));
     PlaceBot(1, ConsolePlace("cameras"));
@@ -121,7 +126,8 @@ TEST_F(Minimap, ADuckShutsDoorsAndStartsAnEmergency) {
     EXPECT_TRUE(CanPress("Doors13"));
 
     driver.Click("Sabotage1001");
-    WaitUntil("the emergency", [] { return Game().emergencyMission != nullptr; }, 1);
+    WaitUntil(
+        "the emergency", [] { return Game().emergencyMission != nullptr; }, 1);
     EXPECT_EQ(Game().emergencyMission->type, MissionType::FixLights);
     EXPECT_EQ(Game().goldBonusItems.UrgentTask, 1);
     EXPECT_FALSE(IsShown(UIMap::kName));

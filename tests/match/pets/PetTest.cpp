@@ -20,6 +20,7 @@ TEST_F(PetFollower, AppearsWhenWornAndSettlesBehindItsOwner) {
     Wear(999);
     EXPECT_EQ(owner->petIdx, 0);
     EXPECT_FALSE(pet->IsRunning());
+    EXPECT_TRUE(pet->collider->IsTrigger()) << "the pet \"Default\"";
     Wear(2);
     EXPECT_TRUE(pet->IsRunning());
     EXPECT_FALSE(pet->collider->IsTrigger());
@@ -40,7 +41,9 @@ TEST_F(PetFollower, AppearsWhenWornAndSettlesBehindItsOwner) {
     Walk({1, 0}, 0.5);
     EXPECT_GT(Me()->Position().x - start.x, 1);
 
+    pet->animator->SetInteger("Dead", 1); // As an act of its own would leave it.
     BotKills(2, *owner);
+    EXPECT_EQ(pet->animator->GetInteger("Dead"), 0);
     const Vec2 grave = pet->Object().Position();
     PlaceBot(1, Me()->Feet());
     EXPECT_EQ(pet->Object().Position(), grave);

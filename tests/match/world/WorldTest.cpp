@@ -74,6 +74,14 @@ TEST_F(MapWorld, AGooseSeesConsolesGlowButNeverVents) {
     for (const auto& usable : room->usables) {
         EXPECT_EQ(usable->edgeGlow->IsRunning(), usable->curEnable && usable->type != TriggerType::Vent);
     }
+    // Nor would a shop stand that stood in a room.
+    const auto stand = *std::ranges::find_if(
+        room->usables, [](const auto& usable) { return usable->curEnable && usable->type != TriggerType::Vent; });
+    PlaceMe(ConsolePlace("emergency"));
+    const TriggerType was = std::exchange(stand->type, TriggerType::Shop);
+    PlaceMe(PlaceIn(RoomType::Security, "vent"));
+    EXPECT_FALSE(stand->edgeGlow->IsRunning());
+    stand->type = was;
 
     PlaceMe(ConsolePlace("emergency"));
     for (const auto& usable : room->usables) EXPECT_FALSE(usable->edgeGlow->IsRunning());
@@ -150,11 +158,13 @@ TEST_F(MapWorld, ACleanRoomLetsAWalkerOutOnTheFarSideAndSnowFallsOnlyOutdoors) {
     Snapshot("world-clean-outside");
 
     driver.SetKey(Key::W, true);
-    WaitUntil("the shower", [&] { return room->cleanEffect->IsPlaying(); }, 5);
+    WaitUntil(
+        "the shower", [&] { return room->cleanEffect->IsPlaying(); }, 5);
     driver.Run(1);
     Snapshot("world-clean-shower");
     EXPECT_FALSE(north->state || south->state);
-    WaitUntil("the way out", [&] { return Me()->Feet().y > north->Object().Position().y + 1.5f; }, 5);
+    WaitUntil(
+        "the way out", [&] { return Me()->Feet().y > north->Object().Position().y + 1.5f; }, 5);
     driver.SetKey(Key::W, false);
     EXPECT_FALSE(south->state);
     driver.Run(4);

@@ -1,5 +1,5 @@
-#include "ads/Reporter.h"
 #include "ads/analytics/UmengSDKHost.h"
+#include "core/ports/Reporter.h"
 #include "engine/base/Files.h"
 #include "platform/analytics/Analytics.h"
 #include "support/AnalyticsEvents.h"

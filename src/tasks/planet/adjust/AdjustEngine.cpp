@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerTarget.h"
+#include "engine/widgets/UiRect.h"
 #include "tasks/framework/EventData.h"
 
 using namespace engine;
@@ -24,7 +25,9 @@ void AdjustEngine::OnInit() {
     rotateHandle->onEndDrag = {this, &AdjustEngine::OnAdjustOver};
     for (const auto& line : {topLine, downLine}) line->SetActive(false);
 
-    const Vec2 pivot = rotateParent->LocalPosition(), handle = ScreenToUIPos(rotateHandle->Object().Position());
+    // The machine may still be on its way in.
+    const Vec2 pivot = rotateParent->LocalPosition(),
+               handle = Machine().Get<UiRect>()->ToLocal(rotateHandle->Object().Position());
     CueDrag(handle, pivot - Vec2{glm::distance(pivot, handle), 0});
 }
 

@@ -26,19 +26,21 @@ Node BuildShield(Node machine, Ref<AdjustShield> task, std::string_view sprite, 
 } // namespace
 
 void BuildAdjustEngine(Node parent, MissionType type) {
-    const auto [task, machine] =
-        BuildPanel<AdjustEngine>(parent, type, {"tasks/planet/trim/console", "拖动手柄，把引擎调到水平后松手"});
+    const auto [task, machine] = BuildPanel<AdjustEngine>(
+        parent, type,
+        {.picture = "tasks/planet/trim/console", .hint = "拖动手柄，把引擎调到水平后松手", .inTouchSpace = true});
     const auto line = [&](std::string name, float y) {
-        return machine.Image(std::move(name), "tasks/planet/trim/line", {.at = {-145, y}}, {Palette::Leaf});
+        return BuildPart(machine, std::move(name), "tasks/planet/trim/line", {.at = {-219, y}}, {Palette::Leaf});
     };
-    task->cardTrans = machine.Image("Engine", "tasks/planet/trim/engine", {.at = {-145, 0}});
+    task->cardTrans = BuildPart(machine, "Engine", "tasks/planet/trim/engine", {.at = {-219, 0}});
     task->middleLine = line("MiddleLine", 0);
-    task->topLine = line("TopLine", 76);
-    task->downLine = line("DownLine", -76);
+    task->topLine = line("TopLine", 115);
+    task->downLine = line("DownLine", -115);
 
-    const Node lever = machine.Image("Lever", "tasks/planet/trim/lever", {.at = {316, 0}, .pivot = Vec2{0.85f, 0.5f}});
+    const Node lever =
+        BuildPart(machine, "Lever", "tasks/planet/trim/lever", {.at = {476, 0}, .pivot = Vec2{0.85f, 0.5f}});
     task->rotateParent = lever;
-    task->rotateHandle = lever.Image("Handle", "tasks/planet/trim/handle", {.at = {-110, 0}}).Add<EventData>();
+    task->rotateHandle = BuildPart(lever, "Handle", "tasks/planet/trim/handle", {.at = {-166, 0}}).Add<EventData>();
     BuildDragCue(machine, {{}, {}});
 }
 

@@ -49,7 +49,7 @@ Spawn::Prefab RockPrefab(int kind, float speed) {
 
 Ref<Animator> BuildFan(Node machine, Vec2 at) {
     const auto whirl = [](SceneObject& fan, float progress) { fan.SetLocalAngle(360 * progress); };
-    return machine.Image("Fan", "tasks/planet/duct/fan", {.at = at})
+    return BuildPart(machine, "Fan", "tasks/planet/duct/fan", {.at = at})
         .Add<Animator>(AnimatorController{
             .states = {{"Idle", {.seconds = 6, .loop = true, .pose = whirl}},
                        {"Sucking", {.seconds = 0.4f, .loop = true, .pose = whirl}}},
@@ -58,8 +58,8 @@ Ref<Animator> BuildFan(Node machine, Vec2 at) {
 
 void BuildLeaf(Node machine, const Ref<CleanLeafes>& task, int num, Vec2 at) {
     const Node leaf =
-        machine.Image(fmt::format("Leaf{}", num), fmt::format("tasks/planet/duct/leaf_{}", num % 3), {.at = at});
-    leaf.Add<Collider>(Shape::Circle{30}, ColliderOptions{.bounce = 0.6f});
+        BuildPart(machine, fmt::format("Leaf{}", num), fmt::format("tasks/planet/duct/leaf_{}", num % 3), {.at = at});
+    leaf.Add<Collider>(Shape::Circle{45}, ColliderOptions{.bounce = 0.6f});
     // Light enough for the faint draught of an opening to set it adrift.
     task->leafRigidbod.push_back(
         leaf.Add<Body>(BodyOptions{.rotates = true, .mass = 0.005f, .drag = 0.1f, .angularDrag = 4}));
@@ -122,19 +122,20 @@ void BuildCleanRocks(Node parent, MissionType type) {
 }
 
 void BuildCleanLeafes(Node parent, MissionType type) {
-    constexpr Vec2 kMouth{-216, 6};
-    constexpr Vec2 kLeaves[CleanLeafes::kLeaves] = {{-70, -20}, {-90, 110}, {-60, -136}, {30, 60},
-                                                    {50, -90},  {140, -10}, {160, -140}};
-    const auto [task, machine] =
-        BuildPanel<CleanLeafes>(parent, type, {"tasks/planet/duct/case", "把叶子一片片拖进左边的吸风口"});
+    constexpr Vec2 kMouth{-326, 9};
+    constexpr Vec2 kLeaves[CleanLeafes::kLeaves] = {{-106, -30}, {-136, 166}, {-90, -205}, {45, 90},
+                                                    {75, -136},  {211, -15},  {241, -211}};
+    const auto [task, machine] = BuildPanel<CleanLeafes>(
+        parent, type,
+        {.picture = "tasks/planet/duct/case", .hint = "把叶子一片片拖进左边的吸风口", .inTouchSpace = true});
 
     machine.Add<PanelPhysics>();
-    Enclose(machine, {{-216, -184}, {336, 196}});
-    BuildTriggerArea(machine, "Mouth", kMouth, {70, 170})->stayed.Add(task, &CleanLeafes::OnInMouth);
-    task->leftAnimator = BuildFan(machine, {-292, 142});
-    task->rightAnimator = BuildFan(machine, {-292, -130});
-    for (const float y : {42, -30})
-        task->lights.push_back(machine.Image("Lamp", "tasks/common/lamp_green", {.at = {-320, y}}).Hidden());
+    Enclose(machine, {{-326, -277}, {507, 295}});
+    BuildTriggerArea(machine, "Mouth", kMouth, {106, 256})->stayed.Add(task, &CleanLeafes::OnInMouth);
+    task->leftAnimator = BuildFan(machine, {-440, 214});
+    task->rightAnimator = BuildFan(machine, {-440, -196});
+    for (const float y : {63, -45})
+        task->lights.push_back(BuildPart(machine, "Lamp", "tasks/common/lamp_green", {.at = {-482, y}}).Hidden());
     for (int num = 0; num < CleanLeafes::kLeaves; ++num) BuildLeaf(machine, task, num, kLeaves[num]);
     BuildDragCue(machine, {kLeaves[0], kMouth});
 }

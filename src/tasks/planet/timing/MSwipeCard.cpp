@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerTarget.h"
+#include "engine/widgets/UiRect.h"
 #include "tasks/framework/EventData.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kInsertSeconds = 0.5f;
 constexpr float kEndTolerance = 20;
+constexpr float kStill = 0.01f; ///< Of a card at rest, from where it was put.
 constexpr double kQuickestSwipe = 0.5;
 constexpr double kSlowestSwipe = 3;
 
@@ -21,7 +23,7 @@ constexpr double kSlowestSwipe = 3;
 void MSwipeCard::OnInit() {
     tipTxt->SetText(LanguageConfig::GetText("请刷卡"));
     Tween::KillAll(card->Object());
-    card->Object().SetLocalPosition(orignPos);
+    Card().SetAnchoredPosition(orignPos);
     isSwipe = false;
     swipeCue->SetActive(false);
     for (const auto& lamp : lightsObj) lamp->SetActive(true);
@@ -34,10 +36,11 @@ void MSwipeCard::OnInit() {
 }
 
 void MSwipeCard::ClickCard() {
-    if (isSwipe || card->Object().LocalPosition() != orignPos) return;
+    if (isSwipe || glm::distance(Card().AnchoredPosition(), orignPos) > kStill) return;
     Audio::Play("task/grab");
     Tween::KillAll(card->Object());
-    Tween::MoveLocal(card->Object(), startPos, kInsertSeconds).OnComplete({this, &MSwipeCard::OnCardInserted});
+    const Vec2 start = card->Object().LocalPosition() + startPos - orignPos;
+    Tween::MoveLocal(card->Object(), start, kInsertSeconds).OnComplete({this, &MSwipeCard::OnCardInserted});
 }
 
 void MSwipeCard::OnCardInserted() {
@@ -55,7 +58,8 @@ void MSwipeCard::StartSwipe() {
 void MSwipeCard::OnSwipe(const PointerEvent& event) {
     if (!isSwipe) return;
     for (const auto& lamp : lightsObj) lamp->SetActive(true);
-    card->Object().SetLocalPosition({std::clamp(ScreenToUIPos(event.position).x, startPos.x, endPos.x), startPos.y});
+    card->Object().SetLocalPosition(ScreenToUIPos(event.position));
+    Card().SetAnchoredPosition({std::clamp(Card().AnchoredPosition().x, startPos.x, endPos.x), startPos.y});
 }
 
 void MSwipeCard::EndSwipe() {
@@ -64,7 +68,7 @@ void MSwipeCard::EndSwipe() {
 }
 
 void MSwipeCard::CheckSuccess() {
-    if (endPos.x - card->Object().LocalPosition().x > kEndTolerance) return SwipeError();
+    if (endPos.x - Card().AnchoredPosition().x > kEndTolerance) return SwipeError();
     if (endTime - startTime < kQuickestSwipe) return SwipeToFast();
     if (endTime - startTime > kSlowestSwipe) return SwipeToSlow();
     SwipeOk();
@@ -81,5 +85,9 @@ void MSwipeCard::Refuse(std::string_view tip) {
     lightsObj[Green]->SetActive(false);
     Audio::Play("task/failure");
     tipTxt->SetText(LanguageConfig::GetText(tip));
-    card->Object().SetLocalPosition(startPos);
+    Card().SetAnchoredPosition(startPos);
+}
+
+UiRect& MSwipeCard::Card() const {
+    return *card->Object().Get<UiRect>();
 }

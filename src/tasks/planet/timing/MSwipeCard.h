@@ -23,10 +23,11 @@ public:
     std::array<Ref<SceneObject>, 2> lightsObj;
     /// Shows the swipe once the card is in the reader.
     Ref<SceneObject> swipeCue;
-    /// In the wallet, and at the two ends of the reader.
+    /// The card's anchored positions in the wallet, and at the two ends of the reader.
     Vec2 orignPos{}, startPos{}, endPos{};
 
 private:
+    UiRect& Card() const;
     void OnCardInserted();
     void SwipeToFast() { Refuse("刷卡太快了，请重试。"); }
     void SwipeToSlow() { Refuse("刷卡太慢了，请重试。"); }

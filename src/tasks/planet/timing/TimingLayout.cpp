@@ -69,20 +69,21 @@ void BuildMonitorTree(Node parent, MissionType type) {
 }
 
 void BuildSwipeCard(Node parent, MissionType type) {
-    const auto [task, machine] =
-        BuildPanel<MSwipeCard>(parent, type, {"tasks/planet/reader/desk", "点一下卡片，再把它平稳地向右刷到底"});
-    task->orignPos = {-150, -118};
-    task->startPos = {-240, 26};
-    task->endPos = {240, 26};
+    const auto [task, machine] = BuildPanel<MSwipeCard>(
+        parent, type,
+        {.picture = "tasks/planet/reader/desk", .hint = "点一下卡片，再把它平稳地向右刷到底", .inTouchSpace = true});
+    task->orignPos = {-226, -178};
+    task->startPos = {-362, 39};
+    task->endPos = {362, 39};
 
-    task->card = machine.Image("Card", "tasks/planet/reader/card").Add<EventData>();
-    machine.Image("Wallet", "tasks/planet/reader/wallet", {.at = {-150, -176}});
-    machine.Image("Reader", "tasks/planet/reader/head", {.at = {0, 132}});
-    task->tipTxt = machine.Label("Tip", {.at = {-66, 146}, .size = {470, 48}}, {.size = 28, .color = Palette::Leaf});
-    task->lightsObj = {machine.Image("RedLamp", "tasks/common/lamp_red", {.at = {226, 146}}),
-                       machine.Image("GreenLamp", "tasks/common/lamp_green", {.at = {292, 146}})};
+    task->card = BuildPart(machine, "Card", "tasks/planet/reader/card", {}).Add<EventData>();
+    BuildPart(machine, "Wallet", "tasks/planet/reader/wallet", {.at = {-226, -265}});
+    BuildPart(machine, "Reader", "tasks/planet/reader/head", {.at = {0, 199}});
+    task->tipTxt = machine.Label("Tip", {.at = {-99, 220}, .size = {709, 72}}, {.size = 42, .color = Palette::Leaf});
+    task->lightsObj = {BuildPart(machine, "RedLamp", "tasks/common/lamp_red", {.at = {341, 220}}),
+                       BuildPart(machine, "GreenLamp", "tasks/common/lamp_green", {.at = {440, 220}})};
 
-    BuildTapCue(machine, task->orignPos + Vec2(30, 20));
+    BuildTapCue(machine, task->orignPos + Vec2(45, 30));
     task->swipeCue = machine.Group("SwipeCue");
     BuildDragCue(task->swipeCue, {task->startPos, task->endPos});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/activity/BaseActivity.h"
+#include "ui/activity/BaseActivity.h"
 
 /// Which activity windows open by themselves, and how often.
 namespace ActivityPopups {

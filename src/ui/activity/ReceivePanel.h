@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/activity/BaseActivity.h"
+#include "ui/activity/BaseActivity.h"
 
 /// The popup "ReceivePanel", which shows what `BaseActivity::Popup` last announced.
 class ReceivePanel : public BaseActivity {

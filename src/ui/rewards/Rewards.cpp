@@ -1,12 +1,12 @@
-#include "lobby/shop/Rewards.h"
+#include "ui/rewards/Rewards.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "ads/AdMgrHelper.h"
-#include "ads/Reporter.h"
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
+#include "core/ports/AdRequests.h"
+#include "core/ports/Reporter.h"
 #include "core/screens/Tips.h"
 
 namespace {
@@ -42,9 +42,9 @@ bool Rewards::OfferVideo(const std::string& placement, std::function<void()> rew
         closed();
     };
     report("Request");
-    return AdMgrHelper::ShowAD(ADKind::Reward, Action::Unowned(completed), {},
-                               Action::Unowned([report] { report("Play"); }), Action::Unowned(ended),
-                               std::move(skipped));
+    return AdRequests::ShowAD(ADKind::Reward, Action::Unowned(completed), {},
+                              Action::Unowned([report] { report("Play"); }), Action::Unowned(ended),
+                              std::move(skipped));
 }
 
 void Rewards::RefuseDraw(std::string_view key) {

@@ -1,13 +1,13 @@
-#include "lobby/activity/DailyMissions.h"
+#include "app/progress/DailyMissions.h"
 
 #include <algorithm>
 
 #include <fmt/core.h>
 
-#include "ads/Reporter.h"
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "core/ports/Reporter.h"
 
 namespace DailyMissions {
 namespace {

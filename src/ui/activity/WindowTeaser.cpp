@@ -1,4 +1,4 @@
-#include "lobby/activity/WindowTeaser.h"
+#include "ui/activity/WindowTeaser.h"
 
 #include <algorithm>
 

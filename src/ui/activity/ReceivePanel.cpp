@@ -1,4 +1,4 @@
-#include "lobby/activity/ReceivePanel.h"
+#include "ui/activity/ReceivePanel.h"
 
 #include "core/language/LanguageConfig.h"
 #include "core/screens/UIManager.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/UISensitiveCheck.h"
+#include "social/filter/UISensitiveCheck.h"
 
 #include "engine/widgets/InputField.h"
 #include "social/filter/SensitiveCfg.h"

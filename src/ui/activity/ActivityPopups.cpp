@@ -1,14 +1,14 @@
-#include "lobby/activity/ActivityPopups.h"
+#include "ui/activity/ActivityPopups.h"
 
 #include <algorithm>
 
-#include "ads/AdMgrHelper.h"
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
 #include "app/progress/LocalDB.h"
+#include "app/progress/PetTrialRecord.h"
+#include "core/ports/AdRequests.h"
 #include "engine/Application.h"
-#include "lobby/activity/PetTrial.h"
 
 namespace ActivityPopups {
 namespace {
@@ -44,14 +44,14 @@ bool IsSkipped(const std::string& window, Occasion occasion, BaseActivity& scree
     if (window == "Suit")
         return config.ProbabilityDay == 0 || (occasion != Occasion::LobbyOpened && LocalDB::GetTrial()) ||
                OwnsEverySuit();
-    if (window == "PetTry") return !config.PetTryOpen || !PetTrial::Offered() || PetTrial::IsRunning();
+    if (window == "PetTry") return !config.PetTryOpen || !PetTrialRecord::Offered() || PetTrialRecord::IsRunning();
     if (window == "PetEvent") return !config.CouponOpen || BaseActivity::OnNewYearActivity();
     if (window == "WeekendActivity") return !screen.OnWeekendActivity().activitySwitchOn;
     return false;
 }
 
 void ShowPetTrialAdvert() {
-    AdMgrHelper::ShowAD(ConfigDyncmicClient::ins.EnablePettryAD);
+    AdRequests::ShowAD(ConfigDyncmicClient::ins.EnablePettryAD);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "lobby/activity/BaseActivity.h"
+#include "ui/activity/BaseActivity.h"
 
 #include "app/config/CommaList.h"
 #include "app/config/ConfigDyncmicClient.h"

@@ -1,13 +1,14 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
+#include "app/progress/PetTrialRecord.h"
 #include "core/kit/Node.h"
 #include "core/screens/UIManager.h"
 #include "core/time/LogicTime.h"
-#include "lobby/activity/ActivityPopups.h"
 #include "lobby/activity/PetTrial.h"
-#include "lobby/activity/ReceivePanel.h"
 #include "programs/client/Driver.h"
 #include "support/AppTest.h"
+#include "ui/activity/ActivityPopups.h"
+#include "ui/activity/ReceivePanel.h"
 
 using ActivityPopups::Occasion;
 using testing::HasSubstr;
@@ -106,13 +107,13 @@ TEST_F(Activities, ASecondPetTrialStillEndsWithThePlayersOwnPet) {
     config.PetRecommend = "Frog,Lamb";
     LocalDB::UpdateEquipUnlockState("Frog", EquipType::Pet, true);
     LocalDB::UpdateSelectEquip("Frog", EquipType::Pet);
-    ASSERT_EQ(PetTrial::Offered()->name, "Lamb");
+    ASSERT_EQ(PetTrialRecord::Offered()->name, "Lamb");
 
-    PetTrial::Begin("Lamb");
-    PetTrial::Begin("Robot");
-    PetTrial::End();
+    PetTrialRecord::Begin("Lamb");
+    PetTrialRecord::Begin("Robot");
+    PetTrialRecord::End();
     EXPECT_EQ(LocalDB::GetSelectEquip(EquipType::Pet), "Frog");
-    EXPECT_FALSE(PetTrial::IsRunning());
+    EXPECT_FALSE(PetTrialRecord::IsRunning());
 }
 
 TEST_F(Activities, TheRewardPopUpShowsEachQueuedRewardAndThenCloses) {
