@@ -5,9 +5,15 @@
 
 pkg_check_modules(ArtFormats REQUIRED IMPORTED_TARGET expat libpng)
 file(GLOB packer_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/pack-art/*.cpp)
-add_executable(pack-art ${packer_sources})
+list(FILTER packer_sources EXCLUDE REGEX "/Main\\.cpp$")
+# The packer's parts are a library of their own, which the tests link too.
+add_library(packer STATIC ${packer_sources})
+target_compile_options(packer PRIVATE -O2)
+target_include_directories(packer PUBLIC ${CMAKE_SOURCE_DIR}/tools/pack-art)
+target_link_libraries(packer PUBLIC PkgConfig::ArtFormats PkgConfig::Lz4)
+add_executable(pack-art ${CMAKE_SOURCE_DIR}/tools/pack-art/Main.cpp)
 target_compile_options(pack-art PRIVATE -O2)
-target_link_libraries(pack-art PRIVATE PkgConfig::ArtFormats PkgConfig::Lz4)
+target_link_libraries(pack-art PRIVATE packer)
 set_target_properties(pack-art PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 # quillmoor_art(SET SCALE)

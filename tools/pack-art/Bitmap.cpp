@@ -51,3 +51,28 @@ void Bitmap::Paste(const Bitmap& piece, int x, int y, int margin) {
 bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
 }
+
+// Row by row, each column's run of opaque texels down from that row is a bar; the largest rectangle under the bars
+// starts at a bar and reaches as far either way as the bars are at least as tall.
+std::array<int, 4> Bitmap::OpaqueCore() const {
+    std::array<int, 4> best{};
+    long bestArea = 0;
+    std::vector<int> bars(width + 1, 0), rising;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) bars[x] = pixels[y * width + x][3] == 255 ? bars[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && bars[rising.back()] >= bars[x]) {
+                const int bar = bars[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (const long area = long{bar} * (x - left); area > bestArea) {
+                    bestArea = area;
+                    best = {left, y + 1 - bar, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}

@@ -23,4 +23,7 @@ struct Bitmap {
     /// Puts `piece` at (x, y) and repeats its edge `margin` pixels outwards, so that filtering finds no seam.
     void Paste(const Bitmap& piece, int x, int y, int margin);
     bool IsOpaque() const;
+    /// The largest rectangle of wholly opaque texels: left, bottom, right and top, the last two past its end. Empty,
+    /// all zero, if no texel is.
+    std::array<int, 4> OpaqueCore() const;
 };

@@ -28,6 +28,18 @@ bool IsBackdrop(const Piece& piece) {
     return AreaOf({&piece, 1}) > kLargeArea || CellSide(std::max(piece.bitmap.width, piece.bitmap.height)) > kPageSide;
 }
 
+/// The part of a sprite that draws wholly opaque however it is filtered, in fractions of it: left, bottom, right,
+/// top. A sample reads the texels within one of it, so the core keeps half a texel clear of any that lets light
+/// through. A sliced sprite is stretched unevenly, so it has none, nor has one without two opaque texels each way.
+std::array<double, 4> CoreOf(const Piece& piece) {
+    constexpr double kHalfTexel = 0.5;
+    const auto [left, bottom, right, top] = piece.bitmap.OpaqueCore();
+    if (piece.view.slice != std::array<double, 4>{} || right - left < 2 || top - bottom < 2) return {};
+    const auto& [x, y, width, height] = piece.extent;
+    return {(left + kHalfTexel - x) / width, (bottom + kHalfTexel - y) / height, (right - kHalfTexel - x) / width,
+            (top - kHalfTexel - y) / height};
+}
+
 class AtlasWriter {
 public:
     explicit AtlasWriter(const std::filesystem::path& folder) : folder_(folder), index_(folder / "atlas.index") {
@@ -77,8 +89,10 @@ private:
                   view.pivot[1], view.slice[0], view.slice[1], view.slice[2], view.slice[3]}) {
                 index_ << ' ' << number;
             }
-            index_ << ' ' << piece.bitmap.IsOpaque();
+            const bool opaque = piece.bitmap.IsOpaque();
+            index_ << ' ' << opaque;
             for (const double fraction : piece.shown) index_ << ' ' << fraction;
+            for (const double fraction : opaque ? std::array<double, 4>{} : CoreOf(piece)) index_ << ' ' << fraction;
             index_ << std::endl;
         }
     }

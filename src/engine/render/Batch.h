@@ -44,8 +44,9 @@ struct Batch {
         bool upright = false;
         /// Nothing shows through where it is drawn.
         bool opaque = false;
-        /// Opaque, and it fills its bounds.
-        bool solid = false;
+        /// Within its bounds, upright, and nothing shows through it: the bounds of an upright opaque shape, or a
+        /// picture's opaque core. Empty for none.
+        Rect cover;
     };
 
     BatchState state;

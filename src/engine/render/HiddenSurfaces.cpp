@@ -7,8 +7,8 @@ namespace {
 constexpr float kWorthwhileArea = 64 * 64;
 constexpr size_t kQuadVertices = 6;
 
-bool IsLarge(const Batch::Shape& shape) {
-    return shape.bounds.Size().x * shape.bounds.Size().y >= kWorthwhileArea;
+bool IsLarge(const Rect& area) {
+    return area.Size().x * area.Size().y >= kWorthwhileArea;
 }
 
 /// The pixels whose centres lie inside for certain, however the rasteriser rounds.
@@ -58,14 +58,14 @@ void AddShape(std::vector<BatchVertex>& triangles, std::span<const BatchVertex> 
 } // namespace
 
 void CutHiddenSurfaces(std::span<Batch> batches) {
-    std::vector<Rect> solids;
+    std::vector<Rect> covers;
     for (const Batch& batch : batches) {
         for (const Batch::Shape& shape : batch.shapes) {
-            if (shape.solid && IsLarge(shape)) solids.push_back(WholePixels(shape.bounds));
+            if (IsLarge(shape.cover)) covers.push_back(WholePixels(shape.cover));
         }
     }
 
-    std::span<const Rect> stillToCome = solids;
+    std::span<const Rect> stillToCome = covers;
     std::vector<BatchVertex> kept;
     for (Batch& batch : batches) {
         if (stillToCome.empty()) return;
@@ -73,8 +73,8 @@ void CutHiddenSurfaces(std::span<Batch> batches) {
         auto next = batch.triangles.cbegin();
         for (const Batch::Shape& shape : batch.shapes) {
             const std::span vertices(std::exchange(next, next + shape.vertexCount), shape.vertexCount);
-            if (shape.solid && IsLarge(shape)) stillToCome = stillToCome.subspan(1);
-            if (shape.upright && IsLarge(shape)) {
+            if (IsLarge(shape.cover)) stillToCome = stillToCome.subspan(1);
+            if (shape.upright && IsLarge(shape.bounds)) {
                 AddShape(kept, vertices, stillToCome);
             } else {
                 kept.insert(kept.end(), vertices.begin(), vertices.end());

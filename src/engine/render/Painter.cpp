@@ -50,7 +50,10 @@ Cuts Cut(float from, float to, float lowBorder, float highBorder, float spriteSi
 void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
                          const Material& material) {
     if (const auto piece = sprite.Cut(rect)) AddQuad(piece->rect, piece->uv);
-    DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material);
+    const Vec2 low = glm::mix(rect.min, rect.max, sprite.core.min),
+               high = glm::mix(rect.min, rect.max, sprite.core.max);
+    DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material,
+              {glm::min(low, high), glm::max(low, high)});
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
@@ -167,7 +170,7 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv) {
 }
 
 void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color,
-                        const Material& material) {
+                        const Material& material, const Rect& core) {
     if (shape_.empty() || color.a <= 0) return shape_.clear();
     const Affine toPixels = view_ * transform;
     const auto tint = Pack(color);
@@ -179,7 +182,9 @@ void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& tra
     state.shrunk = material.mipmaps && texture && IsShrunk(shape_, texture->Size());
     const bool opaque = makeup == Makeup::OpaqueQuads && Hides(color, material);
     const bool upright = makeup != Makeup::Triangles && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
-    Commit(state, {.upright = upright, .opaque = opaque, .solid = upright && opaque});
+    // Mipmaps would mix the clear texels around a core into it.
+    const bool coreHides = upright && core.min != core.max && !state.shrunk && Hides(color, material);
+    Commit(state, {.upright = upright, .opaque = opaque, .cover = coreHides ? toPixels.Bounds(core) : Rect{}});
 }
 
 void Painter::Commit(BatchState state, Batch::Shape shape) {
@@ -191,6 +196,7 @@ void Painter::Commit(BatchState state, Batch::Shape shape) {
     const Rect bounds = BoundsOf(shape_, &BatchVertex::position);
     if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
         shape.bounds = bounds.Intersection(visible);
+        shape.cover = shape.opaque && shape.upright ? shape.bounds : shape.cover.Intersection(shape.bounds);
         shape.vertexCount = shape_.size();
         if (!clips_.empty() && shape.bounds != bounds) state.clip = visible;
         Batch& batch = BatchFor(state, shape.bounds);

@@ -69,9 +69,10 @@ private:
     void AddQuad(const Rect& rect, const Rect& uv);
     void AddGlyphs(const TextLayout& layout, const Affine& toPixels, Color tint, bool outline,
                    const Material& material);
-    /// Places and colours the shape, and commits it.
+    /// Places and colours the shape, and commits it. `core`, in the transform's space, is a part that lets nothing
+    /// through where the texture is read without mipmaps.
     void DrawShape(Makeup makeup, const Texture* texture, const Affine& transform, Color color,
-                   const Material& material);
+                   const Material& material, const Rect& core = {});
     /// Moves the shape, now in pixels, into a batch.
     void Commit(BatchState state, Batch::Shape shape = {});
     Batch& BatchFor(const BatchState& state, const Rect& bounds);

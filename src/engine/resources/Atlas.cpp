@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iomanip>
+#include <sstream>
 
 #include <lz4.h>
 
@@ -40,6 +41,10 @@ SpritePtr ParseSprite(std::istream& index, const TexturePtr& page) {
         sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >>
         border.bottom >> sprite.opaque >> sprite.shown.min.x >> sprite.shown.min.y >> sprite.shown.max.x >>
         sprite.shown.max.y;
+    // Indexes from before cores end the line here.
+    std::string rest;
+    std::getline(index, rest);
+    std::istringstream(rest) >> sprite.core.min.x >> sprite.core.min.y >> sprite.core.max.x >> sprite.core.max.y;
     sprite.uv = {corner / Vec2(page->Size()), (corner + extent) / Vec2(page->Size())};
     return std::make_shared<Sprite>(std::move(sprite));
 }

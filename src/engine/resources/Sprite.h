@@ -42,6 +42,8 @@ struct Sprite {
     SliceBorder border;
     /// No pixel lets anything through.
     bool opaque = false;
+    /// Of a sprite that is not all opaque, a part that is, drawn plainly, from (0, 0) to (1, 1); empty for none.
+    Rect core;
 
     /// The last piece of the path.
     std::string Name() const { return path.substr(path.rfind('/') + 1); }

@@ -85,6 +85,49 @@ TEST_F(PainterTest, LeavingOutWhatSolidPicturesCoverChangesNoPixel) {
     EXPECT_EQ(differing, 0);
 }
 
+// The packer gives a picture with clear edges the rectangle inside them that is opaque, half a texel in; whatever it
+// is drawn over, filtered, mirrored, turned or faded, leaving out what lies under that rectangle shows nothing.
+TEST_F(PainterTest, LeavingOutWhatOpaqueCoresCoverChangesNoPixel) {
+    constexpr int kSide = 8;
+    RandomGenerator random(11);
+    std::vector<uint8_t> bytes;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1;
+            const auto alpha = static_cast<uint8_t>(edge ? random.Range(0, 200) : 255);
+            for (int channel = 0; channel < 3; ++channel) bytes.push_back(random.Range(0, alpha));
+            bytes.push_back(alpha);
+        }
+    }
+    Sprite badge{
+        .texture = std::make_shared<Texture>(TextureOptions{.size = {kSide, kSide}}, [bytes] { return bytes; }),
+        .size = {kSide, kSide}};
+    const auto scene = [&](Painter& painter) {
+        RandomGenerator placing(3);
+        painter.DrawTiled(flag, {}, {{0, 0}, {400, 400}}, Color::White, {}, 23);
+        for (int i = 0; i < 40; ++i) {
+            const Vec2 size{placing.Range(60.0f, 220.0f), placing.Range(60.0f, 220.0f)};
+            const Affine place = Affine::Of({placing.Range(0.0f, 400.0f), placing.Range(0.0f, 400.0f)},
+                                            i % 9 == 0 ? 20 : 0, {i % 2 ? 1 : -1, i % 3 ? 1 : -1});
+            const Color color{1, placing.Value(), 1, i % 7 == 0 ? 0.6f : 1};
+            painter.DrawSprite(badge, place, Rect::Around({placing.Value(), placing.Value()}, size), color);
+        }
+    };
+    const Pixels whole = Paint(scene);
+    badge.core = {Vec2(1.5f / kSide), Vec2(6.5f / kSide)};
+    const Pixels cut = Paint(scene);
+    badge.core = Sprite::kWhole;
+    const Pixels overcut = Paint(scene);
+
+    const auto differing = [&](const Pixels& drawn) {
+        int count = 0;
+        for (size_t i = 0; i < whole.bytes.size(); ++i) count += whole.bytes[i] != drawn.bytes[i];
+        return count;
+    };
+    EXPECT_EQ(differing(cut), 0);
+    EXPECT_GT(differing(overcut), 0) << "a core that reaches the clear edge lets what it left out show";
+}
+
 // The packer trims a sprite's clear edges: what lies past them in the page belongs to other sprites.
 TEST_F(PainterTest, ATrimmedSpriteDrawsAsItsWholeFrameDid) {
     const auto picture = [](std::vector<std::array<uint8_t, 4>> texels) {
