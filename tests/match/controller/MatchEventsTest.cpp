@@ -229,8 +229,7 @@ TEST_F(MatchEventsTest, WhoKillsTheDoradoReportsIt) {
     PlaceMe(PlaceOf("station", "mission", 8));
     BringBot(1);
     BattleServer::ins->SendKill(EnumType::KillType::Normal, Bot(1)->AccountId());
-    WaitUntil(
-        "the meeting", [] { return XGlobal::Instance->isVoting; }, 1);
+    WaitUntil("the meeting", [] { return XGlobal::Instance->isVoting; }, 1);
     EXPECT_TRUE(Me()->isReporter);
     EXPECT_EQ(ServerState().bodies.size(), 0u);
 }

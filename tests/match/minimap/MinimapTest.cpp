@@ -126,8 +126,7 @@ TEST_F(Minimap, ADuckShutsDoorsAndStartsAnEmergency) {
     EXPECT_TRUE(CanPress("Doors13"));
 
     driver.Click("Sabotage1001");
-    WaitUntil(
-        "the emergency", [] { return Game().emergencyMission != nullptr; }, 1);
+    WaitUntil("the emergency", [] { return Game().emergencyMission != nullptr; }, 1);
     EXPECT_EQ(Game().emergencyMission->type, MissionType::FixLights);
     EXPECT_EQ(Game().goldBonusItems.UrgentTask, 1);
     EXPECT_FALSE(IsShown(UIMap::kName));

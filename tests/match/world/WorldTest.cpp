@@ -158,13 +158,11 @@ TEST_F(MapWorld, ACleanRoomLetsAWalkerOutOnTheFarSideAndSnowFallsOnlyOutdoors) {
     Snapshot("world-clean-outside");
 
     driver.SetKey(Key::W, true);
-    WaitUntil(
-        "the shower", [&] { return room->cleanEffect->IsPlaying(); }, 5);
+    WaitUntil("the shower", [&] { return room->cleanEffect->IsPlaying(); }, 5);
     driver.Run(1);
     Snapshot("world-clean-shower");
     EXPECT_FALSE(north->state || south->state);
-    WaitUntil(
-        "the way out", [&] { return Me()->Feet().y > north->Object().Position().y + 1.5f; }, 5);
+    WaitUntil("the way out", [&] { return Me()->Feet().y > north->Object().Position().y + 1.5f; }, 5);
     driver.SetKey(Key::W, false);
     EXPECT_FALSE(south->state);
     driver.Run(4);
