@@ -2,15 +2,15 @@
 
 bool AdRequests::ShowAD(int type, Action successCall, Action failCall, Action showCall, Action closeCall,
                         Action skipCall) {
-    if (!facade_.show) return false;
-    return facade_.show(type, std::move(successCall), std::move(failCall), std::move(showCall), std::move(closeCall),
-                        std::move(skipCall));
+    if (!Plugged().show) return false;
+    return Plugged().show(type, std::move(successCall), std::move(failCall), std::move(showCall), std::move(closeCall),
+                          std::move(skipCall));
 }
 
 bool AdRequests::ShowBanner() {
-    return facade_.showBanner && facade_.showBanner();
+    return Plugged().showBanner && Plugged().showBanner();
 }
 
 void AdRequests::SceneSwitched() {
-    if (facade_.sceneSwitched) facade_.sceneSwitched();
+    if (Plugged().sceneSwitched) Plugged().sceneSwitched();
 }

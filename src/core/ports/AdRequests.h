@@ -1,23 +1,24 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "engine/scene/FirstValues.h"
+#include "core/ports/Port.h"
 
 /// What an advert is asked for. The placements of the remote configuration hold the same numbers.
 namespace ADKind {
 inline constexpr int None = 0, Banner = 1, FullScreen = 2, Reward = 3, Interstitial = 4, Splash = 5;
 } // namespace ADKind
 
+/// What `AdRequests` forwards to, once plugged in.
+struct AdRequestsOperations {
+    bool (*show)(int type, Action successCall, Action failCall, Action showCall, Action closeCall, Action skipCall);
+    bool (*showBanner)();
+    void (*sceneSwitched)();
+};
+
 /// How the match, its tasks and its screens ask for adverts without knowing the ad manager. The manager's show facade
 /// plugs itself in when the game is put together; until then nothing is shown.
-class AdRequests {
+class AdRequests : public Port<AdRequestsOperations> {
 public:
-    struct Facade {
-        bool (*show)(int type, Action successCall, Action failCall, Action showCall, Action closeCall, Action skipCall);
-        bool (*showBanner)();
-        void (*sceneSwitched)();
-    };
-
     /// As the show facade's own `ShowAD`.
     static bool ShowAD(int type, Action successCall = {}, Action failCall = {}, Action showCall = {},
                        Action closeCall = {}, Action skipCall = {});
@@ -25,10 +26,4 @@ public:
     static bool ShowBanner();
     /// The game has asked for another scene, which a closed banner waits for before it may return.
     static void SceneSwitched();
-
-    static void PlugIn(const Facade& facade) { facade_ = facade; }
-
-private:
-    static inline Facade facade_{};
-    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, facade_};
 };

@@ -11,49 +11,49 @@ Result Call(Result (*operation)(Args...), Args... args) {
 } // namespace
 
 bool MatchVoice::IsOpen() {
-    return Call(facade_.isOpen);
+    return Call(Plugged().isOpen);
 }
 
 void MatchVoice::Close() {
-    Call(facade_.close);
+    Call(Plugged().close);
 }
 
 void MatchVoice::AddUUID(const std::string& uuid) {
-    Call<void, const std::string&>(facade_.addUUID, uuid);
+    Call<void, const std::string&>(Plugged().addUUID, uuid);
 }
 
 void MatchVoice::ReceiveVoiceMsg(int id, const std::string& url) {
-    Call<void, int, const std::string&>(facade_.receiveVoiceMsg, id, url);
+    Call<void, int, const std::string&>(Plugged().receiveVoiceMsg, id, url);
 }
 
 bool MatchVoice::IsSpeaking(const Actor& actor) {
-    return Call<bool, const Actor&>(facade_.isSpeaking, actor);
+    return Call<bool, const Actor&>(Plugged().isSpeaking, actor);
 }
 
 void MatchVoice::SetMuted(const Actor& actor, bool muted) {
-    Call<void, const Actor&, bool>(facade_.setMuted, actor, muted);
+    Call<void, const Actor&, bool>(Plugged().setMuted, actor, muted);
 }
 
 void MatchVoice::EnableMic(bool isEnabled) {
-    Call(facade_.enableMic, isEnabled);
+    Call(Plugged().enableMic, isEnabled);
 }
 
 void MatchVoice::EnableSpeaker(bool isEnabled) {
-    Call(facade_.enableSpeaker, isEnabled);
+    Call(Plugged().enableSpeaker, isEnabled);
 }
 
 int MatchVoice::GetMicLevel() {
-    return Call(facade_.getMicLevel);
+    return Call(Plugged().getMicLevel);
 }
 
 int MatchVoice::GetPttMicLevel() {
-    return Call(facade_.getPttMicLevel);
+    return Call(Plugged().getPttMicLevel);
 }
 
 void MatchVoice::StartRecord() {
-    Call(facade_.startRecord);
+    Call(Plugged().startRecord);
 }
 
 void MatchVoice::StopRecord() {
-    Call(facade_.stopRecord);
+    Call(Plugged().stopRecord);
 }

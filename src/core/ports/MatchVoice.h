@@ -2,29 +2,30 @@
 
 #include <string>
 
-#include "engine/scene/FirstValues.h"
+#include "core/ports/Port.h"
 
 class Actor;
 
+/// What `MatchVoice` forwards to, once plugged in.
+struct MatchVoiceOperations {
+    bool (*isOpen)();
+    void (*close)();
+    void (*addUUID)(const std::string& uuid);
+    void (*receiveVoiceMsg)(int id, const std::string& url);
+    bool (*isSpeaking)(const Actor& actor);
+    void (*setMuted)(const Actor& actor, bool muted);
+    void (*enableMic)(bool isEnabled);
+    void (*enableSpeaker)(bool isEnabled);
+    int (*getMicLevel)();
+    int (*getPttMicLevel)();
+    void (*startRecord)();
+    void (*stopRecord)();
+};
+
 /// The match's voice as its connection, its meeting and its HUD see it, without knowing the voice controller, which
 /// plugs itself in when the game is put together. Until then there is no voice: nothing is open, heard or recorded.
-class MatchVoice {
+class MatchVoice : public Port<MatchVoiceOperations> {
 public:
-    struct Facade {
-        bool (*isOpen)();
-        void (*close)();
-        void (*addUUID)(const std::string& uuid);
-        void (*receiveVoiceMsg)(int id, const std::string& url);
-        bool (*isSpeaking)(const Actor& actor);
-        void (*setMuted)(const Actor& actor, bool muted);
-        void (*enableMic)(bool isEnabled);
-        void (*enableSpeaker)(bool isEnabled);
-        int (*getMicLevel)();
-        int (*getPttMicLevel)();
-        void (*startRecord)();
-        void (*stopRecord)();
-    };
-
     /// A controller runs the match's room.
     static bool IsOpen();
     /// The room's controller goes, if there is one.
@@ -43,10 +44,4 @@ public:
     static int GetPttMicLevel();
     static void StartRecord();
     static void StopRecord();
-
-    static void PlugIn(const Facade& facade) { facade_ = facade; }
-
-private:
-    static inline Facade facade_{};
-    static inline const engine::FirstValues firsts_{engine::Lifetime::Runtime, facade_};
 };

@@ -1,5 +1,5 @@
 #include "core/ports/Reporter.h"
 
 void Reporter::Event(std::string_view ev) {
-    if (sink_) sink_(ev);
+    if (const auto sink = Plugged()) sink(ev);
 }
