@@ -81,8 +81,10 @@ Node BuildSlidingMachine(Node screen, const PanelLook& look) {
     if (look.inTouchSpace) {
         // The pivot is the machine's origin, which lies below the picture's middle.
         place.at = -BaseMission::kTouchMiddle * kTouchUnit;
-        place.size = Resources::LoadSprite(look.picture)->size / kTouchUnit;
-        place.pivot = Vec2{0.5f, 0.5f - (kRestHeight - place.at.y) / kTouchUnit / place.size.y};
+        if (const SpritePtr picture = Resources::LoadSprite(look.picture)) {
+            place.size = picture->size / kTouchUnit;
+            place.pivot = Vec2{0.5f, 0.5f - (kRestHeight - place.at.y) / kTouchUnit / place.size.y};
+        }
     }
     const Node machine = screen.Image("Machine", look.picture, place, {.catchesPointer = true});
     machine.Object().SetLocalScale(look.inTouchSpace ? kTouchUnit : 1);
