@@ -67,8 +67,12 @@ double BenchGame::Step() {
     lastStepMs_ = NowMs() - start;
     const bool loaded = before != kMatchScene && Scenes::CurrentName() == kMatchScene;
     if (loaded || (plan_.drawEvery > 0 && ++steps_ % plan_.drawEvery == 0)) {
-        Renderer::Get().Render();
+        // As a window's frames are shown (Renderer::Present): the last frame is finished, as its swap would wait for
+        // it, and this one is drawn and left to the driver's threads while the next step runs.
         FinishDrawing();
+        Renderer::Get().Render();
+        if (loaded) FinishDrawing();
+        Renderer::StartDrawing();
     }
     const double took = NowMs() - start;
     if (loaded && !matchSceneLoadMs) matchSceneLoadMs = took;

@@ -16,7 +16,8 @@ Figures ReachLobby() {
     Client client(ClientOptions{.dataFolder = folder.Path(), .deviceId = "bench", .settings = {{"language", "en"}}});
     const auto tell = [](std::string_view milestone) { std::cout << milestone << std::endl; };
     while (Scenes::CurrentName() != "GameLogin") client.Step();
-    client.Step(); // Draws the lobby.
+    client.Step(); // Draws the lobby,
+    client.Step(); // and shows it.
     tell("lobby");
     while (!PlayerDataManager::ins || !PlayerDataManager::ins->mInit) client.Step();
     client.Step();

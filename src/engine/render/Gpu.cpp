@@ -92,6 +92,10 @@ void Gpu::Finish() {
     glFinish();
 }
 
+void Gpu::Flush() {
+    glFlush();
+}
+
 Pixels Gpu::ReadPixels(const RenderTexture* target) {
     Pixels pixels{.size = BindTarget(target)};
     pixels.bytes.resize(static_cast<size_t>(pixels.size.x) * pixels.size.y * 4);

@@ -20,6 +20,8 @@ public:
     Pixels ReadPixels(const RenderTexture* target);
     /// Waits until all that was given is drawn.
     void Finish();
+    /// Has the driver start on all that was given, and returns at once.
+    void Flush();
 
 private:
     Gpu();

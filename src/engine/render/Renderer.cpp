@@ -77,8 +77,14 @@ void Renderer::Render() {
 
 void Renderer::Present() {
     if (!Window::IsOpen()) return;
+    if (std::exchange(frameToShow_, false)) Window::Present();
     Render();
-    Window::Present();
+    StartDrawing();
+    frameToShow_ = true;
+}
+
+void Renderer::StartDrawing() {
+    Gpu::Get().Flush();
 }
 
 Pixels Renderer::Capture() {

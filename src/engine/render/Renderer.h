@@ -17,8 +17,12 @@ public:
     static Renderer& Get();
 
     void Render();
-    /// Draws a frame and shows it, when there is a window.
+    /// When there is a window: shows the frame that the last call drew, then draws this one and sets the driver to
+    /// work on it. A software driver fills a frame's pixels on threads of its own, so they do so while the game runs
+    /// its next step; the swap then waits only for what is left.
     void Present();
+    /// Sets the driver to work on what was drawn so far, without waiting for it.
+    static void StartDrawing();
     /// Draws a frame and reads it back.
     Pixels Capture();
     /// Loads now the pictures of all that the cameras may show, wherever it lies, with the mipmaps that they are drawn
@@ -58,6 +62,8 @@ private:
     PartTimes partTimes_;
     std::chrono::steady_clock::time_point partStart_;
     int framesDrawn_ = 0;
+    /// A frame was drawn into the window's back buffer and not yet shown.
+    bool frameToShow_ = false;
     int nextUnload_ = 0;
     /// The scene that the last frame showed.
     std::string scene_;
