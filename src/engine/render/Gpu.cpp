@@ -85,6 +85,7 @@ void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, cons
         const auto count = static_cast<GLsizei>(batch.triangles.size());
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
+        if (++drawsUnflushed_ == kDrawsPerFlush) Flush();
     }
 }
 
@@ -94,6 +95,7 @@ void Gpu::Finish() {
 
 void Gpu::Flush() {
     glFlush();
+    drawsUnflushed_ = 0;
 }
 
 Pixels Gpu::ReadPixels(const RenderTexture* target) {

@@ -33,6 +33,10 @@ private:
     /// By shader and the macros it was compiled with.
     std::map<std::pair<const Shader*, std::string>, ShaderProgram> programs_;
     std::vector<BatchVertex> vertices_;
+    /// A software driver bins the draws it is given and fills their pixels only once it is flushed; flushing after
+    /// every few lets its threads fill the first while the next are binned.
+    static constexpr int kDrawsPerFlush = 8;
+    int drawsUnflushed_ = 0;
     /// Stands for the screen while there is no window.
     std::unique_ptr<RenderTexture> offScreen_;
 };
