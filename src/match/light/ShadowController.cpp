@@ -47,18 +47,17 @@ void ShadowController::LateUpdate() {
     buffer->EnableKeyword(At(kQualityKeywords, quality));
 
     buffer->GetTemporary(kLightmapTexture, LightmapSize(renderingCamera->TargetSize()), textureFilterMode);
-    buffer->SetTarget(kLightmapTexture);
-    // The alpha says where hidden things show, which is nowhere without a light.
-    buffer->ClearTarget(shadowColor.WithAlpha(0));
-
+    bool cleared = false;
     for (const Ref<LightSource>& light : lights) {
         if (!light || !light->on || light->size <= 0) continue;
         light->RecalculateMatrices();
         RecordOccluders(*light);
         RecordLookup(*light);
         RecordLightArea(*light);
-        RecordAccumulation(*light);
+        // Cleared only now, with what goes into it: a target that is only cleared costs the driver a pass of its own.
+        RecordAccumulation(*light, !std::exchange(cleared, true));
     }
+    if (!cleared) ClearLightmap();
     buffer->SetGlobal("_shadowColor", shadowColor);
     buffer->SetGlobal("_BlendMode", static_cast<float>(blendMode));
 }
@@ -107,8 +106,18 @@ void ShadowController::RecordLightArea(const LightSource& light) {
     buffer->ReleaseTemporary(kLookupMap);
 }
 
-void ShadowController::RecordAccumulation(const LightSource& light) {
+void ShadowController::ClearLightmap() {
     buffer->SetTarget(kLightmapTexture);
+    // The alpha says where hidden things show, which is nowhere without a light.
+    buffer->ClearTarget(shadowColor.WithAlpha(0));
+}
+
+void ShadowController::RecordAccumulation(const LightSource& light, bool first) {
+    if (first) {
+        ClearLightmap();
+    } else {
+        buffer->SetTarget(kLightmapTexture);
+    }
     buffer->SetGlobal("LightColor", light.lightColor);
     buffer->DrawMesh(lightMesh, light.lightMvp, kLightAreaMap, lightAccumulation);
     buffer->ReleaseTemporary(kLightAreaMap);

@@ -50,7 +50,9 @@ private:
     void RecordOccluders(const LightSource& light);
     void RecordLookup(const LightSource& light);
     void RecordLightArea(const LightSource& light);
-    void RecordAccumulation(const LightSource& light);
+    /// The first light's clears the map.
+    void RecordAccumulation(const LightSource& light, bool first);
+    void ClearLightmap();
 
     std::shared_ptr<engine::CommandBuffer> buffer = std::make_shared<engine::CommandBuffer>();
 };
