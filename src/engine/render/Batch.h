@@ -52,6 +52,8 @@ struct Batch {
     BatchState state;
     std::vector<BatchVertex> triangles;
     std::vector<Shape> shapes;
+    /// Of a blended batch, the first vertices, those of opaque shapes, that are drawn unblended by a call of their own.
+    size_t unblendedVertices = 0;
 };
 
 } // namespace engine

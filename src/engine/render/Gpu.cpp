@@ -83,7 +83,14 @@ void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, cons
         SetClip(batch.state.clip);
         SetColorMask(batch.state.colorMask);
         const auto count = static_cast<GLsizei>(batch.triangles.size());
-        glDrawArrays(GL_TRIANGLES, first, count);
+        if (const auto unblended = static_cast<GLsizei>(batch.unblendedVertices); unblended > 0) {
+            SetBlend(BlendMode::Replace);
+            glDrawArrays(GL_TRIANGLES, first, unblended);
+            SetBlend(batch.state.blend);
+            glDrawArrays(GL_TRIANGLES, first + unblended, count - unblended);
+        } else {
+            glDrawArrays(GL_TRIANGLES, first, count);
+        }
         first += count;
         if (++drawsUnflushed_ == kDrawsPerFlush) Flush();
     }

@@ -71,14 +71,16 @@ void CutHiddenSurfaces(std::span<Batch> batches) {
         if (stillToCome.empty()) return;
         kept.clear();
         auto next = batch.triangles.cbegin();
-        for (const Batch::Shape& shape : batch.shapes) {
+        for (Batch::Shape& shape : batch.shapes) {
             const std::span vertices(std::exchange(next, next + shape.vertexCount), shape.vertexCount);
             if (IsLarge(shape.cover)) stillToCome = stillToCome.subspan(1);
+            const size_t before = kept.size();
             if (shape.upright && IsLarge(shape.bounds)) {
                 AddShape(kept, vertices, stillToCome);
             } else {
                 kept.insert(kept.end(), vertices.begin(), vertices.end());
             }
+            shape.vertexCount = kept.size() - before;
         }
         batch.triangles.swap(kept);
     }

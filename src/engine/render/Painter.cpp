@@ -12,6 +12,9 @@ namespace {
 constexpr size_t kLookBack = 24;
 /// Beyond this many texels to a pixel, bilinear filtering skips some and edges crawl.
 constexpr float kShrunkFrom = 2;
+/// In pixels: the opaque shapes that a blended batch starts with are drawn unblended, by a call of their own, from
+/// this much.
+constexpr float kUnblendedCallFrom = 128 * 128;
 
 float DoubledArea(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
@@ -152,10 +155,25 @@ void Painter::Flush() {
     const auto batches = std::span(batches_).first(count);
     CutHiddenSurfaces(batches);
     // Blending what is opaque changes nothing but the cost: the rasteriser would read every pixel under it, and could
-    // not drop what it covers. Only whole batches, so that no batch splits.
+    // not drop what it covers. A whole batch, or the opaque shapes it starts with when they are large enough to be
+    // worth a call of their own.
     for (Batch& batch : batches) {
-        const bool opaque = std::ranges::all_of(batch.shapes, &Batch::Shape::opaque);
-        if (opaque && batch.state.blend == BlendMode::Alpha) batch.state.blend = BlendMode::Replace;
+        if (batch.state.blend != BlendMode::Alpha) continue;
+        const auto firstBlended = std::ranges::find(batch.shapes, false, &Batch::Shape::opaque);
+        if (firstBlended == batch.shapes.end()) {
+            batch.state.blend = BlendMode::Replace;
+            continue;
+        }
+        float area = 0;
+        size_t vertices = 0;
+        for (const Batch::Shape& shape : std::ranges::subrange(batch.shapes.begin(), firstBlended)) {
+            area += shape.bounds.Size().x * shape.bounds.Size().y;
+            vertices += shape.vertexCount;
+        }
+        if (area >= kUnblendedCallFrom) {
+            batch.unblendedVertices = vertices;
+            ++drawCalls_;
+        }
     }
     Gpu::Get().Draw(target_, batches, globals_);
 }
@@ -221,6 +239,7 @@ Batch& Painter::BatchFor(const BatchState& state, const Rect& bounds) {
     batch.state = state;
     batch.triangles.clear();
     batch.shapes.clear();
+    batch.unblendedVertices = 0;
     return batch;
 }
 

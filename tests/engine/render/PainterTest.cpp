@@ -85,6 +85,21 @@ TEST_F(PainterTest, LeavingOutWhatSolidPicturesCoverChangesNoPixel) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(PainterTest, TheOpaqueShapesABlendedBatchStartsWithAreDrawnUnblendedAndLookTheSame) {
+    const auto scene = [&](Painter& painter) {
+        painter.DrawTiled(flag, {}, {{0, 0}, {300, 200}}, Color::White, {}, 23);
+        // Cuts a hole in the first, so that the first call's vertices are no longer the ones that were given.
+        painter.DrawTiled(flag, {}, {{20, 20}, {140, 140}}, Color::Grey, {}, 11);
+        painter.DrawTiled(flag, {}, {{100, 50}, {250, 180}}, Color::White.WithAlpha(0.5f), {}, 17);
+    };
+    const Pixels blended = Paint(scene);
+    EXPECT_EQ(Renderer::Get().DrawCalls(), 1);
+    flag.opaque = true;
+    const Pixels split = Paint(scene);
+    EXPECT_EQ(Renderer::Get().DrawCalls(), 2);
+    EXPECT_EQ(split.bytes, blended.bytes);
+}
+
 // The packer gives a picture with clear edges the rectangle inside them that is opaque, half a texel in; whatever it
 // is drawn over, filtered, mirrored, turned or faded, leaving out what lies under that rectangle shows nothing.
 TEST_F(PainterTest, LeavingOutWhatOpaqueCoresCoverChangesNoPixel) {
