@@ -92,6 +92,13 @@ void Gpu::Finish() {
     glFinish();
 }
 
+void Gpu::ReleaseDeleted() {
+    // A draw of one empty triangle, in no channel: what the device checks before any draw is what lets them go.
+    Batch nothing{.state = {.shader = &Shader::Default, .texture = &Texture::White(), .colorMask = 0},
+                  .triangles = std::vector<BatchVertex>(3)};
+    Draw(nullptr, {&nothing, 1}, {});
+}
+
 Pixels Gpu::ReadPixels(const RenderTexture* target) {
     Pixels pixels{.size = BindTarget(target)};
     pixels.bytes.resize(static_cast<size_t>(pixels.size.x) * pixels.size.y * 4);

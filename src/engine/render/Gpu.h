@@ -20,6 +20,8 @@ public:
     Pixels ReadPixels(const RenderTexture* target);
     /// Waits until all that was given is drawn.
     void Finish();
+    /// The device keeps a deleted texture until it next draws; this makes it let go of them now.
+    void ReleaseDeleted();
 
 private:
     Gpu();
