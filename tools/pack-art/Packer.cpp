@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <span>
 
 namespace {
@@ -160,15 +161,24 @@ std::vector<Piece> CutPieces(const std::string& path, const Sheet& sheet, const 
 void WriteAtlas(std::vector<std::vector<Piece>> pictures, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     AtlasWriter writer(folder);
-    std::vector<Piece> shared;
+    // By the name of their pages: the folder's common ones first, under no name.
+    std::map<std::string, std::vector<std::vector<Piece>>> groups;
     for (std::vector<Piece>& picture : pictures) {
-        std::vector<Piece> small;
-        for (Piece& piece : picture) IsBackdrop(piece) ? writer.AddAlone(piece) : small.push_back(std::move(piece));
-        if (AreaOf(small) > kPageSide * kPageSide / 2) {
-            writer.AddPacked(std::move(small));
-        } else {
-            std::ranges::move(small, std::back_inserter(shared));
-        }
+        std::map<std::string, std::vector<Piece>> parts;
+        for (Piece& piece : picture) parts[piece.view.pages].push_back(std::move(piece));
+        for (auto& [pages, part] : parts) groups[pages].push_back(std::move(part));
     }
-    writer.AddPacked(std::move(shared));
+    for (auto& [pages, group] : groups) {
+        std::vector<Piece> shared;
+        for (std::vector<Piece>& picture : group) {
+            std::vector<Piece> small;
+            for (Piece& piece : picture) IsBackdrop(piece) ? writer.AddAlone(piece) : small.push_back(std::move(piece));
+            if (AreaOf(small) > kPageSide * kPageSide / 2) {
+                writer.AddPacked(std::move(small));
+            } else {
+                std::ranges::move(small, std::back_inserter(shared));
+            }
+        }
+        writer.AddPacked(std::move(shared));
+    }
 }
