@@ -1,5 +1,6 @@
 #include "engine/render/Gpu.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -93,10 +94,14 @@ void Gpu::Finish() {
 }
 
 void Gpu::ReleaseDeleted() {
-    // A draw of one empty triangle, in no channel: what the device checks before any draw is what lets them go.
-    Batch nothing{.state = {.shader = &Shader::Default, .texture = &Texture::White(), .colorMask = 0},
-                  .triangles = std::vector<BatchVertex>(3)};
-    Draw(nullptr, {&nothing, 1}, {});
+    // What the device checks before any draw is what lets them go: one empty triangle, in no channel, from no texture.
+    BindTarget(nullptr);
+    ProgramFor({.shader = &Shader::Default}, {}).Use(Window::Size(), {});
+    glBindTexture(GL_TEXTURE_2D, 0);
+    SetColorMask(0);
+    const std::array<BatchVertex, 3> nothing{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 Pixels Gpu::ReadPixels(const RenderTexture* target) {
