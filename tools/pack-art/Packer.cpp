@@ -1,7 +1,9 @@
 #include "Packer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iomanip>
 #include <map>
@@ -49,32 +51,58 @@ public:
 
     void AddAlone(const Piece& piece) { AddPage(piece.bitmap, {&piece, 1}); }
 
-    /// Fills shelves, the tallest pieces first.
+    /// Fills shelves, the tallest pieces first, as wide as leaves the fewest pages and, of those, the fewest texels:
+    /// a page is loaded whole, so what it holds clear costs as much as what it shows.
     void AddPacked(std::vector<Piece> pieces) {
         std::ranges::stable_sort(pieces, std::greater(), [](const Piece& piece) { return piece.bitmap.height; });
-        for (std::span<Piece> left = pieces; !left.empty();) left = left.subspan(FillPage(left));
+        double best = kWidestShelf;
+        std::pair<size_t, long> leastCost{SIZE_MAX, 0};
+        for (double breadth = kNarrowestShelf; breadth <= kWidestShelf + kShelfStep / 2; breadth += kShelfStep) {
+            std::pair<size_t, long> cost{0, 0};
+            for (std::span<Piece> left = pieces; !left.empty(); ++cost.first) {
+                const Shelves shelves = Shelve(left, breadth);
+                cost.second += long{shelves.width} * shelves.height;
+                left = left.subspan(shelves.count);
+            }
+            if (cost < leastCost) leastCost = cost, best = breadth;
+        }
+        for (std::span<Piece> left = pieces; !left.empty();) left = left.subspan(FillPage(left, best));
     }
 
 private:
-    /// Answers how many of the pieces found room.
-    size_t FillPage(std::span<Piece> pieces) {
-        const int shelfWidth = std::min(kPageSide, static_cast<int>(std::sqrt(AreaOf(pieces)) * 1.5));
-        int x = 0, shelf = 0, width = 0, height = 0;
+    /// Shelves this many times the side of a square of the pieces' area wide.
+    static constexpr double kNarrowestShelf = 0.8, kWidestShelf = 2, kShelfStep = 0.05;
+
+    struct Shelves {
         size_t count = 0;
+        int width = 0, height = 0;
+    };
+
+    /// Places as many of the pieces as fit on one page, and answers how many did and the page's size.
+    static Shelves Shelve(std::span<Piece> pieces, double breadth) {
+        const int shelfWidth = std::min(kPageSide, static_cast<int>(std::sqrt(AreaOf(pieces)) * breadth));
+        int x = 0, shelf = 0;
+        Shelves shelves;
         for (Piece& piece : pieces) {
-            if (x + CellSide(piece.bitmap.width) > shelfWidth) x = 0, shelf = height;
+            if (x + CellSide(piece.bitmap.width) > shelfWidth) x = 0, shelf = shelves.height;
             if (shelf + CellSide(piece.bitmap.height) > kPageSide) break;
             piece.x = x + kMargin;
             piece.y = shelf + kMargin;
             x += CellSide(piece.bitmap.width);
-            width = std::max(width, x);
-            height = std::max(height, shelf + CellSide(piece.bitmap.height));
-            ++count;
+            shelves.width = std::max(shelves.width, x);
+            shelves.height = std::max(shelves.height, shelf + CellSide(piece.bitmap.height));
+            ++shelves.count;
         }
-        Bitmap page(width, height);
-        for (const Piece& piece : pieces.first(count)) page.Paste(piece.bitmap, piece.x, piece.y, kMargin);
-        AddPage(page, pieces.first(count));
-        return count;
+        return shelves;
+    }
+
+    /// Answers how many of the pieces found room.
+    size_t FillPage(std::span<Piece> pieces, double breadth) {
+        const Shelves shelves = Shelve(pieces, breadth);
+        Bitmap page(shelves.width, shelves.height);
+        for (const Piece& piece : pieces.first(shelves.count)) page.Paste(piece.bitmap, piece.x, piece.y, kMargin);
+        AddPage(page, pieces.first(shelves.count));
+        return shelves.count;
     }
 
     void AddPage(const Bitmap& page, std::span<const Piece> pieces) {
