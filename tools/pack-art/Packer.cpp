@@ -81,16 +81,34 @@ private:
     /// Places as many of the pieces as fit on one page, and answers how many did and the page's size.
     static Shelves Shelve(std::span<Piece> pieces, double breadth) {
         const int shelfWidth = std::min(kPageSide, static_cast<int>(std::sqrt(AreaOf(pieces)) * breadth));
-        int x = 0, shelf = 0;
+        // The shelf's columns: where each starts, how wide it is and how high it is filled. A piece shorter than the
+        // shelf may go on top of one it fits beside, before it opens a column of its own.
+        struct Column {
+            int x, width, top;
+        };
+        std::vector<Column> columns;
+        int x = 0, shelf = 0, shelfTop = 0;
         Shelves shelves;
         for (Piece& piece : pieces) {
-            if (x + CellSide(piece.bitmap.width) > shelfWidth) x = 0, shelf = shelves.height;
-            if (shelf + CellSide(piece.bitmap.height) > kPageSide) break;
+            const int width = CellSide(piece.bitmap.width), height = CellSide(piece.bitmap.height);
+            const auto column = std::ranges::find_if(
+                columns, [&](const Column& each) { return each.width >= width && each.top + height <= shelfTop; });
+            if (column != columns.end()) {
+                piece.x = column->x + kMargin;
+                piece.y = column->top + kMargin;
+                column->top += height;
+                ++shelves.count;
+                continue;
+            }
+            if (x + width > shelfWidth) x = 0, shelf = shelves.height, columns.clear();
+            if (shelf + height > kPageSide) break;
+            if (x == 0) shelfTop = shelf + height;
             piece.x = x + kMargin;
             piece.y = shelf + kMargin;
-            x += CellSide(piece.bitmap.width);
+            columns.push_back({x, width, shelf + height});
+            x += width;
             shelves.width = std::max(shelves.width, x);
-            shelves.height = std::max(shelves.height, shelf + CellSide(piece.bitmap.height));
+            shelves.height = std::max(shelves.height, shelf + height);
             ++shelves.count;
         }
         return shelves;
