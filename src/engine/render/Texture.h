@@ -39,6 +39,8 @@ public:
     PixelSize Size() const { return options_.size; }
     const TextureOptions& Options() const { return options_; }
 
+    /// Frees the pixels now, for a picture that is not drawn again for a long while; they come back if it is.
+    void Drop() const { Unload(); }
     /// Binds to the active texture unit. `shrunk` asks for mipmaps, which cost too much to use everywhere.
     void Bind(bool shrunk = false) const;
     void Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels);

@@ -45,6 +45,8 @@ void UIStart::Show(const Payload& data, Action showAction, Action onHide) {
 
 void UIStart::Hide() {
     BaseUI::Hide();
+    // The backdrop has a page of its own, which nothing else draws: it goes now, not a minute later with the unused.
+    if (CampBack && CampBack->GetSprite()) CampBack->GetSprite()->texture->Drop();
     audioSource->Stop();
     if (XGlobal::gameMode == GameMode::Rariredo) XGlobal::SetTimeLine(TimeLine::Hide);
 }
