@@ -45,8 +45,10 @@ void UIStart::Show(const Payload& data, Action showAction, Action onHide) {
 
 void UIStart::Hide() {
     BaseUI::Hide();
-    // The backdrop has a page of its own, which nothing else draws: it goes now, not a minute later with the unused.
-    if (CampBack && CampBack->GetSprite()) CampBack->GetSprite()->texture->Drop();
+    // Their pages go now, not a minute later with the unused.
+    for (const Ref<Image>& picture : ownPictures) {
+        if (picture && picture->GetSprite()) picture->GetSprite()->texture->Drop();
+    }
     audioSource->Stop();
     if (XGlobal::gameMode == GameMode::Rariredo) XGlobal::SetTimeLine(TimeLine::Hide);
 }
