@@ -53,8 +53,7 @@ public:
     /// noted, with whether it would need mipmaps, for `LoadPrepared`.
     void StartPreparing(const Affine& view);
     /// Loads the pages noted while preparing, with the mipmaps they are drawn with, so that the frames to come find
-    /// them ready. A page is loaded once all that is drawn from it is known, so that room for its mipmaps is made
-    /// with it.
+    /// them ready.
     void LoadPrepared();
     PixelSize TargetSize() const { return targetSize_; }
     /// What the target shows of the view's space.

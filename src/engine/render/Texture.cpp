@@ -71,9 +71,6 @@ std::pair<int, int> Texture::LoadsSoFar() {
 
 void Texture::Bind(bool shrunk) const {
     shrunk = shrunk && loader_;
-    // Known before the upload, the mipmaps are given room beside the pixels; asked for later, the device must copy
-    // the page into a texture that has room, and for that moment holds it twice.
-    drawnShrunk_ = drawnShrunk_ || shrunk;
     glBindTexture(GL_TEXTURE_2D, Name());
     idle_ = false;
     if (shrunk && !std::exchange(hasMipmaps_, true)) {
@@ -98,8 +95,6 @@ unsigned Texture::Name() const {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Before the pixels, as it decides how many levels the device makes room for.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, drawnShrunk_ ? kSmallestMipmap : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, options_.format == PixelFormat::Red ? GL_R8 : GL_RGBA8, Size().x, Size().y, 0,
                  LayoutOf(options_.format), GL_UNSIGNED_BYTE, nullptr);
     if (loader_) {

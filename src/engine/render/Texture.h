@@ -62,8 +62,6 @@ private:
     mutable bool hasMipmaps_ = false;
     mutable bool usesMipmaps_ = false;
     mutable bool idle_ = false;
-    /// Once drawn shrunk, a page is given room for its mipmaps whenever it is loaded again.
-    mutable bool drawnShrunk_ = false;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
