@@ -23,13 +23,19 @@ Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
 }
 
 void Bitmap::WritePage(const std::filesystem::path& file) const {
-    const int size = static_cast<int>(pixels.size() * sizeof(Pixel));
-    std::vector<char> packed(LZ4_compressBound(size));
-    const int count = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), packed.data(), size,
-                                           static_cast<int>(packed.size()));
-    if (!std::ofstream(file, std::ios::binary).write(packed.data(), count).flush()) {
-        throw std::runtime_error("cannot write " + file.string());
+    std::ofstream out(file, std::ios::binary);
+    const auto number = [&](uint32_t value) { out.write(reinterpret_cast<const char*>(&value), sizeof value); };
+    number(kBandRows);
+    std::vector<char> packed;
+    for (int row = 0; row < height; row += kBandRows) {
+        const int size = std::min(kBandRows, height - row) * width * static_cast<int>(sizeof(Pixel));
+        packed.resize(LZ4_compressBound(size));
+        const int count = LZ4_compress_default(reinterpret_cast<const char*>(&pixels[size_t(row) * width]),
+                                               packed.data(), size, static_cast<int>(packed.size()));
+        number(count);
+        out.write(packed.data(), count);
     }
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
 Bitmap Bitmap::Cropped(int left, int bottom, int right, int top) const {

@@ -16,8 +16,11 @@ struct Bitmap {
     Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
     static Bitmap ReadPng(const std::filesystem::path& file);
-    /// The bare pixels as one LZ4 block, which unpacks some twenty times faster than a PNG.
+    /// The bare pixels in bands of rows, each one LZ4 block, which unpacks some twenty times faster than a PNG: the
+    /// rows in a band, then each band's length in bytes and its block. The game reads and uploads a band at a time.
     void WritePage(const std::filesystem::path& file) const;
+
+    static constexpr int kBandRows = 64;
 
     Bitmap Cropped(int left, int bottom, int right, int top) const;
     /// Puts `piece` at (x, y) and repeats its edge `margin` pixels outwards, so that filtering finds no seam.

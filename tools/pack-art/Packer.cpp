@@ -1,9 +1,12 @@
 #include "Packer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <span>
 
 namespace {
@@ -48,32 +51,76 @@ public:
 
     void AddAlone(const Piece& piece) { AddPage(piece.bitmap, {&piece, 1}); }
 
-    /// Fills shelves, the tallest pieces first.
+    /// Fills shelves, the tallest pieces first, as wide as leaves the fewest pages and, of those, the fewest texels:
+    /// a page is loaded whole, so what it holds clear costs as much as what it shows.
     void AddPacked(std::vector<Piece> pieces) {
         std::ranges::stable_sort(pieces, std::greater(), [](const Piece& piece) { return piece.bitmap.height; });
-        for (std::span<Piece> left = pieces; !left.empty();) left = left.subspan(FillPage(left));
+        double best = kWidestShelf;
+        std::pair<size_t, long> leastCost{SIZE_MAX, 0};
+        for (double breadth = kNarrowestShelf; breadth <= kWidestShelf + kShelfStep / 2; breadth += kShelfStep) {
+            std::pair<size_t, long> cost{0, 0};
+            for (std::span<Piece> left = pieces; !left.empty(); ++cost.first) {
+                const Shelves shelves = Shelve(left, breadth);
+                cost.second += long{shelves.width} * shelves.height;
+                left = left.subspan(shelves.count);
+            }
+            if (cost < leastCost) leastCost = cost, best = breadth;
+        }
+        for (std::span<Piece> left = pieces; !left.empty();) left = left.subspan(FillPage(left, best));
     }
 
 private:
-    /// Answers how many of the pieces found room.
-    size_t FillPage(std::span<Piece> pieces) {
-        const int shelfWidth = std::min(kPageSide, static_cast<int>(std::sqrt(AreaOf(pieces)) * 1.5));
-        int x = 0, shelf = 0, width = 0, height = 0;
+    /// Shelves this many times the side of a square of the pieces' area wide.
+    static constexpr double kNarrowestShelf = 0.8, kWidestShelf = 2, kShelfStep = 0.05;
+
+    struct Shelves {
         size_t count = 0;
+        int width = 0, height = 0;
+    };
+
+    /// Places as many of the pieces as fit on one page, and answers how many did and the page's size.
+    static Shelves Shelve(std::span<Piece> pieces, double breadth) {
+        const int shelfWidth = std::min(kPageSide, static_cast<int>(std::sqrt(AreaOf(pieces)) * breadth));
+        // The shelf's columns: where each starts, how wide it is and how high it is filled. A piece shorter than the
+        // shelf may go on top of one it fits beside, before it opens a column of its own.
+        struct Column {
+            int x, width, top;
+        };
+        std::vector<Column> columns;
+        int x = 0, shelf = 0, shelfTop = 0;
+        Shelves shelves;
         for (Piece& piece : pieces) {
-            if (x + CellSide(piece.bitmap.width) > shelfWidth) x = 0, shelf = height;
-            if (shelf + CellSide(piece.bitmap.height) > kPageSide) break;
+            const int width = CellSide(piece.bitmap.width), height = CellSide(piece.bitmap.height);
+            const auto column = std::ranges::find_if(
+                columns, [&](const Column& each) { return each.width >= width && each.top + height <= shelfTop; });
+            if (column != columns.end()) {
+                piece.x = column->x + kMargin;
+                piece.y = column->top + kMargin;
+                column->top += height;
+                ++shelves.count;
+                continue;
+            }
+            if (x + width > shelfWidth) x = 0, shelf = shelves.height, columns.clear();
+            if (shelf + height > kPageSide) break;
+            if (x == 0) shelfTop = shelf + height;
             piece.x = x + kMargin;
             piece.y = shelf + kMargin;
-            x += CellSide(piece.bitmap.width);
-            width = std::max(width, x);
-            height = std::max(height, shelf + CellSide(piece.bitmap.height));
-            ++count;
+            columns.push_back({x, width, shelf + height});
+            x += width;
+            shelves.width = std::max(shelves.width, x);
+            shelves.height = std::max(shelves.height, shelf + height);
+            ++shelves.count;
         }
-        Bitmap page(width, height);
-        for (const Piece& piece : pieces.first(count)) page.Paste(piece.bitmap, piece.x, piece.y, kMargin);
-        AddPage(page, pieces.first(count));
-        return count;
+        return shelves;
+    }
+
+    /// Answers how many of the pieces found room.
+    size_t FillPage(std::span<Piece> pieces, double breadth) {
+        const Shelves shelves = Shelve(pieces, breadth);
+        Bitmap page(shelves.width, shelves.height);
+        for (const Piece& piece : pieces.first(shelves.count)) page.Paste(piece.bitmap, piece.x, piece.y, kMargin);
+        AddPage(page, pieces.first(shelves.count));
+        return shelves.count;
     }
 
     void AddPage(const Bitmap& page, std::span<const Piece> pieces) {
@@ -160,15 +207,24 @@ std::vector<Piece> CutPieces(const std::string& path, const Sheet& sheet, const 
 void WriteAtlas(std::vector<std::vector<Piece>> pictures, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     AtlasWriter writer(folder);
-    std::vector<Piece> shared;
+    // By the name of their pages: the folder's common ones first, under no name.
+    std::map<std::string, std::vector<std::vector<Piece>>> groups;
     for (std::vector<Piece>& picture : pictures) {
-        std::vector<Piece> small;
-        for (Piece& piece : picture) IsBackdrop(piece) ? writer.AddAlone(piece) : small.push_back(std::move(piece));
-        if (AreaOf(small) > kPageSide * kPageSide / 2) {
-            writer.AddPacked(std::move(small));
-        } else {
-            std::ranges::move(small, std::back_inserter(shared));
-        }
+        std::map<std::string, std::vector<Piece>> parts;
+        for (Piece& piece : picture) parts[piece.view.pages].push_back(std::move(piece));
+        for (auto& [pages, part] : parts) groups[pages].push_back(std::move(part));
     }
-    writer.AddPacked(std::move(shared));
+    for (auto& [pages, group] : groups) {
+        std::vector<Piece> shared;
+        for (std::vector<Piece>& picture : group) {
+            std::vector<Piece> small;
+            for (Piece& piece : picture) IsBackdrop(piece) ? writer.AddAlone(piece) : small.push_back(std::move(piece));
+            if (AreaOf(small) > kPageSide * kPageSide / 2) {
+                writer.AddPacked(std::move(small));
+            } else {
+                std::ranges::move(small, std::back_inserter(shared));
+            }
+        }
+        writer.AddPacked(std::move(shared));
+    }
 }

@@ -47,6 +47,11 @@ std::array<double, Count> Numbers(const Attributes& element, const std::string& 
     return numbers;
 }
 
+std::string TextOf(const Attributes& element, const std::string& name, const std::string& otherwise) {
+    const auto found = element.find(name);
+    return found == element.end() ? otherwise : found->second;
+}
+
 /// `box` is the root's viewBox, in whose units a view is given.
 View ReadView(const Attributes& element, const View& whole, const std::array<double, 4>& box) {
     const auto id = element.find("id");
@@ -59,7 +64,8 @@ View ReadView(const Attributes& element, const View& whole, const std::array<dou
                     .width = width * scaleX,
                     .height = height * scaleY,
                     .pivot = Numbers(element, "data-pivot", whole.pivot),
-                    .slice = Numbers(element, "data-slice", whole.slice)};
+                    .slice = Numbers(element, "data-slice", whole.slice),
+                    .pages = TextOf(element, "data-pages", whole.pages)};
     constexpr double kRounding = 0.01;
     if (std::min(view.width, view.height) < 1 || std::min(view.x, view.y) < 0 ||
         std::max(view.x + view.width - whole.width, view.y + view.height - whole.height) > kRounding) {
@@ -78,6 +84,7 @@ Sheet SheetOf(const std::vector<Attributes>& elements) {
 
     View whole{.width = sheet.width, .height = sheet.height, .slice = Numbers<4>(root, "data-slice")};
     whole.pivot = Numbers(root, "data-pivot", whole.pivot);
+    whole.pages = TextOf(root, "data-pages", "");
     const auto box = Numbers<4>(root, "viewBox", {0, 0, sheet.width, sheet.height});
     for (size_t i = 1; i < elements.size(); ++i) sheet.views.push_back(ReadView(elements[i], whole, box));
     if (sheet.views.empty()) sheet.views.push_back(whole);

@@ -12,6 +12,8 @@ struct View {
     double x = 0, y = 0, width = 0, height = 0;
     std::array<double, 2> pivot{0.5, 0.5};
     std::array<double, 4> slice{};
+    /// The pages it shares with the sprites of the same name alone; empty for the folder's common pages.
+    std::string pages;
 };
 
 /// What an SVG file says about its sprites (see docs/art.md).

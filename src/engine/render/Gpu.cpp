@@ -1,5 +1,6 @@
 #include "engine/render/Gpu.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -103,6 +104,17 @@ void Gpu::Finish() {
 void Gpu::Flush() {
     glFlush();
     drawsUnflushed_ = 0;
+}
+
+void Gpu::ReleaseDeleted() {
+    // What the device checks before any draw is what lets them go: one empty triangle, in no channel, from no texture.
+    BindTarget(nullptr);
+    ProgramFor({.shader = &Shader::Default}, {}).Use(Window::Size(), {});
+    glBindTexture(GL_TEXTURE_2D, 0);
+    SetColorMask(0);
+    const std::array<BatchVertex, 3> nothing{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 Pixels Gpu::ReadPixels(const RenderTexture* target) {

@@ -22,6 +22,8 @@ public:
     void Finish();
     /// Has the driver start on all that was given, and returns at once.
     void Flush();
+    /// The device keeps a deleted texture until it next draws; this makes it let go of them now.
+    void ReleaseDeleted();
 
 private:
     Gpu();

@@ -134,6 +134,10 @@ void Painter::StartPreparing(const Affine& view) {
     preparing_ = true;
 }
 
+void Painter::LoadPrepared() {
+    for (const auto& [texture, shrunk] : std::exchange(prepared_, {})) texture->Bind(shrunk);
+}
+
 Rect Painter::VisibleArea() const {
     return view_.Inverse().Bounds(VisiblePixels());
 }
@@ -208,7 +212,7 @@ void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& tra
 void Painter::Commit(BatchState state, Batch::Shape shape) {
     if (shape_.empty()) return;
     if (preparing_) {
-        state.texture->Bind(state.shrunk);
+        prepared_[state.texture] |= state.shrunk;
         return shape_.clear();
     }
     const Rect bounds = BoundsOf(shape_, &BatchVertex::position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 
 #include "engine/render/Batch.h"
@@ -48,9 +49,12 @@ public:
 
     /// Draws into `target`, or the screen for none, from now on; `view` leads to its pixels. Drops all clips.
     void SetTarget(const RenderTexture* target, const Affine& view = {});
-    /// Until `SetTarget`, draws nothing: each picture that would be drawn, on the target or beside it, is only loaded,
-    /// with the mipmaps it would be drawn with, so that the frames to come find it ready.
+    /// Until `SetTarget`, draws nothing: each page that a picture would be drawn from, on the target or beside it, is
+    /// noted, with whether it would need mipmaps, for `LoadPrepared`.
     void StartPreparing(const Affine& view);
+    /// Loads the pages noted while preparing, with the mipmaps they are drawn with, so that the frames to come find
+    /// them ready.
+    void LoadPrepared();
     PixelSize TargetSize() const { return targetSize_; }
     /// What the target shows of the view's space.
     Rect VisibleArea() const;
@@ -93,6 +97,8 @@ private:
     size_t batchCount_ = 0;
     int drawCalls_ = 0;
     bool preparing_ = false;
+    /// The pages noted while preparing, and whether each is drawn shrunk.
+    std::map<const Texture*, bool> prepared_;
 };
 
 } // namespace engine

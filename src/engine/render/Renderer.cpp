@@ -43,6 +43,7 @@ void Renderer::Render() {
         // one's are never held at once: that would be the process's peak.
         Texture::StartIdling();
         Texture::UnloadIdle();
+        if (Window::HasContext()) Gpu::Get().ReleaseDeleted();
         nextUnload_ = framesDrawn_ + kIdleFrames;
         // Decoding a page and building its mipmaps take up to a few frames' time: the load pays for them, not a
         // frame in the middle of play.
@@ -115,6 +116,7 @@ void Renderer::Prepare() {
         }
     });
     painter_.SetTarget(nullptr);
+    painter_.LoadPrepared();
 }
 
 void Renderer::EndPart(double PartTimes::* part) {

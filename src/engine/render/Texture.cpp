@@ -28,11 +28,21 @@ GLint FilterOf(FilterMode filter) {
     return filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
 }
 
+Texture::BandLoader AsOneBand(Texture::Loader loader, int rows) {
+    return [loader = std::move(loader), rows](const Texture::Rows& give) {
+        const std::vector<uint8_t> pixels = loader();
+        if (!pixels.empty()) give(rows, pixels);
+    };
+}
+
 } // namespace
 
-Texture::Texture(const TextureOptions& options, Loader loader) : options_(options), loader_(std::move(loader)) {
+Texture::Texture(const TextureOptions& options, BandLoader loader) : options_(options), loader_(std::move(loader)) {
     if (loader_) Reloadable().insert(this);
 }
+
+Texture::Texture(const TextureOptions& options, Loader loader)
+    : Texture(options, loader ? AsOneBand(std::move(loader), options.size.y) : BandLoader()) {}
 
 Texture::~Texture() {
     Reloadable().erase(this);
@@ -60,9 +70,9 @@ std::pair<int, int> Texture::LoadsSoFar() {
 }
 
 void Texture::Bind(bool shrunk) const {
+    shrunk = shrunk && loader_;
     glBindTexture(GL_TEXTURE_2D, Name());
     idle_ = false;
-    shrunk = shrunk && loader_;
     if (shrunk && !std::exchange(hasMipmaps_, true)) {
         glGenerateMipmap(GL_TEXTURE_2D);
         ++mipmapBuilds;
@@ -81,13 +91,20 @@ void Texture::Update(PixelSize corner, PixelSize size, std::span<const uint8_t> 
 unsigned Texture::Name() const {
     if (name_) return name_;
     Window::MakeContext();
-    const std::vector<uint8_t> pixels = loader_ ? loader_() : std::vector<uint8_t>();
     uploads += loader_ ? 1 : 0;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, options_.format == PixelFormat::Red ? GL_R8 : GL_RGBA8, Size().x, Size().y, 0,
-                 LayoutOf(options_.format), GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+                 LayoutOf(options_.format), GL_UNSIGNED_BYTE, nullptr);
+    if (loader_) {
+        int row = 0;
+        loader_([&](int count, std::span<const uint8_t> pixels) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Size().x, count, LayoutOf(options_.format), GL_UNSIGNED_BYTE,
+                            pixels.data());
+            row += count;
+        });
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FilterOf(options_.filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterOf(options_.filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

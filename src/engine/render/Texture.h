@@ -22,8 +22,13 @@ struct TextureOptions {
 class Texture {
 public:
     using Loader = std::function<std::vector<uint8_t>()>;
+    /// Takes the next rows, after those it took before.
+    using Rows = std::function<void(int count, std::span<const uint8_t> pixels)>;
+    /// Gives all the pixels, a band of rows at a time, so that a large page is never held whole outside the device.
+    using BandLoader = std::function<void(const Rows& give)>;
 
     explicit Texture(const TextureOptions& options, Loader loader = {});
+    Texture(const TextureOptions& options, BandLoader loader);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
@@ -39,6 +44,8 @@ public:
     PixelSize Size() const { return options_.size; }
     const TextureOptions& Options() const { return options_; }
 
+    /// Frees the pixels now, for a picture that is not drawn again for a long while; they come back if it is.
+    void Drop() const { Unload(); }
     /// Binds to the active texture unit. `shrunk` asks for mipmaps, which cost too much to use everywhere.
     void Bind(bool shrunk = false) const;
     void Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels);
@@ -50,7 +57,7 @@ private:
     void Unload() const;
 
     TextureOptions options_;
-    Loader loader_;
+    BandLoader loader_;
     mutable unsigned name_ = 0;
     mutable bool hasMipmaps_ = false;
     mutable bool usesMipmaps_ = false;

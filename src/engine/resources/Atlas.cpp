@@ -1,5 +1,7 @@
 #include "engine/resources/Atlas.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -17,20 +19,46 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 
-std::vector<uint8_t> ReadPage(const std::filesystem::path& file, PixelSize size) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * kBytesPerPixel);
-    const std::string packed = ReadFile(file).value_or("");
-    const int count = LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(pixels.data()),
-                                          static_cast<int>(packed.size()), static_cast<int>(pixels.size()));
-    if (count != std::ssize(pixels)) Resources::ReportMissing(file.string());
-    return pixels;
+/// A page is its rows, the bottom first, in bands that are each one LZ4 block: the file starts with the rows in a
+/// band, and each band with its length in bytes. A page that cannot be read comes out clear.
+void ReadPage(const std::filesystem::path& file, PixelSize size, const Texture::Rows& give) {
+    std::ifstream in(file, std::ios::binary);
+    const auto number = [&] {
+        uint32_t value = 0;
+        in.read(reinterpret_cast<char*>(&value), sizeof value);
+        return in ? value : 0;
+    };
+    const int bandRows = static_cast<int>(std::min<uint32_t>(number(), size.y));
+    const size_t rowBytes = static_cast<size_t>(size.x) * kBytesPerPixel;
+    std::vector<uint8_t> band(rowBytes * std::max(bandRows, 1));
+    std::vector<char> packed;
+    bool broken = bandRows <= 0;
+    if (broken) Resources::ReportMissing(file.string());
+    for (int row = 0; row < size.y;) {
+        const int rows = std::min(std::max(bandRows, 1), size.y - row);
+        const std::span pixels = std::span(band).first(rows * rowBytes);
+        if (!broken) {
+            const int bound = LZ4_compressBound(static_cast<int>(pixels.size()));
+            packed.resize(std::min<uint32_t>(number(), bound));
+            in.read(packed.data(), std::ssize(packed));
+            broken = !in || LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(pixels.data()),
+                                                static_cast<int>(packed.size()),
+                                                static_cast<int>(pixels.size())) != std::ssize(pixels);
+            if (broken) Resources::ReportMissing(file.string());
+        }
+        if (broken) std::ranges::fill(pixels, 0);
+        give(rows, pixels);
+        row += rows;
+    }
 }
 
 TexturePtr ParsePage(std::istream& index, const std::filesystem::path& folder) {
     std::string name;
     TextureOptions options;
     index >> name >> options.size.x >> options.size.y;
-    return std::make_shared<Texture>(options, [file = folder / name, options] { return ReadPage(file, options.size); });
+    return std::make_shared<Texture>(options, Texture::BandLoader([file = folder / name, options](const auto& give) {
+                                         ReadPage(file, options.size, give);
+                                     }));
 }
 
 SpritePtr ParseSprite(std::istream& index, const TexturePtr& page) {

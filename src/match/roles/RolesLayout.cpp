@@ -56,7 +56,7 @@ void BuildNotices(const Node& root, UIPlayerInfo& panel) {
 }
 
 /// An egg rocks harder and harder, and cracks.
-Node BuildOpening(const Node& screen) {
+Node BuildOpening(const Node& screen, UIStart& start) {
     const Node opening = screen.Group("Opening");
     opening.Image("Rays", "kit/rays", {.size = {760, 760}}, {.color = Palette::Night}).Add<Spin>();
     opening.Image("NestBack", "reveal/parts/nest_back", {.at = {0, -110}});
@@ -68,6 +68,8 @@ Node BuildOpening(const Node& screen) {
         crack->SetFill(Motion::Span(t, 0.7f, 1.7f));
     });
     opening.Image("Nest", "reveal/parts/nest", {.at = {0, -150}});
+    // The opening's pictures share a page of their own, and the backdrop has one.
+    start.ownPictures.push_back(egg.Object().Get<Image>());
     opening.Label("Question", {.at = {0, 215}, .size = {900, 70}},
                   {.text = "这一局，你会孵出什么？", .size = 44, .outlined = true});
     return opening;
@@ -77,6 +79,7 @@ void BuildCamp(const Node& screen, UIStart& start) {
     const Node camp = screen.Group("CampPanel").Hidden();
     start.CampPanel = camp;
     start.CampBack = camp.Image("CampBack", "reveal/backdrop", Place::Filling());
+    start.ownPictures.push_back(start.CampBack);
     camp.Image("Rays", "kit/rays", {.at = {0, -110}, .size = {700, 700}}, {.color = Color::White.WithAlpha(0.3f)})
         .Add<Spin>();
 
@@ -142,7 +145,7 @@ Ref<UIStart> BuildStart(Node parent) {
     const Node screen = parent.Screen("StartUI", Color::Hex(0x1c1838));
     const auto start = screen.Add<UIStart>();
     start->audioSource = screen.Add<AudioSource>("match/role_reveal");
-    start->opAnimation = BuildOpening(screen);
+    start->opAnimation = BuildOpening(screen, *start);
     BuildCamp(screen, *start);
     return start;
 }

@@ -45,6 +45,10 @@ void UIStart::Show(const Payload& data, Action showAction, Action onHide) {
 
 void UIStart::Hide() {
     BaseUI::Hide();
+    // Their pages go now, not a minute later with the unused.
+    for (const Ref<Image>& picture : ownPictures) {
+        if (picture && picture->GetSprite()) picture->GetSprite()->texture->Drop();
+    }
     audioSource->Stop();
     if (XGlobal::gameMode == GameMode::Rariredo) XGlobal::SetTimeLine(TimeLine::Hide);
 }

@@ -17,6 +17,8 @@ public:
     Ref<SceneObject> CampPanel;
     Ref<Label> CampName, CampDescription;
     Ref<Image> CampBack, CampBadge;
+    /// Pictures on pages that nothing else draws, which go when the reveal hides.
+    std::vector<Ref<Image>> ownPictures;
     Ref<SceneObject> PlayerContent;
     Ref<ComponentEnd> myCard;
     Ref<AudioSource> audioSource;
