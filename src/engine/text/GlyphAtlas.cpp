@@ -6,7 +6,9 @@ namespace engine {
 namespace {
 
 constexpr int kTexelsPerEm = 56;
-constexpr int kPageSide = 2048;
+/// A page holds about two hundred glyphs, twice what a match shows; more pages come as they are needed. The driver
+/// clears a page whole, so a larger one would hold its memory empty.
+constexpr int kPageSide = 1024;
 constexpr int kReachTexels = static_cast<int>(GlyphAtlas::kReach * kTexelsPerEm);
 
 } // namespace
