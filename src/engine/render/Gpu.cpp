@@ -93,7 +93,7 @@ void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, cons
             glDrawArrays(GL_TRIANGLES, first, count);
         }
         first += count;
-        if (++drawsUnflushed_ == kDrawsPerFlush) Flush();
+        if (++drawsUnflushed_ >= kDrawsPerFlush && HasCaughtUp()) Flush();
     }
 }
 
@@ -102,8 +102,14 @@ void Gpu::Finish() {
 }
 
 void Gpu::Flush() {
-    glFlush();
+    // A fence flushes as well.
+    if (flushed_) glDeleteSync(static_cast<GLsync>(flushed_));
+    flushed_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     drawsUnflushed_ = 0;
+}
+
+bool Gpu::HasCaughtUp() const {
+    return !flushed_ || glClientWaitSync(static_cast<GLsync>(flushed_), 0, 0) != GL_TIMEOUT_EXPIRED;
 }
 
 void Gpu::ReleaseDeleted() {

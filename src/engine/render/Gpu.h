@@ -35,10 +35,17 @@ private:
     /// By shader and the macros it was compiled with.
     std::map<std::pair<const Shader*, std::string>, ShaderProgram> programs_;
     std::vector<BatchVertex> vertices_;
+    /// Whether the driver has drawn all that the last flush gave it.
+    bool HasCaughtUp() const;
+
     /// A software driver bins the draws it is given and fills their pixels only once it is flushed; flushing after
-    /// every few lets its threads fill the first while the next are binned.
+    /// every few lets its threads fill the first while the next are binned. Only once they have caught up, though:
+    /// each flush that finds them busy takes the driver another of its batches of bins, and those it no longer uses
+    /// keep the textures that they last drew from, however long ago those were deleted.
     static constexpr int kDrawsPerFlush = 8;
     int drawsUnflushed_ = 0;
+    /// The fence of the last flush (a `GLsync`).
+    void* flushed_ = nullptr;
     /// Stands for the screen while there is no window.
     std::unique_ptr<RenderTexture> offScreen_;
 };
