@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -102,14 +103,14 @@ void Gpu::Finish() {
 }
 
 void Gpu::Flush() {
+    if (flushedBefore_) glDeleteSync(static_cast<GLsync>(flushedBefore_));
     // A fence flushes as well.
-    if (flushed_) glDeleteSync(static_cast<GLsync>(flushed_));
-    flushed_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    flushedBefore_ = std::exchange(flushed_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     drawsUnflushed_ = 0;
 }
 
 bool Gpu::HasCaughtUp() const {
-    return !flushed_ || glClientWaitSync(static_cast<GLsync>(flushed_), 0, 0) != GL_TIMEOUT_EXPIRED;
+    return !flushedBefore_ || glClientWaitSync(static_cast<GLsync>(flushedBefore_), 0, 0) != GL_TIMEOUT_EXPIRED;
 }
 
 void Gpu::ReleaseDeleted() {

@@ -35,17 +35,20 @@ private:
     /// By shader and the macros it was compiled with.
     std::map<std::pair<const Shader*, std::string>, ShaderProgram> programs_;
     std::vector<BatchVertex> vertices_;
-    /// Whether the driver has drawn all that the last flush gave it.
+    /// Whether the driver has drawn all that the flushes before the last gave it.
     bool HasCaughtUp() const;
 
     /// A software driver bins the draws it is given and fills their pixels only once it is flushed; flushing after
-    /// every few lets its threads fill the first while the next are binned. Only once they have caught up, though:
-    /// each flush that finds them busy takes the driver another of its batches of bins, and those it no longer uses
-    /// keep the textures that they last drew from, however long ago those were deleted.
+    /// every few lets its threads fill the first while the next are binned. It is given one more only once it has
+    /// drawn all but the last, so that its threads always have one to fill: had they to finish each before the next
+    /// is given, how often they caught up between two draws would swing the frame by a tenth on the same scene. Nor
+    /// more than that: each flush that finds them busy with two takes the driver another of its batches of bins, and
+    /// those it no longer uses keep the textures that they last drew from, however long ago those were deleted.
     static constexpr int kDrawsPerFlush = 8;
     int drawsUnflushed_ = 0;
-    /// The fence of the last flush (a `GLsync`).
+    /// The fences (each a `GLsync`) of the last flush and of the one before it.
     void* flushed_ = nullptr;
+    void* flushedBefore_ = nullptr;
     /// Stands for the screen while there is no window.
     std::unique_ptr<RenderTexture> offScreen_;
 };

@@ -135,7 +135,7 @@ void Painter::StartPreparing(const Affine& view) {
 }
 
 void Painter::LoadPrepared() {
-    for (const auto& [texture, shrunk] : std::exchange(prepared_, {})) texture->Bind(shrunk);
+    for (const auto& [texture, shrunk] : std::exchange(prepared_, {})) texture->Prepare(shrunk);
 }
 
 Rect Painter::VisibleArea() const {

@@ -8,6 +8,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/ErrorBoundary.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ void Renderer::Render() {
         // frame in the middle of play.
         Prepare();
     }
+    Texture::NextFrame(Time::RealNow());
     partTimes_ = {};
     if (timesParts) {
         Gpu::Get().Finish();

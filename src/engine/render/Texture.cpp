@@ -11,8 +11,13 @@ namespace {
 
 /// Smaller levels would mix a sprite with its neighbours in the atlas.
 constexpr int kSmallestMipmap = 2;
+/// A picture that grows from nothing or shrinks away, as many pop in and out, is drawn much shrunk for a moment of
+/// that; only one drawn shrunk for longer, in seconds, is at rest so.
+constexpr double kShrunkFor = 1.0 / 3;
 
 int uploads = 0, mipmapBuilds = 0;
+int framesDrawn = 0;
+double frameTime = 0;
 
 std::set<const Texture*>& Reloadable() {
     // Never destroyed: textures held by other statics leave the set while the process exits.
@@ -69,17 +74,38 @@ std::pair<int, int> Texture::LoadsSoFar() {
     return {uploads, mipmapBuilds};
 }
 
+void Texture::NextFrame(double seconds) {
+    ++framesDrawn;
+    frameTime = seconds;
+}
+
+void Texture::Prepare(bool shrunk) const {
+    drawnShrunk_ = drawnShrunk_ || (shrunk && loader_);
+    Bind(shrunk);
+}
+
+bool Texture::RestsShrunk() const {
+    if (lastShrunk_ < framesDrawn - 1) shrunkSince_ = frameTime;
+    lastShrunk_ = framesDrawn;
+    return frameTime - shrunkSince_ >= kShrunkFor;
+}
+
 void Texture::Bind(bool shrunk) const {
-    shrunk = shrunk && loader_;
+    // Until then the page is drawn from its pixels as they are: mipmaps would cost it a third more memory for good.
+    shrunk = shrunk && loader_ && (drawnShrunk_ || RestsShrunk());
+    drawnShrunk_ = drawnShrunk_ || shrunk;
     glBindTexture(GL_TEXTURE_2D, Name());
     idle_ = false;
-    if (shrunk && !std::exchange(hasMipmaps_, true)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        ++mipmapBuilds;
-    }
+    if (shrunk && !hasMipmaps_) BuildMipmaps();
     if (std::exchange(usesMipmaps_, shrunk) == shrunk) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     shrunk ? GL_LINEAR_MIPMAP_NEAREST : FilterOf(options_.filter));
+}
+
+void Texture::BuildMipmaps() const {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    hasMipmaps_ = true;
+    ++mipmapBuilds;
 }
 
 void Texture::Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels) {
@@ -95,8 +121,15 @@ unsigned Texture::Name() const {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, options_.format == PixelFormat::Red ? GL_R8 : GL_RGBA8, Size().x, Size().y, 0,
-                 LayoutOf(options_.format), GL_UNSIGNED_BYTE, nullptr);
+    const GLenum format = options_.format == PixelFormat::Red ? GL_R8 : GL_RGBA8;
+    // A page that was drawn shrunk before is made with room for its mipmaps. Built later in one with room for a single
+    // level, they have the device copy the page whole into a new texture, and hold both for a while.
+    if (drawnShrunk_) {
+        glTexStorage2D(GL_TEXTURE_2D, kSmallestMipmap + 1, format, Size().x, Size().y);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, format, Size().x, Size().y, 0, LayoutOf(options_.format), GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
     if (loader_) {
         int row = 0;
         loader_([&](int count, std::span<const uint8_t> pixels) {
@@ -110,6 +143,7 @@ unsigned Texture::Name() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+    if (drawnShrunk_) BuildMipmaps();
     return name_;
 }
 

@@ -46,22 +46,38 @@ public:
 
     /// Frees the pixels now, for a picture that is not drawn again for a long while; they come back if it is.
     void Drop() const { Unload(); }
-    /// Binds to the active texture unit. `shrunk` asks for mipmaps, which cost too much to use everywhere.
+    /// Starts a frame drawn at `seconds` of unscaled time, by which `Bind` tells a page drawn shrunk for a while from
+    /// one drawn so in passing.
+    static void NextFrame(double seconds);
+
+    /// Binds to the active texture unit. `shrunk` asks for mipmaps, which cost too much to use everywhere: they are
+    /// built once the page has been drawn shrunk in every frame for a third of a second.
     void Bind(bool shrunk = false) const;
+    /// Loads the pixels before they are drawn, with their mipmaps at once if they are to be drawn shrunk.
+    void Prepare(bool shrunk) const;
     void Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels);
 
 protected:
     unsigned Name() const;
 
 private:
+    /// Notes a draw of the page shrunk in this frame, and tells whether it has been drawn so in every frame for long.
+    bool RestsShrunk() const;
+    /// Of the bound texture.
+    void BuildMipmaps() const;
     void Unload() const;
 
     TextureOptions options_;
     BandLoader loader_;
     mutable unsigned name_ = 0;
     mutable bool hasMipmaps_ = false;
+    /// Whether the page was given mipmaps: it is loaded with them each time again.
+    mutable bool drawnShrunk_ = false;
     mutable bool usesMipmaps_ = false;
     mutable bool idle_ = false;
+    /// The time since which the page has been drawn shrunk in every frame, and the last frame it was drawn so in.
+    mutable double shrunkSince_ = 0;
+    mutable int lastShrunk_ = -2;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -103,6 +103,48 @@ TEST_F(RendererTest, ASceneLoadsThePagesOfAllItMayShowBeforeItsFirstFrame) {
     EXPECT_EQ(Texture::LoadsSoFar(), std::pair(loaded, built)) << "nothing is left for the frames";
 }
 
+TEST_F(RendererTest, APageGetsMipmapsOnceItIsDrawnShrunkForAWhileAndIsLoadedWithThemAfter) {
+    const auto page = std::make_shared<Texture>(TextureOptions{.size = {80, 80}},
+                                                [] { return std::vector<uint8_t>(80 * 80 * 4, 0xFF); });
+    // Drawn a texel to a pixel at its own size.
+    const auto picture = std::make_shared<Sprite>(Sprite{.texture = page, .size = {400, 400}});
+    Ref<SpriteRenderer> shown;
+    Scenes::Register("Popping", [&] {
+        Spawn<Camera>()->orthographicSize = 10;
+        shown = Spawn<SpriteRenderer>(picture);
+        shown->SetEnabled(false);
+    });
+    Scenes::Register("Elsewhere", [] { Spawn<Camera>(); });
+    Scenes::Load("Popping");
+    Step();
+    Renderer::Get().Render();
+    const auto draw = [&](float scale, int frames) {
+        shown->Object().SetLocalScale(scale);
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            Renderer::Get().Render();
+        }
+        return Texture::LoadsSoFar().second;
+    };
+    shown->SetEnabled(true);
+    const int before = Texture::LoadsSoFar().second;
+    draw(0.1f, 10);
+    EXPECT_EQ(draw(1, 5), before) << "shrunk only while it pops in";
+    draw(0.1f, 10);
+    EXPECT_EQ(draw(1, 5), before) << "nor the next time";
+    EXPECT_EQ(draw(0.1f, 30), before + 1) << "shrunk at rest";
+
+    Scenes::Load("Elsewhere");
+    Step();
+    Renderer::Get().Render();
+    Scenes::Load("Popping");
+    Step();
+    shown->SetEnabled(true);
+    const auto [uploads, mipmaps] = Texture::LoadsSoFar();
+    EXPECT_EQ(draw(1, 1), mipmaps + 1) << "built as the page is loaded again, though not drawn shrunk yet";
+    EXPECT_EQ(Texture::LoadsSoFar().first, uploads + 1);
+}
+
 TEST_F(RendererTest, FlipsTintsAndFollowsTheCamera) {
     const auto block = Block({{100, 50}, {104, 54}}, {Color::Red, Color::White});
     camera->Object().SetPosition({101, 51});
