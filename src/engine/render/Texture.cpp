@@ -80,7 +80,7 @@ void Texture::NextFrame(double seconds) {
 }
 
 void Texture::Prepare(bool shrunk) const {
-    drawnShrunk_ = drawnShrunk_ || (shrunk && loader_);
+    restsShrunk_ = restsShrunk_ || (shrunk && loader_);
     Bind(shrunk);
 }
 
@@ -92,8 +92,8 @@ bool Texture::RestsShrunk() const {
 
 void Texture::Bind(bool shrunk) const {
     // Until then the page is drawn from its pixels as they are: mipmaps would cost it a third more memory for good.
-    shrunk = shrunk && loader_ && (drawnShrunk_ || RestsShrunk());
-    drawnShrunk_ = drawnShrunk_ || shrunk;
+    shrunk = shrunk && loader_ && (restsShrunk_ || RestsShrunk());
+    restsShrunk_ = restsShrunk_ || shrunk;
     glBindTexture(GL_TEXTURE_2D, Name());
     idle_ = false;
     if (shrunk && !hasMipmaps_) BuildMipmaps();
@@ -121,15 +121,8 @@ unsigned Texture::Name() const {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum format = options_.format == PixelFormat::Red ? GL_R8 : GL_RGBA8;
-    // A page that was drawn shrunk before is made with room for its mipmaps. Built later in one with room for a single
-    // level, they have the device copy the page whole into a new texture, and hold both for a while.
-    if (drawnShrunk_) {
-        glTexStorage2D(GL_TEXTURE_2D, kSmallestMipmap + 1, format, Size().x, Size().y);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, format, Size().x, Size().y, 0, LayoutOf(options_.format), GL_UNSIGNED_BYTE,
-                     nullptr);
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, options_.format == PixelFormat::Red ? GL_R8 : GL_RGBA8, Size().x, Size().y, 0,
+                 LayoutOf(options_.format), GL_UNSIGNED_BYTE, nullptr);
     if (loader_) {
         int row = 0;
         loader_([&](int count, std::span<const uint8_t> pixels) {
@@ -143,7 +136,6 @@ unsigned Texture::Name() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-    if (drawnShrunk_) BuildMipmaps();
     return name_;
 }
 

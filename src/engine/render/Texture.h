@@ -71,8 +71,8 @@ private:
     BandLoader loader_;
     mutable unsigned name_ = 0;
     mutable bool hasMipmaps_ = false;
-    /// Whether the page was given mipmaps: it is loaded with them each time again.
-    mutable bool drawnShrunk_ = false;
+    /// Whether the page was found at rest shrunk: loaded again, it is given its mipmaps at its first shrunk draw.
+    mutable bool restsShrunk_ = false;
     mutable bool usesMipmaps_ = false;
     mutable bool idle_ = false;
     /// The time since which the page has been drawn shrunk in every frame, and the last frame it was drawn so in.

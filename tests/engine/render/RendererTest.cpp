@@ -103,7 +103,7 @@ TEST_F(RendererTest, ASceneLoadsThePagesOfAllItMayShowBeforeItsFirstFrame) {
     EXPECT_EQ(Texture::LoadsSoFar(), std::pair(loaded, built)) << "nothing is left for the frames";
 }
 
-TEST_F(RendererTest, APageGetsMipmapsOnceItIsDrawnShrunkForAWhileAndIsLoadedWithThemAfter) {
+TEST_F(RendererTest, APageGetsMipmapsOnceItRestsShrunkAndAtOnceWhenLoadedAgain) {
     const auto page = std::make_shared<Texture>(TextureOptions{.size = {80, 80}},
                                                 [] { return std::vector<uint8_t>(80 * 80 * 4, 0xFF); });
     // Drawn a texel to a pixel at its own size.
@@ -141,8 +141,9 @@ TEST_F(RendererTest, APageGetsMipmapsOnceItIsDrawnShrunkForAWhileAndIsLoadedWith
     Step();
     shown->SetEnabled(true);
     const auto [uploads, mipmaps] = Texture::LoadsSoFar();
-    EXPECT_EQ(draw(1, 1), mipmaps + 1) << "built as the page is loaded again, though not drawn shrunk yet";
+    EXPECT_EQ(draw(1, 5), mipmaps) << "the page is loaded again without them";
     EXPECT_EQ(Texture::LoadsSoFar().first, uploads + 1);
+    EXPECT_EQ(draw(0.1f, 1), mipmaps + 1) << "and given them at its first shrunk draw";
 }
 
 TEST_F(RendererTest, FlipsTintsAndFollowsTheCamera) {
