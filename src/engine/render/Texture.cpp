@@ -84,15 +84,16 @@ void Texture::Prepare(bool shrunk) const {
     Bind(shrunk);
 }
 
-bool Texture::RestsShrunk() const {
+bool Texture::ShrunkLongEnough() const {
     if (lastShrunk_ < framesDrawn - 1) shrunkSince_ = frameTime;
     lastShrunk_ = framesDrawn;
     return frameTime - shrunkSince_ >= kShrunkFor;
 }
 
 void Texture::Bind(bool shrunk) const {
-    // Until then the page is drawn from its pixels as they are: mipmaps would cost it a third more memory for good.
-    shrunk = shrunk && loader_ && (restsShrunk_ || RestsShrunk());
+    // A page drawn shrunk only in passing is drawn from its pixels as they are: mipmaps would cost it a third more
+    // memory for good.
+    shrunk = shrunk && loader_ && (restsShrunk_ || ShrunkLongEnough());
     restsShrunk_ = restsShrunk_ || shrunk;
     glBindTexture(GL_TEXTURE_2D, Name());
     idle_ = false;

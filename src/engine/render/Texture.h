@@ -62,8 +62,8 @@ protected:
 
 private:
     /// Notes a draw of the page shrunk in this frame, and tells whether it has been drawn so in every frame for long.
-    bool RestsShrunk() const;
-    /// Of the bound texture.
+    bool ShrunkLongEnough() const;
+    /// Builds the mipmaps of the bound texture.
     void BuildMipmaps() const;
     void Unload() const;
 
