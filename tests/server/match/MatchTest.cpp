@@ -8,6 +8,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
+#include "server/bots/Navigator.h"
 #include "server/match/Dealer.h"
 #include "server/match/Match.h"
 #include "server/match/Rules.h"
@@ -404,6 +405,25 @@ protected:
     MovementTest() { arena = Arena::Load(E_MapType::Spaceship); }
 
     Vec2 Where(PlayerId id) const { return State().Find(id)->position; }
+    /// Two places of a player, more than `length` apart, between which the feet walk straight with room to spare.
+    std::pair<Vec2, Vec2> OpenLine(float length) const {
+        const Navigator navigator(arena);
+        for (const engine::Rect& floor : arena.floors) {
+            for (float y = floor.min.y + 1; y < floor.max.y - 1; y += 0.5f) {
+                std::optional<Vec2> start;
+                for (Vec2 point{floor.min.x, y}; point.x < floor.max.x; point.x += 0.25f) {
+                    if (!navigator.CanWalkStraight(point, point)) {
+                        start.reset();
+                    } else if (!start) {
+                        start = point;
+                    } else if (glm::distance(*start, point) > length) {
+                        return {*start + Arena::kFigureCentre, point + Arena::kFigureCentre};
+                    }
+                }
+            }
+        }
+        throw std::logic_error("the map has no open line that long");
+    }
     /// Samples `count` steps of `step` each, `interval` apart.
     void Walk(PlayerId id, Vec2 step, int count, double interval = 0.1, int32_t bits = StatusBit::kMoving) {
         for (int i = 0; i < count; ++i) {
@@ -415,9 +435,7 @@ protected:
 
 TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerIs) {
     Start("Duck");
-    const Vec2 from = arena.vents.at(0).exit, to = arena.vents.at(arena.vents[0].links.at(0)).exit;
-    const float apart = glm::distance(from, to);
-    ASSERT_GT(apart, 10);
+    const auto [from, to] = OpenLine(10);
     match->Place(A, from);
     match->Place(B, to);
     match->Place(C, to + Vec2{0.5f, 0});
@@ -444,6 +462,11 @@ TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerI
     match->Move(D, to, 0);
     EXPECT_THAT(Send(D, With(SyncReportDeadBody, B)), ElementsAre(SyncReportDeadBody));
     EXPECT_FALSE(State().InMeeting());
+    const auto farthest = std::ranges::max(arena.vents, {}, [&](const Arena::Vent& vent) {
+        return glm::distance(vent.exit, arena.emergencyButton);
+    });
+    match->Place(D, farthest.exit);
+    Wait(2);
     match->Move(D, arena.emergencyButton, 0);
     EXPECT_THAT(Send(D, Packet(SyncEmergency)), ElementsAre(SyncEmergency));
     EXPECT_FALSE(State().InMeeting());
