@@ -48,8 +48,8 @@ std::optional<std::string> NameFor(const MatchState& match, const Player& player
 std::string EntryName(const MatchState& match, const Player& player) {
     if (auto name = NameFor(match, player, player.name)) return *name;
     const std::string base = UsableName(player.name).value_or(std::string(kNameless));
-    for (int number = 2;; ++number) {
-        const std::string suffix = fmt::format(" {}", number);
+    for (int number = 1;; ++number) {
+        const std::string suffix = number == 1 ? "" : fmt::format(" {}", number);
         const std::string cut = engine::Utf16Slice(base, 0, kMaxNameLength - engine::Utf16Length(suffix));
         if (auto name = NameFor(match, player, std::string(engine::Trim(cut)) + suffix)) return *name;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
+#include "server/PlayerText.h"
 #include "server/bots/Navigator.h"
 #include "server/match/Dealer.h"
 #include "server/match/Match.h"
@@ -24,6 +25,7 @@ using testing::IsEmpty;
 
 constexpr PlayerId A = 1001, B = 1002, C = 1003, D = 1004, E = 1005, F = 1006;
 constexpr Vec2 kFarAway{50, 0};
+constexpr Outfit kWardrobe{.hat = 4, .skin = 4, .pet = 4};
 
 Packet KillOf(PlayerId victim, KillType type = KillType::Normal) {
     return Packet(SyncKill).Write(type).Write(victim);
@@ -50,7 +52,7 @@ protected:
     void Open(std::string_view roles, GameMode mode = GameMode::Classic) {
         auto deal = ParseRoles(roles);
         deal.resize(6, {mode == GameMode::Classic ? ActorType::Astronaut : ActorType::Disguiser});
-        match.emplace(MatchSetup{.mode = mode, .deal = deal, .allowance = allowance}, arena);
+        match.emplace(MatchSetup{.mode = mode, .deal = deal, .allowance = allowance, .wardrobe = kWardrobe}, arena);
         for (PlayerId id = A; id <= F; ++id) match->Join({.id = id});
     }
 
@@ -122,6 +124,76 @@ TEST_F(MatchTest, TheStartEventCarriesCampsOccupationsAndTheMapSet) {
         for (PlayerId id = B; id <= F; ++id) start.Write(id).Write(classic ? 1 : 2).Write(1);
         ExpectEvent(0, kNobody, start.Write(0).Write(classic ? 0 : 1));
     }
+}
+
+TEST_F(MatchTest, NewcomersGoByUsableNamesThatNoOtherPlayerHas) {
+    match.emplace(MatchSetup{}, arena);
+    const std::string longest(kMaxNameLength, 'w');
+    const struct {
+        std::string account;
+        std::string shown;
+    } cases[] = {
+        {"Honk", "Honk"},
+        {"Honk", "Honk 2"},
+        {" Honk\x01", "Honk 3"},
+        {"\n\x7f", "Goose"},
+        {longest + "w", longest},
+        {longest, longest.substr(2) + " 2"},
+    };
+    PlayerId id = A;
+    for (const auto& [account, shown] : cases) {
+        EXPECT_EQ(match->Join({.id = id++, .name = account}).name, shown) << account;
+    }
+}
+
+TEST_F(MatchTest, PlayerInfoTellsTheOthersTheNameAndPlaceThatTheMatchHas) {
+    const auto info = [](PlayerId id, const std::string& name, Vec2 position) {
+        return With(SyncPlayerInfo, id).Write(name).Write("").Write(position.x).Write(position.y).Write(0.5f);
+    };
+    Open("");
+    const std::string taken = State().Find(A)->name;
+    const std::string longest(kMaxNameLength, 'q');
+    const struct {
+        std::string claimed;
+        std::string shown;
+    } cases[] = {
+        {"Quill", "Quill"},
+        {"Qu\x07ill\x1b[2J\r\n", "Qu ill [2J"},
+        {std::string(903, 'q'), longest},
+        {taken, longest},
+        {"", longest},
+    };
+    for (const auto& [claimed, shown] : cases) {
+        ASSERT_THAT(Send(E, info(E, claimed, {3, 4})), ElementsAre(SyncPlayerInfo));
+        ExpectEvent(0, E, info(E, shown, {3, 4}), ChannelType::ExceptMe);
+        EXPECT_EQ(State().Find(E)->name, shown);
+    }
+
+    // Once the walls hold, the others are told where the match has the player, not where it claims to be.
+    Start("Duck");
+    const Vec2 at = State().Find(E)->position;
+    Send(E, info(E, "Quill", kFarAway));
+    ExpectEvent(0, E, info(E, "Quill", at), ChannelType::ExceptMe);
+}
+
+TEST_F(MatchTest, OutfitsComeFromTheCatalogueAndChangeOnlyInTheWaitingRoom) {
+    Open("");
+    for (const BrocastType code : {SyncChangeHat, SyncChangeSkin, SyncChangePet}) {
+        for (const int16_t index : {int16_t{32767}, int16_t{kWardrobe.hat}, int16_t{-1}}) {
+            EXPECT_THAT(Send(A, With(code, index)), IsEmpty()) << index;
+        }
+        EXPECT_THAT(Send(A, With(code, int16_t{3})), ElementsAre(code));
+    }
+    EXPECT_EQ(match->Join({.id = 77, .outfit = {.hat = 32767, .skin = 2, .pet = -5}}).outfit.skin, 2);
+    EXPECT_EQ(State().Find(77)->outfit.hat + State().Find(77)->outfit.pet, 0) << "as a quick match's request brings";
+
+    match->GetReady();
+    Wait(MatchRules::kReadyTime + 1);
+    for (const BrocastType code : {SyncChangeHat, SyncChangeSkin, SyncChangePet}) {
+        EXPECT_THAT(Send(A, With(code, int16_t{1})), IsEmpty());
+    }
+    const Outfit& worn = State().Find(A)->outfit;
+    EXPECT_EQ(std::tie(worn.hat, worn.skin, worn.pet), std::tuple(3, 3, 3));
 }
 
 TEST(Dealer, DealsEveryOccupationWithTheRightNumberOfDucksAndPairedDuellists) {
@@ -533,6 +605,73 @@ TEST_F(MovementTest, VentsCarryADuckAndASprintCarriesAHider) {
         match->Move(B, sprinted, StatusBit::kMoving);
         EXPECT_EQ(Where(B) == sprinted, mode == GameMode::Rariredo);
     }
+}
+
+/// The feet on either side of a wall or door `area`, a step apart across its thinnest side, both where feet can stand.
+std::optional<std::pair<Vec2, Vec2>> Across(const Navigator& navigator, const engine::Rect& area) {
+    const Vec2 size = area.Size();
+    const Vec2 across = size.x < size.y ? Vec2{size.x / 2 + 0.6f, 0} : Vec2{0, size.y / 2 + 0.6f};
+    const Vec2 from = area.Centre() - across, to = area.Centre() + across;
+    if (glm::length(across) > 2 || !navigator.CanWalkStraight(from, from) || !navigator.CanWalkStraight(to, to))
+        return std::nullopt;
+    return std::pair{from, to};
+}
+
+TEST_F(MovementTest, AWallOrAShutDoorStopsAStepThatAWalkOrAPushWouldNotMake) {
+    Start("Duck");
+    const Navigator navigator(arena);
+    std::optional<std::pair<Vec2, Vec2>> wall, door;
+    int32_t doorId = 0;
+    for (const engine::Rect& area : arena.walls) {
+        if (!wall) wall = Across(navigator, area);
+    }
+    for (const Arena::Door& shut : arena.doors) {
+        if (door) break;
+        door = Across(navigator, shut.area);
+        doorId = shut.id;
+    }
+    ASSERT_TRUE(wall && door);
+
+    const auto stepAcross = [&](PlayerId id, std::pair<Vec2, Vec2> sides) {
+        match->Place(id, sides.first + Arena::kFigureCentre);
+        Wait(2);
+        match->Move(id, sides.second + Arena::kFigureCentre, StatusBit::kMoving);
+        return glm::distance(Where(id) - Arena::kFigureCentre, sides.second) < 0.01f;
+    };
+    EXPECT_FALSE(stepAcross(B, *wall)) << "through a wall";
+    EXPECT_TRUE(stepAcross(B, *door)) << "through an open door";
+    EXPECT_THAT(Send(A, With(SyncDoor, doorId)), ElementsAre(SyncDoor));
+    Wait(1);
+    EXPECT_FALSE(stepAcross(B, *door)) << "through a shut door";
+    EXPECT_LT(glm::distance(Where(B) - Arena::kFigureCentre, door->first), 1) << "stopped at it";
+
+    match->Place(C, Where(A));
+    ASSERT_THAT(Send(A, KillOf(C)), ElementsAre(SyncKill));
+    EXPECT_TRUE(stepAcross(C, *wall)) << "a ghost";
+}
+
+TEST_F(MovementTest, ARideEndsOnlyAtAVent) {
+    Start("Duck");
+    const Arena::Vent& vent = arena.vents.at(0);
+    const Vec2 linked = arena.vents.at(vent.links.at(0)).exit;
+    const Vec2 halfWay = (vent.exit + linked) / 2.0f;
+    const auto ride = [&](std::initializer_list<Vec2> stops, Vec2 out) {
+        match->Place(A, vent.exit);
+        Wait(2);
+        for (const Vec2& stop : stops) match->Move(A, stop, StatusBit::kInVent);
+        match->Move(A, out, 0);
+        return Where(A);
+    };
+    EXPECT_EQ(ride({vent.exit, halfWay}, linked), linked) << "the sample at the end was missed";
+    EXPECT_EQ(ride({vent.exit}, vent.exit), vent.exit);
+    const Vec2 leftHalfWay = ride({vent.exit, halfWay}, halfWay);
+    EXPECT_GT(glm::distance(leftHalfWay, halfWay), 1);
+    EXPECT_LE(std::min(glm::distance(leftHalfWay, vent.exit), glm::distance(leftHalfWay, linked)),
+              allowance.walkSpeed + allowance.pushSlack + 0.01f)
+        << "no further than a walk from the vent's end";
+
+    match->Move(A, Where(A) + Vec2{1, 0}, StatusBit::kInVent);
+    EXPECT_EQ(State().StatusBits(*State().Find(A)) & StatusBit::kInVent, 0) << "in no vent";
 }
 
 TEST_F(MatchTest, RariredoEndsByTheClockOrWithAnEmptySide) {
