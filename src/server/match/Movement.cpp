@@ -110,7 +110,8 @@ float OpenShare(const MatchState& match, Vec2 feet, Vec2 step) {
     if (length == 0) return 1;
     float share = 1;
     const auto stopBy = [&](const engine::Rect& area) {
-        if (const auto entry = Entry(feet, step, area)) share = std::min(share, std::max(0.0f, *entry - kBackOff / length));
+        if (const auto entry = Entry(feet, step, area))
+            share = std::min(share, std::max(0.0f, *entry - kBackOff / length));
     };
     const Arena& arena = match.arena;
     for (const engine::Rect& wall : arena.walls) stopBy(wall);

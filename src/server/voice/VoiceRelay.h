@@ -30,8 +30,8 @@ public:
     using Seating = std::function<std::optional<int64_t>(AccountId)>;
 
     /// With `tickets` a person's room entry, upload or download must name the ticket of the person's login, is taken
-    /// once, and must carry a time within `entrySeconds` of this clock's; without, as for a relay that stands alone, the
-    /// signature and the seat suffice.
+    /// once, and must carry a time within `entrySeconds` of this clock's; without, as for a relay that stands alone,
+    /// the signature and the seat suffice.
     VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating,
                VoiceTickets* tickets = nullptr, double entrySeconds = ServerLimits().voiceEntrySeconds);
 

@@ -129,17 +129,20 @@ TEST_F(MatchTest, TheStartEventCarriesCampsOccupationsAndTheMapSet) {
 TEST_F(MatchTest, NewcomersGoByUsableNamesThatNoOtherPlayerHas) {
     match.emplace(MatchSetup{}, arena);
     const std::string longest(kMaxNameLength, 'w');
-    const struct {
+    struct Case {
         std::string account;
         std::string shown;
-    } cases[] = {
-        {"Honk", "Honk"},
-        {"Honk", "Honk 2"},
-        {" Honk\x01", "Honk 3"},
-        {"\n\x7f", "Goose"},
-        {longest + "w", longest},
-        {longest, longest.substr(2) + " 2"},
     };
+    // clang-format off
+    const Case cases[] = {
+        {"Honk",          "Honk"},
+        {"Honk",          "Honk 2"},
+        {" Honk\x01",     "Honk 3"},
+        {"\n\x7f",        "Goose"},
+        {longest + "w",   longest},
+        {longest,         longest.substr(2) + " 2"},
+    };
+    // clang-format on
     PlayerId id = A;
     for (const auto& [account, shown] : cases) {
         EXPECT_EQ(match->Join({.id = id++, .name = account}).name, shown) << account;
@@ -153,16 +156,19 @@ TEST_F(MatchTest, PlayerInfoTellsTheOthersTheNameAndPlaceThatTheMatchHas) {
     Open("");
     const std::string taken = State().Find(A)->name;
     const std::string longest(kMaxNameLength, 'q');
-    const struct {
+    struct Case {
         std::string claimed;
         std::string shown;
-    } cases[] = {
-        {"Quill", "Quill"},
-        {"Qu\x07ill\x1b[2J\r\n", "Qu ill [2J"},
-        {std::string(903, 'q'), longest},
-        {taken, longest},
-        {"", longest},
     };
+    // clang-format off
+    const Case cases[] = {
+        {"Quill",                   "Quill"},
+        {"Qu\x07ill\x1b[2J\r\n",    "Qu ill [2J"},
+        {std::string(903, 'q'),     longest},
+        {taken,                     longest}, // another player's, so the last one stays
+        {"",                        longest},
+    };
+    // clang-format on
     for (const auto& [claimed, shown] : cases) {
         ASSERT_THAT(Send(E, info(E, claimed, {3, 4})), ElementsAre(SyncPlayerInfo));
         ExpectEvent(0, E, info(E, shown, {3, 4}), ChannelType::ExceptMe);
@@ -534,9 +540,8 @@ TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerI
     match->Move(D, to, 0);
     EXPECT_THAT(Send(D, With(SyncReportDeadBody, B)), ElementsAre(SyncReportDeadBody));
     EXPECT_FALSE(State().InMeeting());
-    const auto farthest = std::ranges::max(arena.vents, {}, [&](const Arena::Vent& vent) {
-        return glm::distance(vent.exit, arena.emergencyButton);
-    });
+    const auto farthest = std::ranges::max(
+        arena.vents, {}, [&](const Arena::Vent& vent) { return glm::distance(vent.exit, arena.emergencyButton); });
     match->Place(D, farthest.exit);
     Wait(2);
     match->Move(D, arena.emergencyButton, 0);

@@ -146,7 +146,8 @@ TEST_F(VoiceEntryTest, EachUploadAndDownloadIsSignedForItselfAndSoonBeforeItIsSe
     const V2C_Answer stored = Transfer<C2V_Upload>(upload, "clip");
     ASSERT_EQ(stored.result(), static_cast<int>(VoiceResult::Ok));
     EXPECT_EQ(Transfer<C2V_Upload>(upload, "another clip").result(), refused) << "sent again";
-    const std::string unstamped = protocol::BuildAuthBuffer({appId, "", std::to_string(ann.id)}, ann.gateLogin.voicekey());
+    const std::string unstamped =
+        protocol::BuildAuthBuffer({appId, "", std::to_string(ann.id)}, ann.gateLogin.voicekey());
     EXPECT_EQ(Transfer<C2V_Upload>(unstamped, "clip").result(), refused) << "no ticket, number or time";
     const double window = server::ServerLimits().voiceEntrySeconds;
     EXPECT_EQ(Transfer<C2V_Upload>(TransferOf(ann, 2, window + 1), "clip").result(), refused) << "held back";
