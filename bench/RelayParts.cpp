@@ -6,9 +6,11 @@
 
 #include "Parts.h"
 #include "engine/base/Clock.h"
+#include "protocol/MapDraw.h"
 #include "protocol/MatchRules.h"
 #include "server/Person.h"
 #include "server/Server.h"
+#include "server/match/Arena.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -19,15 +21,16 @@ constexpr int kRoomsEachThread = 10;
 /// As the game's `SyncablePlayer` sends them.
 constexpr double kSampleEveryMs = 95;
 constexpr double kMeasureMs = 10'000;
-/// The server holds everybody to the speed of a walk, and the start puts them on their spawn points: this is long
-/// enough for all to reach the spot where they pace.
+/// The start puts everybody on their spawn points, and the samples that were on their way are dropped for a moment.
 constexpr double kWalkMs = 4'000;
-/// Positions are told apart by their fraction, which a float carries exactly.
+/// Each player paces this far to the right of its spawn point, as the server lets feet walk there, and its positions
+/// are told apart by how far along they are.
 constexpr int kSlots = 64;
-constexpr float kBase = 10;
+constexpr float kPace = 0.5f;
 
 struct Player {
     Person person;
+    engine::Vec2 base; ///< Where it paces from.
     std::array<double, kSlots> sentAt{};
     int sent = 0;
     double nextSampleAt = 0;
@@ -48,6 +51,13 @@ void Enter(Person& person, const TestClient::Pump& pump) {
     person.roster = person.match->Await<MP2C_FirstEnterMap>();
     person.change = person.match->Await<MP2C_MapChange>();
     person.Load();
+}
+
+int SeatOf(const Person& person) {
+    for (const GamerInfo& gamer : person.roster.gamers()) {
+        if (gamer.userid() == person.gate.id) return gamer.idinroom();
+    }
+    throw std::runtime_error("a roster left its own reader out");
 }
 
 /// Ten people in each room, the first its master, and the match started.
@@ -78,6 +88,8 @@ std::vector<Room> Gather(const std::string& realm, int first, int count) {
     for (Room& room : rooms) {
         if (room.players.front().person.match->Call<MP2C_StartCustomGameAck>(C2MP_StartCustomGameReq()).result() != 0)
             throw std::runtime_error("a match would not start");
+        const server::Arena arena = server::Arena::Load(MapDraw(room.id).Map());
+        for (Player& player : room.players) player.base = arena.Spawn(SeatOf(player.person));
     }
     return rooms;
 }
@@ -86,8 +98,8 @@ void SendSample(Player& player) {
     const int slot = player.sent++ % kSlots;
     C2MP_SyncPR sample;
     sample.set_accountid(player.person.gate.id);
-    sample.mutable_data()->set_x(kBase + static_cast<float>(slot) / kSlots);
-    sample.mutable_data()->set_y(kBase);
+    sample.mutable_data()->set_x(player.base.x + kPace * static_cast<float>(slot) / kSlots);
+    sample.mutable_data()->set_y(player.base.y);
     player.sentAt[slot] = NowMs();
     player.person.match->Send(sample);
 }
@@ -124,8 +136,9 @@ std::vector<double> Relay(std::vector<Room>& rooms, double from, double until) {
                     const auto sender = byAccount.find(sample.accountid());
                     if (sender == byAccount.end()) continue;
                     // The server also tells of positions of its own, such as the spawn points.
-                    const auto slot = std::lround((sample.gamerdata().x() - kBase) * kSlots);
-                    if (sample.gamerdata().y() != kBase || slot < 0 || slot >= kSlots || now < from) continue;
+                    const engine::Vec2 base = sender->second->base;
+                    const auto slot = std::lround((sample.gamerdata().x() - base.x) / kPace * kSlots);
+                    if (sample.gamerdata().y() != base.y || slot < 0 || slot >= kSlots || now < from) continue;
                     delays.push_back(now - sender->second->sentAt[slot]);
                 }
             }

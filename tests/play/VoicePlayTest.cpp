@@ -76,7 +76,7 @@ protected:
         // What the gate would give the bot, had it logged in as a person.
         const std::string key = protocol::VoiceKeyOf(kSecret, std::to_string(Bot(seat)->AccountId()));
         protocol::VoiceIdentity identity{GMESDKHost::ins->APPID, "", std::to_string(Bot(seat)->AccountId())};
-        peer.messages.SignIn(relay, protocol::BuildAuthBuffer(identity, key));
+        peer.messages.SignIn(relay, [auth = protocol::BuildAuthBuffer(identity, key)] { return auth; });
         if (ConfigDyncmicClient::ins.ChatType != 1) return peer;
 
         identity.roomId = std::to_string(PlayerDataManager::ins->roleData.roomId);

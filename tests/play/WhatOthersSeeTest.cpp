@@ -12,11 +12,15 @@ namespace {
 /// Judges by the pixels whether anything of another player shows. The bot in seat 1 has a long name and a pet.
 class WhatOthersSeeTest : public MatchTest {
 protected:
+    /// A pet is put on in the waiting room, where the shop stands.
     void Enter(std::string deal) {
-        EnterMatch({.deal = std::move(deal), .map = "planet"});
+        EnterWaitingRoom({.deal = std::move(deal), .map = "planet"});
+        WaitUntil("the bots", [] { return Game().allActors.size() == 10; });
+        BotSends(1, Packet(BrocastType::SyncChangePet).Write(int16_t{1}));
+        WaitForPlay();
         driver.Click("CloseHint");
         Bot(1)->SetName("WWWWWWWWWWWW");
-        BotSends(1, Packet(BrocastType::SyncChangePet).Write(int16_t{1}));
+        ASSERT_EQ(Bot(1)->petIdx, 1);
     }
 
     /// As the bot's own client would report it.

@@ -32,9 +32,9 @@ Result Save(const std::string& path, std::string_view bytes) {
 
 } // namespace
 
-void VoiceMessages::SignIn(std::string relay, std::string authBuffer) {
+void VoiceMessages::SignIn(std::string relay, Signer sign) {
     relay_ = std::move(relay);
-    authBuffer_ = std::move(authBuffer);
+    sign_ = std::move(sign);
 }
 
 void VoiceMessages::SignOut() {
@@ -43,7 +43,7 @@ void VoiceMessages::SignOut() {
     for (const Transfer& transfer : std::exchange(transfers_, {})) {
         completions_.Post(transfer.done, Result::Cancelled, transfer.path, transfer.fileId);
     }
-    authBuffer_.clear();
+    sign_ = nullptr;
 }
 
 void VoiceMessages::Poll() {
@@ -92,16 +92,18 @@ void VoiceMessages::Download(std::string fileId, std::string path, Transferred d
 }
 
 std::unique_ptr<RelayLink> VoiceMessages::Call(const Transfer& transfer) const {
+    // Signed out, it still asks, and is refused.
+    const auto auth = [this] { return sign_ ? sign_() : std::string(); };
     if (transfer.isDownload) {
         C2V_Download request;
-        request.set_auth(authBuffer_);
+        request.set_auth(auth());
         request.set_fileid(transfer.fileId);
         return std::make_unique<RelayLink>(relay_, request);
     }
     const auto clip = ReadClip(transfer.path);
     if (!clip) return nullptr;
     C2V_Upload request;
-    request.set_auth(authBuffer_);
+    request.set_auth(auth());
     request.set_clip(clip->SerializeAsString());
     return std::make_unique<RelayLink>(relay_, request);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -21,8 +22,11 @@ public:
 
     explicit VoiceMessages(const Devices& devices = Devices::Installed()) : devices_(devices) {}
 
+    /// The authentication buffer of one transfer. The relay may take each only once, so each transfer is signed anew.
+    using Signer = std::function<std::string()>;
+
     /// Where transfers go, and as whom. `relay` is host:port.
-    void SignIn(std::string relay, std::string authBuffer);
+    void SignIn(std::string relay, Signer sign);
     /// Whatever is under way ends as `Cancelled`.
     void SignOut();
 
@@ -78,7 +82,7 @@ private:
     const Devices& devices_;
     Completions completions_;
     std::string relay_;
-    std::string authBuffer_;
+    Signer sign_;
     std::optional<Recording> recording_;
     std::optional<Playback> playback_;
     std::list<Transfer> transfers_;

@@ -18,6 +18,8 @@ public:
     /// The wardrobe's size comes from the tables that the clients are served from `configFolder`.
     explicit BotKit(const std::filesystem::path& configFolder);
 
+    /// How many there are of each piece of an outfit.
+    const Outfit& Wardrobe() const { return wardrobe_; }
     Navigator& WaitingRoom();
     Navigator& Map(E_MapType map);
 

@@ -5,13 +5,13 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "protocol/Account.pb.h"
 #include "protocol/Login.pb.h"
 #include "protocol/OuterOpcode.h"
 #include "protocol/Rooms.pb.h"
 #include "protocol/Social.pb.h"
 #include "protocol/VoiceWire.h"
+#include "server/PlayerText.h"
 #include "server/gate/Presence.h"
 #include "server/gate/RoomService.h"
 #include "server/realm/LoginKeys.h"
@@ -31,13 +31,6 @@ Ack AckWith(auto result) {
     Ack ack;
     ack.set_result(static_cast<int32_t>(result));
     return ack;
-}
-
-/// A player's text as one bounded line.
-std::string OneLine(std::string_view text, int maxLength) {
-    std::string line = engine::Utf16Slice(text, 0, maxLength);
-    std::ranges::replace_if(line, [](unsigned char byte) { return byte < ' '; }, ' ');
-    return line;
 }
 
 } // namespace
@@ -186,8 +179,7 @@ void Gate::SendRecords(Connection& connection) const {
 }
 
 void Gate::Rename(AccountId account, std::string_view name) {
-    const std::string line = OneLine(name, kMaxNameLength);
-    if (!engine::Trim(line).empty()) accounts_.SetName(account, line);
+    if (const auto usable = UsableName(name)) accounts_.SetName(account, *usable);
 }
 
 /// Each line first takes from the sender's allowance, so that one that is dropped costs next to nothing.

@@ -4,6 +4,7 @@
 #include <map>
 #include <typeindex>
 
+#include "server/PlayerText.h"
 #include "server/ServerLimits.h"
 #include "server/gate/Allowances.h"
 #include "server/gate/Friends.h"
@@ -23,7 +24,7 @@ public:
     /// Many missed heartbeats.
     static constexpr double kMaxSilenceSeconds = 120;
     // In UTF-16 units; longer texts are cut.
-    static constexpr int kMaxNameLength = 24;
+    static constexpr int kMaxNameLength = server::kMaxNameLength;
     static constexpr int kMaxChatLength = 256;
     /// World lines that one account may send at once, and how soon it may send each further one. The client's lock
     /// lets three lines through and then waits fifteen seconds, and two lines at the end of one of its ten-second

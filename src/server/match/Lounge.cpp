@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/base/Checked.h"
+#include "engine/base/Strings.h"
 #include "protocol/WorldEdge.h"
+#include "server/PlayerText.h"
 #include "server/match/Dealer.h"
 #include "server/match/Rules.h"
 
@@ -11,23 +15,62 @@
 namespace server::Lounge {
 namespace {
 
+/// For a newcomer whose account's name is no name at all.
+constexpr std::string_view kNameless = "Goose";
+
 bool Wear(Call& call, int32_t Outfit::* piece) {
     const int16_t index = call.fields.ReadShort();
-    if (index < 0) return false;
+    if (!InCatalogue(call.match.wardrobe, piece, index)) return false;
     call.sender.outfit.*piece = index;
     return true;
 }
 
 } // namespace
 
+bool InCatalogue(const Outfit& wardrobe, int32_t Outfit::* piece, int32_t index) {
+    return index >= 0 && index < wardrobe.*piece;
+}
+
+Outfit Wearable(const Outfit& wardrobe, Outfit outfit) {
+    for (const auto piece : {&Outfit::hat, &Outfit::skin, &Outfit::pet}) {
+        if (!InCatalogue(wardrobe, piece, outfit.*piece)) outfit.*piece = 0;
+    }
+    return outfit;
+}
+
+std::optional<std::string> NameFor(const MatchState& match, const Player& player, std::string_view wanted) {
+    std::optional<std::string> name = UsableName(wanted);
+    const auto takenByAnother = [&](const Player& other) { return other.id != player.id && other.name == *name; };
+    if (!name || std::ranges::any_of(match.players, takenByAnother)) return std::nullopt;
+    return name;
+}
+
+std::string EntryName(const MatchState& match, const Player& player) {
+    if (auto name = NameFor(match, player, player.name)) return *name;
+    const std::string base = UsableName(player.name).value_or(std::string(kNameless));
+    for (int number = 1;; ++number) {
+        const std::string suffix = number == 1 ? "" : fmt::format(" {}", number);
+        const std::string cut = engine::Utf16Slice(base, 0, kMaxNameLength - engine::Utf16Length(suffix));
+        if (auto name = NameFor(match, player, std::string(engine::Trim(cut)) + suffix)) return *name;
+    }
+}
+
+/// The others are told the name that the match has for the player, and once the player is held to the walls, the
+/// place that the match has for it, since their clients put the player there.
 bool Introduce(Call& call) {
     const PlayerId claimed = call.fields.ReadLong();
     const std::string name = call.fields.ReadString();
     call.fields.ReadString();
-    const engine::Vec3 position{call.fields.ReadFloat(), call.fields.ReadFloat(), call.fields.ReadFloat()};
+    engine::Vec3 position{call.fields.ReadFloat(), call.fields.ReadFloat(), call.fields.ReadFloat()};
     if (claimed != call.sender.id || !InWorld(position) || !std::isfinite(position.z)) return false;
-    if (!name.empty()) call.sender.name = name;
+    if (auto usable = NameFor(call.match, call.sender, name)) call.sender.name = std::move(*usable);
+    if (Movement::HeldToRules(call.match, call.sender)) position = engine::Vec3(call.sender.position, position.z);
     call.sender.sampleDue = !call.sender.alive || call.sender.sampleDue; // The event resets the status bits.
+
+    Packet relayed(BrocastType::SyncPlayerInfo);
+    relayed.Write(call.sender.id).Write(call.sender.name).Write(std::string()); // The id of a device, always empty.
+    relayed.Write(position.x).Write(position.y).Write(position.z);
+    call.match.outbox.push_back({call.sender.id, ChannelType::ExceptMe, relayed.CloneBytes()});
     return true;
 }
 

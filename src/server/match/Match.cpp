@@ -12,7 +12,7 @@
 namespace server {
 
 Match::Match(MatchSetup setup, const Arena& arena)
-    : setup_(std::move(setup)), random_(setup_.seed), state_(setup_.mode, arena, setup_.allowance) {}
+    : setup_(std::move(setup)), random_(setup_.seed), state_(setup_.mode, arena, setup_.allowance, setup_.wardrobe) {}
 
 const Player& Match::Join(Player player) {
     auto& players = state_.players;
@@ -24,6 +24,8 @@ const Player& Match::Join(Player player) {
     do {
         player.color = random_.Range(0, Lounge::kColorCount);
     } while (std::ranges::count(players, player.color, &Player::color) > 0);
+    player.name = Lounge::EntryName(state_, player);
+    player.outfit = Lounge::Wearable(state_.wardrobe, player.outfit);
     return *players.insert(players.begin() + player.seat, player);
 }
 
@@ -61,8 +63,7 @@ void Match::Move(PlayerId sender, Vec2 position, int32_t bits) {
     if (!player || !player->present || !InWorld(position)) return;
     const bool mayVent = player->Is(ActorType::Killer) && !player->Is(OccupationType::Mute);
     bits &= StatusBit::kFaceRight | StatusBit::kMoving | (mayVent ? StatusBit::kInVent : 0);
-    // The server's own bots go where it sends them; people are held to the rules from the start on.
-    if (!player->isBot && state_.phase >= Phase::Playing && state_.phase < Phase::Over) {
+    if (Movement::HeldToRules(state_, *player)) {
         if (state_.now < player->placedUntil) return;
         position = Movement::Admit(state_, *player, position, bits);
     }

@@ -16,6 +16,8 @@ struct MatchSetup {
     /// Roles settled beforehand: for the people in seat order, and what is left over for the bots.
     std::vector<Role> deal;
     MoveAllowance allowance;
+    /// How many there are of each piece of an outfit; a player may wear only what the catalogue holds.
+    Outfit wardrobe;
 };
 
 /// One match from the waiting room to the result: a state machine that takes requests and time, and gives events.

@@ -88,8 +88,8 @@ struct Event {
 
 /// Everything that a match remembers. The rule sets change it; the room and the bots only read it.
 struct MatchState {
-    MatchState(GameMode mode, const Arena& arena, MoveAllowance allowance)
-        : mode(mode), arena(arena), allowance(allowance) {}
+    MatchState(GameMode mode, const Arena& arena, MoveAllowance allowance, Outfit wardrobe)
+        : mode(mode), arena(arena), allowance(allowance), wardrobe(wardrobe) {}
 
     Player* Find(PlayerId id);
     const Player* Find(PlayerId id) const;
@@ -112,6 +112,7 @@ struct MatchState {
     const GameMode mode;
     const Arena& arena;
     const MoveAllowance allowance;
+    const Outfit wardrobe; ///< How many hats, skins and pets the catalogue holds.
     double now = 0;
     Phase phase = Phase::Waiting;
     double phaseSince = 0;

@@ -124,7 +124,8 @@ Room& Matchmaker::OpenRoom(GameMode mode, bool custom) {
                   .sellsGhostCards = !custom,
                   .seed = random_.Next() >> 1,
                   .deal = options_.deal,
-                  .allowance = options_.limits},
+                  .allowance = options_.limits,
+                  .wardrobe = kit_.Wardrobe()},
         .port = portNumber_,
         .idleBots = options_.idleBots,
     };

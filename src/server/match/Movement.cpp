@@ -14,6 +14,13 @@ constexpr float kUseRange = 2;
 constexpr double kPlacementSettles = 0.5;
 /// How near a vent's exit, or the line between two linked vents, a player who rides the vents stays.
 constexpr float kVentReach = 1;
+/// How far into a wall's rectangle feet may seem to stand before the step is stopped: a client's collider is pressed
+/// a little into a wall by a push, and positions are rounded.
+constexpr float kWallLeeway = 0.1f;
+/// A stopped step ends this far before the wall, so that the next one begins outside it.
+constexpr float kBackOff = 0.01f;
+/// How long the news of a shut door takes to reach the clients, which until then let their players through.
+constexpr double kDoorNews = 0.5;
 
 float TopSpeed(const MatchState& match) {
     const float walk = match.allowance.walkSpeed;
@@ -46,8 +53,8 @@ std::optional<int> VentAt(const Arena& arena, Vec2 position) {
 
 /// A ride from the player's vent to a linked one, which its client glides in a fraction of a second.
 bool RidesTheVents(const MatchState& match, Player& player, Vec2 claimed) {
-    if (!player.vent) return false;
     const Arena::Vent& from = match.arena.vents.at(*player.vent);
+    if (glm::distance(claimed, from.exit) <= kVentReach) return true;
     for (const int link : from.links) {
         const Vec2 to = match.arena.vents.at(link).exit;
         if (DistanceToSegment(claimed, from.exit, to) > kVentReach) continue;
@@ -57,9 +64,67 @@ bool RidesTheVents(const MatchState& match, Player& player, Vec2 claimed) {
     return false;
 }
 
+/// Where a player who leaves the vents comes out: at the exit of the vent that the ride set out from, or of one that
+/// it leads to, whichever is nearest the claim, since the ride may have ended after the last sample.
+Vec2 WayOut(const MatchState& match, const Player& player, Vec2 claimed) {
+    const Arena::Vent& from = match.arena.vents.at(*player.vent);
+    Vec2 best = from.exit;
+    for (const int link : from.links) {
+        const Vec2 exit = match.arena.vents.at(link).exit;
+        if (glm::distance(exit, claimed) < glm::distance(best, claimed)) best = exit;
+    }
+    return best;
+}
+
+/// The share of the step from `from` at which it enters `area`, less `kWallLeeway` on every side; none if it misses
+/// the area or begins inside it, so that whoever stands in a door as it shuts, or was put by the server where a wall
+/// stands, may walk out.
+std::optional<float> Entry(Vec2 from, Vec2 step, const engine::Rect& area) {
+    const Vec2 size = area.Size();
+    const engine::Rect solid = area.Grown(-std::min(kWallLeeway, std::min(size.x, size.y) / 4));
+    float enters = 0;
+    float leaves = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (from[axis] > solid.min[axis] && from[axis] < solid.max[axis] && step[axis] == 0) continue;
+        if (step[axis] == 0) return std::nullopt;
+        float near = (solid.min[axis] - from[axis]) / step[axis];
+        float far = (solid.max[axis] - from[axis]) / step[axis];
+        if (near > far) std::swap(near, far);
+        enters = std::max(enters, near);
+        leaves = std::min(leaves, far);
+    }
+    if (enters >= leaves || solid.Contains(from)) return std::nullopt;
+    return enters;
+}
+
+/// Once the clients have heard that it shut.
+bool Stops(const MatchState& match, const Arena::Door& door) {
+    const auto shut = match.doorsShutUntil.find(door.id);
+    if (shut == match.doorsShutUntil.end()) return false;
+    return match.now >= shut->second - Sabotage::kDoorTime + kDoorNews && match.now < shut->second;
+}
+
+/// How much of the step the feet take before a wall, a piece of furniture or a shut door stops them.
+float OpenShare(const MatchState& match, Vec2 feet, Vec2 step) {
+    const float length = glm::length(step);
+    if (length == 0) return 1;
+    float share = 1;
+    const auto stopBy = [&](const engine::Rect& area) {
+        if (const auto entry = Entry(feet, step, area))
+            share = std::min(share, std::max(0.0f, *entry - kBackOff / length));
+    };
+    const Arena& arena = match.arena;
+    for (const engine::Rect& wall : arena.walls) stopBy(wall);
+    for (const engine::Rect& obstacle : arena.obstacles) stopBy(obstacle);
+    for (const Arena::Door& door : arena.doors) {
+        if (Stops(match, door)) stopBy(door.area);
+    }
+    return share;
+}
+
 } // namespace
 
-Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t bits) {
+Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t& bits) {
     if (const Player* zavodar = match.Find(player.swallowedBy)) return zavodar->position;
 
     const float speed = TopSpeed(match);
@@ -68,18 +133,21 @@ Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t bits) {
     player.creditSince = match.now;
 
     const bool inVent = (bits & StatusBit::kInVent) != 0;
-    if (inVent && player.InVent() && RidesTheVents(match, player, claimed)) return claimed;
-
-    const Vec2 step = claimed - player.position;
-    const float distance = glm::length(step);
-    Vec2 reached = claimed;
-    if (distance > player.travelCredit) {
-        reached = player.position + step * (player.travelCredit / distance);
-        player.travelCredit = 0;
-    } else {
-        player.travelCredit -= distance;
+    if (player.vent && player.InVent()) {
+        // In the vents a player goes only where they lead, and comes out only where one opens.
+        if (inVent) return RidesTheVents(match, player, claimed) ? claimed : player.position;
+        player.position = WayOut(match, player, claimed);
     }
+
+    Vec2 step = claimed - player.position;
+    const float distance = glm::length(step);
+    if (distance > player.travelCredit) step *= player.travelCredit / distance;
+    if (player.alive) step *= OpenShare(match, player.Feet(), step); // The dead pass through walls.
+    player.travelCredit = std::max(0.0f, player.travelCredit - glm::length(step));
+
+    const Vec2 reached = player.position + step;
     player.vent = inVent ? VentAt(match.arena, reached) : std::nullopt;
+    if (!player.vent) bits &= ~StatusBit::kInVent;
     return reached;
 }
 
@@ -90,6 +158,11 @@ bool WithinUse(const MatchState& match, const Player& player, Vec2 place) {
 
 bool InReach(const MatchState& match, const Player& player, Vec2 place, float range) {
     return glm::distance(player.position, place) <= range + match.allowance.rangeSlack;
+}
+
+// The server's own bots go where it sends them; people are held to the rules from the start on.
+bool HeldToRules(const MatchState& match, const Player& player) {
+    return !player.isBot && match.phase >= Phase::Playing && match.phase < Phase::Over;
 }
 
 void Place(MatchState& match, Player& player, Vec2 position) {

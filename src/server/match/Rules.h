@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/base/RandomGenerator.h"
 #include "server/match/MatchState.h"
@@ -21,6 +23,14 @@ struct Call {
 
 namespace Lounge {
 inline constexpr int kColorCount = 14; ///< The rows of the clients' colour table.
+/// Whether the catalogue, which holds `wardrobe` of each piece, has the piece at `index`.
+bool InCatalogue(const Outfit& wardrobe, int32_t Outfit::* piece, int32_t index);
+/// The outfit with each piece that the catalogue lacks taken off.
+Outfit Wearable(const Outfit& wardrobe, Outfit outfit);
+/// The name that `player` may take: `wanted` as the rename rules leave it, unless another player of the match has it.
+std::optional<std::string> NameFor(const MatchState& match, const Player& player, std::string_view wanted);
+/// The name that a newcomer goes by: its own where `NameFor` allows it, else one that it makes unique by a number.
+std::string EntryName(const MatchState& match, const Player& player);
 bool Introduce(Call& call);
 bool ChangeColor(Call& call);
 bool ChangeHat(Call& call);
@@ -92,12 +102,16 @@ namespace Movement {
 inline constexpr float kSprintFactor = 55;
 inline constexpr float kSprintStep = MatchRules::kMoveSpeed * kSprintFactor * 0.02f;
 /// Where a person's sample may take them: the claimed position when the rules allow the move, else as far towards it
-/// as the fastest walk that `MoveAllowance` allows since the last sample reaches.
-Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t bits);
+/// as the fastest walk that `MoveAllowance` allows since the last sample reaches, and no further than the first wall,
+/// piece of furniture or shut door that stops the living. In the vents a player rides only to a linked one and comes
+/// out only at one. Clears the vent bit of a player who is in none.
+Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t& bits);
 /// Whether the player stands near enough to use what is at `place`: a station or the button. Bots always do.
 bool WithinUse(const MatchState& match, const Player& player, Vec2 place);
 /// Whether the player stands within `range` of `place`, with the slack for positions that lag.
 bool InReach(const MatchState& match, const Player& player, Vec2 place, float range);
+/// Whether the player's samples are held to the rules: those of people, while the match is played.
+bool HeldToRules(const MatchState& match, const Player& player);
 /// The server has put the player somewhere: samples already on their way from elsewhere are dropped for a moment.
 void Place(MatchState& match, Player& player, Vec2 position);
 } // namespace Movement

@@ -74,18 +74,22 @@ std::optional<VoiceRelay::Caller> VoiceRelay::Check(const std::string& auth, Acc
     const auto account = engine::TryParse<int64_t>(identity->userId);
     const auto room = account && *account != kNoAccount ? seating_(*account) : std::nullopt;
     if (!room || identity->roomId != (access == Access::Room ? std::to_string(*room) : "")) return std::nullopt;
-    return Caller{*account, *room, *identity};
+    if (TakenOnce(*account) &&
+        (!Fresh(*identity) || !tickets_->Admit(*account, identity->ticket, identity->sequence, access))) {
+        return std::nullopt;
+    }
+    return Caller{*account, *room};
+}
+
+/// Bots hold no login; only the server's secret signs for them.
+bool VoiceRelay::TakenOnce(AccountId account) const {
+    return tickets_ && account <= kLastAccountId;
 }
 
 V2C_Answer VoiceRelay::Enter(Connection& connection, const C2V_EnterRoom& request) {
     const auto caller = Check(request.auth(), Access::Room);
     if (!caller) return AnswerWith(VoiceResult::Refused);
-    // Bots hold no login; only the server's secret signs for them.
-    const bool once = tickets_ && caller->account <= kLastAccountId;
-    const protocol::VoiceIdentity& identity = caller->identity;
-    if (once && (!Fresh(identity) || !tickets_->Admit(caller->account, identity.ticket, identity.sequence))) {
-        return AnswerWith(VoiceResult::Refused);
-    }
+    const bool once = TakenOnce(caller->account);
 
     Member& member = members_[caller->account];
     if (member.connection) {

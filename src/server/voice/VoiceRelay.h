@@ -29,9 +29,9 @@ public:
     /// The id of the room that a player sits in.
     using Seating = std::function<std::optional<int64_t>(AccountId)>;
 
-    /// With `tickets` a person's room entry must name the ticket of the person's login, is taken once, and must
-    /// carry a time within `entrySeconds` of this clock's; without, as for a relay that stands alone, the signature
-    /// and the seat suffice.
+    /// With `tickets` a person's room entry, upload or download must name the ticket of the person's login, is taken
+    /// once, and must carry a time within `entrySeconds` of this clock's; without, as for a relay that stands alone,
+    /// the signature and the seat suffice.
     VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating,
                VoiceTickets* tickets = nullptr, double entrySeconds = ServerLimits().voiceEntrySeconds);
 
@@ -44,16 +44,17 @@ private:
     struct Caller {
         AccountId account;
         int64_t room;
-        protocol::VoiceIdentity identity;
     };
     struct Member {
         std::shared_ptr<Connection> connection;
         int64_t room;
         int framesThisSecond = 0;
     };
-    enum class Access { Room, Messages };
+    using Access = VoiceTickets::Purpose;
 
+    /// Takes the request's sequence number when it is one of those that are taken once.
     std::optional<Caller> Check(const std::string& auth, Access access) const;
+    bool TakenOnce(AccountId account) const;
     bool Fresh(const protocol::VoiceIdentity& identity) const;
     V2C_Answer Enter(Connection& connection, const C2V_EnterRoom& request);
     V2C_Answer Upload(const C2V_Upload& request);

@@ -14,11 +14,12 @@ std::string VoiceTickets::Issue(AccountId account) {
     return ticket.value;
 }
 
-bool VoiceTickets::Admit(AccountId account, std::string_view ticket, uint64_t sequence) {
+bool VoiceTickets::Admit(AccountId account, std::string_view ticket, uint64_t sequence, Purpose purpose) {
     const auto found = tickets_.find(account);
-    if (found == tickets_.end() || found->second.value != ticket || sequence <= found->second.lastSequence)
-        return false;
-    found->second.lastSequence = sequence;
+    if (found == tickets_.end() || found->second.value != ticket) return false;
+    uint64_t& last = found->second.lastSequence.at(static_cast<size_t>(purpose));
+    if (sequence <= last) return false;
+    last = sequence;
     return true;
 }
 

@@ -57,7 +57,7 @@ void GMESDKHost::Init(const std::string& userId) {
     // A server that has restarted gives a new key at the next login.
     if (isInit && userId == userId_ && AuthKey() == signedWith_) return Log::Info("already initialized");
     if (!Succeeded("Init", TryParse<int>(APPID) && !userId.empty() ? Result::Ok : Result::BadArgument)) return;
-    messages_.SignIn(relay_, protocol::BuildAuthBuffer({.appId = APPID, .userId = userId}, AuthKey()));
+    messages_.SignIn(relay_, [this] { return SignedTransfer(); });
     Log::Info("Check permission Code is {}", kPermissionGranted);
     userId_ = userId;
     signedWith_ = AuthKey();
@@ -81,6 +81,16 @@ void GMESDKHost::EnterRoom(const std::string& roomID, const std::string& userId)
                                            LoginHelper::ins.NextVoiceSequence(),
                                            LoginHelper::ins.ServerMillis()};
     room_.Enter(relay_, identity, AuthKey(), {this, &GMESDKHost::OnRoomEntered});
+}
+
+/// Stamped as a room entry is, since the relay takes each transfer's buffer only once.
+std::string GMESDKHost::SignedTransfer() const {
+    const protocol::VoiceIdentity identity{.appId = APPID,
+                                           .userId = userId_,
+                                           .ticket = LoginHelper::ins.VoiceTicket(),
+                                           .sequence = LoginHelper::ins.NextVoiceSequence(),
+                                           .time = LoginHelper::ins.ServerMillis()};
+    return protocol::BuildAuthBuffer(identity, AuthKey());
 }
 
 const std::string& GMESDKHost::AuthKey() const {

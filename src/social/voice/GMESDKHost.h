@@ -49,6 +49,7 @@ private:
     void OnDestroy() override { UnInit(); }
 
     const std::string& AuthKey() const;
+    std::string SignedTransfer() const;
     void OnRoomEntered(voice::Result result);
     void OnRecorded(voice::Result result, const std::string& path);
     void OnDownloaded(voice::Result result, const std::string& path, const std::string& fileId);

@@ -17,7 +17,7 @@ TEST_F(PetFollower, AppearsWhenWornAndSettlesBehindItsOwner) {
     WaitUntil("the bots", [] { return Game().allActors.size() == 10; });
     const auto owner = Bot(1);
     const auto pet = owner->petData;
-    Wear(999);
+    Wear(0);
     EXPECT_EQ(owner->petIdx, 0);
     EXPECT_FALSE(pet->IsRunning());
     EXPECT_TRUE(pet->collider->IsTrigger()) << "the pet \"Default\"";

@@ -51,7 +51,7 @@ protected:
         return Await().result;
     }
     void SignIn(User& user, const std::string& id) {
-        user.messages.SignIn(address, protocol::BuildAuthBuffer({appId, "", id}, KeyOf(id)));
+        user.messages.SignIn(address, [this, id] { return protocol::BuildAuthBuffer({appId, "", id}, KeyOf(id)); });
     }
 
     void Note(Result result, std::string fileId = "") { outcomes.push_back({result, std::move(fileId)}); }

@@ -8,6 +8,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
+#include "server/PlayerText.h"
+#include "server/bots/Navigator.h"
 #include "server/match/Dealer.h"
 #include "server/match/Match.h"
 #include "server/match/Rules.h"
@@ -23,6 +25,7 @@ using testing::IsEmpty;
 
 constexpr PlayerId A = 1001, B = 1002, C = 1003, D = 1004, E = 1005, F = 1006;
 constexpr Vec2 kFarAway{50, 0};
+constexpr Outfit kWardrobe{.hat = 4, .skin = 4, .pet = 4};
 
 Packet KillOf(PlayerId victim, KillType type = KillType::Normal) {
     return Packet(SyncKill).Write(type).Write(victim);
@@ -49,7 +52,7 @@ protected:
     void Open(std::string_view roles, GameMode mode = GameMode::Classic) {
         auto deal = ParseRoles(roles);
         deal.resize(6, {mode == GameMode::Classic ? ActorType::Astronaut : ActorType::Disguiser});
-        match.emplace(MatchSetup{.mode = mode, .deal = deal, .allowance = allowance}, arena);
+        match.emplace(MatchSetup{.mode = mode, .deal = deal, .allowance = allowance, .wardrobe = kWardrobe}, arena);
         for (PlayerId id = A; id <= F; ++id) match->Join({.id = id});
     }
 
@@ -121,6 +124,82 @@ TEST_F(MatchTest, TheStartEventCarriesCampsOccupationsAndTheMapSet) {
         for (PlayerId id = B; id <= F; ++id) start.Write(id).Write(classic ? 1 : 2).Write(1);
         ExpectEvent(0, kNobody, start.Write(0).Write(classic ? 0 : 1));
     }
+}
+
+TEST_F(MatchTest, NewcomersGoByUsableNamesThatNoOtherPlayerHas) {
+    match.emplace(MatchSetup{}, arena);
+    const std::string longest(kMaxNameLength, 'w');
+    struct Case {
+        std::string account;
+        std::string shown;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Honk",          "Honk"},
+        {"Honk",          "Honk 2"},
+        {" Honk\x01",     "Honk 3"},
+        {"\n\x7f",        "Goose"},
+        {longest + "w",   longest},
+        {longest,         longest.substr(2) + " 2"},
+    };
+    // clang-format on
+    PlayerId id = A;
+    for (const auto& [account, shown] : cases) {
+        EXPECT_EQ(match->Join({.id = id++, .name = account}).name, shown) << account;
+    }
+}
+
+TEST_F(MatchTest, PlayerInfoTellsTheOthersTheNameAndPlaceThatTheMatchHas) {
+    const auto info = [](PlayerId id, const std::string& name, Vec2 position) {
+        return With(SyncPlayerInfo, id).Write(name).Write("").Write(position.x).Write(position.y).Write(0.5f);
+    };
+    Open("");
+    const std::string taken = State().Find(A)->name;
+    const std::string longest(kMaxNameLength, 'q');
+    struct Case {
+        std::string claimed;
+        std::string shown;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Quill",                   "Quill"},
+        {"Qu\x07ill\x1b[2J\r\n",    "Qu ill [2J"},
+        {std::string(903, 'q'),     longest},
+        {taken,                     longest}, // another player's, so the last one stays
+        {"",                        longest},
+    };
+    // clang-format on
+    for (const auto& [claimed, shown] : cases) {
+        ASSERT_THAT(Send(E, info(E, claimed, {3, 4})), ElementsAre(SyncPlayerInfo));
+        ExpectEvent(0, E, info(E, shown, {3, 4}), ChannelType::ExceptMe);
+        EXPECT_EQ(State().Find(E)->name, shown);
+    }
+
+    // Once the walls hold, the others are told where the match has the player, not where it claims to be.
+    Start("Duck");
+    const Vec2 at = State().Find(E)->position;
+    Send(E, info(E, "Quill", kFarAway));
+    ExpectEvent(0, E, info(E, "Quill", at), ChannelType::ExceptMe);
+}
+
+TEST_F(MatchTest, OutfitsComeFromTheCatalogueAndChangeOnlyInTheWaitingRoom) {
+    Open("");
+    for (const BrocastType code : {SyncChangeHat, SyncChangeSkin, SyncChangePet}) {
+        for (const int16_t index : {int16_t{32767}, int16_t{kWardrobe.hat}, int16_t{-1}}) {
+            EXPECT_THAT(Send(A, With(code, index)), IsEmpty()) << index;
+        }
+        EXPECT_THAT(Send(A, With(code, int16_t{3})), ElementsAre(code));
+    }
+    EXPECT_EQ(match->Join({.id = 77, .outfit = {.hat = 32767, .skin = 2, .pet = -5}}).outfit.skin, 2);
+    EXPECT_EQ(State().Find(77)->outfit.hat + State().Find(77)->outfit.pet, 0) << "as a quick match's request brings";
+
+    match->GetReady();
+    Wait(MatchRules::kReadyTime + 1);
+    for (const BrocastType code : {SyncChangeHat, SyncChangeSkin, SyncChangePet}) {
+        EXPECT_THAT(Send(A, With(code, int16_t{1})), IsEmpty());
+    }
+    const Outfit& worn = State().Find(A)->outfit;
+    EXPECT_EQ(std::tie(worn.hat, worn.skin, worn.pet), std::tuple(3, 3, 3));
 }
 
 TEST(Dealer, DealsEveryOccupationWithTheRightNumberOfDucksAndPairedDuellists) {
@@ -404,6 +483,25 @@ protected:
     MovementTest() { arena = Arena::Load(E_MapType::Spaceship); }
 
     Vec2 Where(PlayerId id) const { return State().Find(id)->position; }
+    /// Two places of a player, more than `length` apart, between which the feet walk straight with room to spare.
+    std::pair<Vec2, Vec2> OpenLine(float length) const {
+        const Navigator navigator(arena);
+        for (const engine::Rect& floor : arena.floors) {
+            for (float y = floor.min.y + 1; y < floor.max.y - 1; y += 0.5f) {
+                std::optional<Vec2> start;
+                for (Vec2 point{floor.min.x, y}; point.x < floor.max.x; point.x += 0.25f) {
+                    if (!navigator.CanWalkStraight(point, point)) {
+                        start.reset();
+                    } else if (!start) {
+                        start = point;
+                    } else if (glm::distance(*start, point) > length) {
+                        return {*start + Arena::kFigureCentre, point + Arena::kFigureCentre};
+                    }
+                }
+            }
+        }
+        throw std::logic_error("the map has no open line that long");
+    }
     /// Samples `count` steps of `step` each, `interval` apart.
     void Walk(PlayerId id, Vec2 step, int count, double interval = 0.1, int32_t bits = StatusBit::kMoving) {
         for (int i = 0; i < count; ++i) {
@@ -415,9 +513,7 @@ protected:
 
 TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerIs) {
     Start("Duck");
-    const Vec2 from = arena.vents.at(0).exit, to = arena.vents.at(arena.vents[0].links.at(0)).exit;
-    const float apart = glm::distance(from, to);
-    ASSERT_GT(apart, 10);
+    const auto [from, to] = OpenLine(10);
     match->Place(A, from);
     match->Place(B, to);
     match->Place(C, to + Vec2{0.5f, 0});
@@ -444,6 +540,10 @@ TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerI
     match->Move(D, to, 0);
     EXPECT_THAT(Send(D, With(SyncReportDeadBody, B)), ElementsAre(SyncReportDeadBody));
     EXPECT_FALSE(State().InMeeting());
+    const auto farthest = std::ranges::max(
+        arena.vents, {}, [&](const Arena::Vent& vent) { return glm::distance(vent.exit, arena.emergencyButton); });
+    match->Place(D, farthest.exit);
+    Wait(2);
     match->Move(D, arena.emergencyButton, 0);
     EXPECT_THAT(Send(D, Packet(SyncEmergency)), ElementsAre(SyncEmergency));
     EXPECT_FALSE(State().InMeeting());
@@ -510,6 +610,73 @@ TEST_F(MovementTest, VentsCarryADuckAndASprintCarriesAHider) {
         match->Move(B, sprinted, StatusBit::kMoving);
         EXPECT_EQ(Where(B) == sprinted, mode == GameMode::Rariredo);
     }
+}
+
+/// The feet on either side of a wall or door `area`, a step apart across its thinnest side, both where feet can stand.
+std::optional<std::pair<Vec2, Vec2>> Across(const Navigator& navigator, const engine::Rect& area) {
+    const Vec2 size = area.Size();
+    const Vec2 across = size.x < size.y ? Vec2{size.x / 2 + 0.6f, 0} : Vec2{0, size.y / 2 + 0.6f};
+    const Vec2 from = area.Centre() - across, to = area.Centre() + across;
+    if (glm::length(across) > 2 || !navigator.CanWalkStraight(from, from) || !navigator.CanWalkStraight(to, to))
+        return std::nullopt;
+    return std::pair{from, to};
+}
+
+TEST_F(MovementTest, AWallOrAShutDoorStopsAStepThatAWalkOrAPushWouldNotMake) {
+    Start("Duck");
+    const Navigator navigator(arena);
+    std::optional<std::pair<Vec2, Vec2>> wall, door;
+    int32_t doorId = 0;
+    for (const engine::Rect& area : arena.walls) {
+        if (!wall) wall = Across(navigator, area);
+    }
+    for (const Arena::Door& shut : arena.doors) {
+        if (door) break;
+        door = Across(navigator, shut.area);
+        doorId = shut.id;
+    }
+    ASSERT_TRUE(wall && door);
+
+    const auto stepAcross = [&](PlayerId id, std::pair<Vec2, Vec2> sides) {
+        match->Place(id, sides.first + Arena::kFigureCentre);
+        Wait(2);
+        match->Move(id, sides.second + Arena::kFigureCentre, StatusBit::kMoving);
+        return glm::distance(Where(id) - Arena::kFigureCentre, sides.second) < 0.01f;
+    };
+    EXPECT_FALSE(stepAcross(B, *wall)) << "through a wall";
+    EXPECT_TRUE(stepAcross(B, *door)) << "through an open door";
+    EXPECT_THAT(Send(A, With(SyncDoor, doorId)), ElementsAre(SyncDoor));
+    Wait(1);
+    EXPECT_FALSE(stepAcross(B, *door)) << "through a shut door";
+    EXPECT_LT(glm::distance(Where(B) - Arena::kFigureCentre, door->first), 1) << "stopped at it";
+
+    match->Place(C, Where(A));
+    ASSERT_THAT(Send(A, KillOf(C)), ElementsAre(SyncKill));
+    EXPECT_TRUE(stepAcross(C, *wall)) << "a ghost";
+}
+
+TEST_F(MovementTest, ARideEndsOnlyAtAVent) {
+    Start("Duck");
+    const Arena::Vent& vent = arena.vents.at(0);
+    const Vec2 linked = arena.vents.at(vent.links.at(0)).exit;
+    const Vec2 halfWay = (vent.exit + linked) / 2.0f;
+    const auto ride = [&](std::initializer_list<Vec2> stops, Vec2 out) {
+        match->Place(A, vent.exit);
+        Wait(2);
+        for (const Vec2& stop : stops) match->Move(A, stop, StatusBit::kInVent);
+        match->Move(A, out, 0);
+        return Where(A);
+    };
+    EXPECT_EQ(ride({vent.exit, halfWay}, linked), linked) << "the sample at the end was missed";
+    EXPECT_EQ(ride({vent.exit}, vent.exit), vent.exit);
+    const Vec2 leftHalfWay = ride({vent.exit, halfWay}, halfWay);
+    EXPECT_GT(glm::distance(leftHalfWay, halfWay), 1);
+    EXPECT_LE(std::min(glm::distance(leftHalfWay, vent.exit), glm::distance(leftHalfWay, linked)),
+              allowance.walkSpeed + allowance.pushSlack + 0.01f)
+        << "no further than a walk from the vent's end";
+
+    match->Move(A, Where(A) + Vec2{1, 0}, StatusBit::kInVent);
+    EXPECT_EQ(State().StatusBits(*State().Find(A)) & StatusBit::kInVent, 0) << "in no vent";
 }
 
 TEST_F(MatchTest, RariredoEndsByTheClockOrWithAnEmptySide) {

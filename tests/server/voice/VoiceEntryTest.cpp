@@ -36,11 +36,34 @@ protected:
 
     /// Stamped with the server's present, unless `late` says by how much it is behind.
     std::string EntryOf(const TestClient& person, uint64_t sequence, double late = 0) {
+        return AuthOf(person, std::to_string(server->RoomOf(person.id)->Id()), sequence, late);
+    }
+
+    /// For one upload or download, which names no room.
+    std::string TransferOf(const TestClient& person, uint64_t sequence, double late = 0) {
+        return AuthOf(person, "", sequence, late);
+    }
+
+    std::string AuthOf(const TestClient& person, const std::string& room, uint64_t sequence, double late) {
         const G2C_LoginGate& login = person.gateLogin;
-        const std::string room = std::to_string(server->RoomOf(person.id)->Id());
         const int64_t time = clock.UnixMillis() - static_cast<int64_t>(late * 1000);
         return protocol::BuildAuthBuffer({appId, room, std::to_string(person.id), login.voiceticket(), sequence, time},
                                          login.voicekey());
+    }
+
+    /// Each on a connection of its own, as a client sends them.
+    template <class Request>
+    V2C_Answer Transfer(const std::string& auth, const std::string& clipOrFile) {
+        TestClient connection = Connect(relay);
+        Request request;
+        request.set_auth(auth);
+        if constexpr (std::is_same_v<Request, C2V_Upload>) {
+            request.set_clip(clipOrFile);
+        } else {
+            request.set_fileid(clipOrFile);
+        }
+        connection.Send(request);
+        return connection.Await<V2C_Answer>();
     }
 
     /// The relay's answer, and the connection that it answered on.
@@ -112,6 +135,29 @@ TEST_F(VoiceEntryTest, AnEntryIsTakenOnlyWithinTheWindowOfItsSignedTime) {
     stale.set_time(clock.UnixMillis());
     EXPECT_EQ(Enter(stale.SerializeAsString()).first, static_cast<int>(VoiceResult::Refused));
     EXPECT_EQ(Enter(EntryOf(ann, sequence)).first, static_cast<int>(VoiceResult::Ok)) << "its number was not used up";
+}
+
+TEST_F(VoiceEntryTest, EachUploadAndDownloadIsSignedForItselfAndSoonBeforeItIsSent) {
+    TestClient ann = Seated("ann");
+    ASSERT_NE(server->RoomOf(ann.id), nullptr);
+    const auto refused = static_cast<int>(VoiceResult::Refused);
+
+    const std::string upload = TransferOf(ann, 1);
+    const V2C_Answer stored = Transfer<C2V_Upload>(upload, "clip");
+    ASSERT_EQ(stored.result(), static_cast<int>(VoiceResult::Ok));
+    EXPECT_EQ(Transfer<C2V_Upload>(upload, "another clip").result(), refused) << "sent again";
+    const std::string unstamped =
+        protocol::BuildAuthBuffer({appId, "", std::to_string(ann.id)}, ann.gateLogin.voicekey());
+    EXPECT_EQ(Transfer<C2V_Upload>(unstamped, "clip").result(), refused) << "no ticket, number or time";
+    const double window = server::ServerLimits().voiceEntrySeconds;
+    EXPECT_EQ(Transfer<C2V_Upload>(TransferOf(ann, 2, window + 1), "clip").result(), refused) << "held back";
+
+    const std::string download = TransferOf(ann, 3);
+    EXPECT_EQ(Transfer<C2V_Download>(download, stored.fileid()).clip(), "clip");
+    EXPECT_EQ(Transfer<C2V_Download>(download, stored.fileid()).result(), refused);
+
+    // Entries count apart from transfers, so that one of each sent together both get in.
+    EXPECT_EQ(Enter(EntryOf(ann, 1)).first, static_cast<int>(VoiceResult::Ok));
 }
 
 } // namespace
