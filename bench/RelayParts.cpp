@@ -142,7 +142,7 @@ Figures MeasureRelay(int rooms) {
     // Every player comes from one address here, so that address gets room for them all.
     server::ServerLimits roomy;
     roomy.connectionsPerAddress = roomy.connectionsPerPort;
-    roomy.newAccountsPerHour = rooms * kSeats;
+    roomy.AllowanceOf(server::RequestKind::NewAccount).address.burst = rooms * kSeats;
     server::Server server({.dataFolder = folder.Path(), .limits = roomy}, clock);
     std::jthread serving([&server] { server.Run(); });
 

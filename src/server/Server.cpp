@@ -73,8 +73,9 @@ struct Server::Services {
               presence,
               rooms,
               options.settings.Get(protocol::kVoiceSecretSetting),
-              voiceTickets};
-    Realm realm{options, clock, accounts, keys, network.Listen(gate)};
+              voiceTickets,
+              network.Allowances()};
+    Realm realm{options, clock, accounts, keys, network.Listen(gate), network.Allowances()};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
     VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); },
                      &voiceTickets, options.limits.voiceEntrySeconds};

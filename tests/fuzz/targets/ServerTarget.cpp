@@ -157,7 +157,7 @@ class ServerTarget final : public FuzzTarget {
         const auto deal = server::ParseRoles(kDeals[turn % std::size(kDeals)]);
         // Three new accounts an input, all from one address.
         server::ServerLimits roomy;
-        roomy.newAccountsPerHour = 3 * kInputsOnAServer;
+        roomy.AllowanceOf(server::RequestKind::NewAccount).address.burst = 3 * kInputsOnAServer;
         server_.emplace(server::ServerOptions{.limits = roomy, .seed = turn, .deal = deal, .idleBots = turn % 2 == 1},
                         clock_);
     }

@@ -181,7 +181,7 @@ TEST_F(GateTest, APeerThatStopsReadingIsDropped) {
 }
 
 TEST_F(GateTest, CodesThatFindNoRoomRunOutForTheAccountAndForItsAddress) {
-    options.limits.failedJoinsPerHour = 5;
+    options.limits.AllowanceOf(server::RequestKind::FailedJoin) = {{5, 3600}, {5, 3600}};
     Restart();
     const auto from = [&](const std::string& device, std::string_view host) {
         return TestClient::LoggedIn(server->RealmAddress(), pump, device, host);

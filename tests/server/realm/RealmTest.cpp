@@ -67,7 +67,7 @@ TEST_F(RealmTest, WrongPasswordsFromOneAddressWaitLongerAndLongerButOthersDoNot)
 }
 
 TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
-    options.settings.Set("newAccountsPerHour", "3"); // As a host's settings file would.
+    options.settings.Set("NewAccount", "- 3/3600"); // As a host's settings file would.
     Restart();
     std::vector<int> results;
     for (int i = 0; i < 5; ++i) results.push_back(AskFrom(kGuesser, "new" + std::to_string(i)));
