@@ -66,9 +66,9 @@ bool IsKnown(std::string_view name) {
 
 } // namespace
 
-void ServerLimits::Read(const engine::Settings& settings) {
+void ServerLimits::Read(const engine::Settings& settings, std::span<const std::string> alsoKnown) {
     for (const std::string& name : settings.Names()) {
-        if (!IsKnown(name)) throw std::runtime_error(fmt::format("There is no setting \"{}\"", name));
+        if (!IsKnown(name) && std::ranges::find(alsoKnown, name) == alsoKnown.end()) throw std::runtime_error(fmt::format("There is no setting \"{}\"", name));
     }
     for (const AllowanceRow& row : AllowanceRows()) {
         const std::string text = settings.Get(row.name);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "server/transport/Requests.h"
 
 namespace engine {
@@ -56,7 +59,8 @@ struct ServerLimits {
     /// Overrides each limit that `settings` holds. Throws `std::runtime_error` for a value below the least that makes
     /// sense (0 for what is kept free and for the slacks, else 1), for an allowance it cannot read, and for a setting
     /// that names no limit, no allowance and nothing that the game ships with, so that a misspelt one is not lost.
-    void Read(const engine::Settings& settings);
+    /// `alsoKnown` are the other names that the server takes.
+    void Read(const engine::Settings& settings, std::span<const std::string> alsoKnown = {});
 };
 
 } // namespace server

@@ -155,7 +155,9 @@ TEST_F(GateTest, ABadFrameCostsThatConnectionOnly) {
     bystander.Sync();
 }
 
-TEST_F(GateTest, APeerThatStopsReadingIsDropped) {
+TEST_F(GateTest, APeerThatStopsReadingWhatItAskedForIsDropped) {
+    options.limits.AllowanceOf(server::RequestKind::C2G_SearchPlayerReq) = {{1e9, 1}, {1e9, 1}};
+    Restart();
     TestClient deaf = Login("deaf");
     TestClient watcher = Login("watcher");
     C2G_MakeFriendReq follow;
