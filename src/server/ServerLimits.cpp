@@ -60,15 +60,15 @@ constexpr std::string_view kServersOwn[] = {protocol::kVoiceSecretSetting};
 bool IsKnown(std::string_view name) {
     static const engine::Settings shipped = engine::Settings::Shipped();
     return std::ranges::find(kFields, name, &Named::name) != std::end(kFields) || AllowanceRowNamed(name) ||
-           std::ranges::find(kServersOwn, name) != std::end(kServersOwn) ||
-           shipped.Has(name);
+           std::ranges::find(kServersOwn, name) != std::end(kServersOwn) || shipped.Has(name);
 }
 
 } // namespace
 
 void ServerLimits::Read(const engine::Settings& settings, std::span<const std::string> alsoKnown) {
     for (const std::string& name : settings.Names()) {
-        if (!IsKnown(name) && std::ranges::find(alsoKnown, name) == alsoKnown.end()) throw std::runtime_error(fmt::format("There is no setting \"{}\"", name));
+        if (!IsKnown(name) && std::ranges::find(alsoKnown, name) == alsoKnown.end())
+            throw std::runtime_error(fmt::format("There is no setting \"{}\"", name));
     }
     for (const AllowanceRow& row : AllowanceRows()) {
         const std::string text = settings.Get(row.name);

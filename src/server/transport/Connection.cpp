@@ -45,7 +45,8 @@ void Connection::Push(const NetMessage& message, AccountId sender) {
     waitingPushBytes_ += frame.size();
     waiting.frames.push_back(std::move(frame));
     while (waitingPushBytes_ > kMostWaitingPushBytes) {
-        const auto most = std::ranges::max_element(waitingPushes_, {}, [](const auto& entry) { return entry.second.bytes; });
+        const auto most =
+            std::ranges::max_element(waitingPushes_, {}, [](const auto& entry) { return entry.second.bytes; });
         Waiting& biggest = most->second;
         biggest.bytes -= biggest.frames.back().size();
         waitingPushBytes_ -= biggest.frames.back().size();

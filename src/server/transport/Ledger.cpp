@@ -59,7 +59,8 @@ void Ledger::Forget(double now) {
             Kept& kept = key->second;
             for (auto left = kept.begin(); left != kept.end();) {
                 const Share& share = allowances_[static_cast<size_t>(left->first)].*side;
-                const double refilled = left->second.count + (now - left->second.countedAt) * share.burst / share.seconds;
+                const double refilled =
+                    left->second.count + (now - left->second.countedAt) * share.burst / share.seconds;
                 left = refilled >= share.burst ? kept.erase(left) : std::next(left);
             }
             key = kept.empty() ? keys.erase(key) : std::next(key);

@@ -27,7 +27,7 @@ namespace {
 using enum Place;
 
 constexpr AllowanceRow kRows[] = {
-#define ROW(name, place, accountBurst, accountSeconds, addressBurst, addressSeconds)                                   \
+#define ROW(name, place, accountBurst, accountSeconds, addressBurst, addressSeconds) \
     {RequestKind::name, #name, place, {{accountBurst, accountSeconds}, {addressBurst, addressSeconds}}},
 #define MESSAGE_ROW ROW
 #define EVENT_ROW ROW

@@ -76,10 +76,10 @@ RequestKind KindOf(const NetMessage& message);
 /// A message's row, for code that routes it: a message without one has no `kind`, and does not build.
 template <class Message>
 struct KindOfMessage;
-#define MESSAGE_ROW(name, ...)                                                                                         \
-    template <>                                                                                                        \
-    struct KindOfMessage<::name> {                                                                                     \
-        static constexpr RequestKind kind = RequestKind::name;                                                         \
+#define MESSAGE_ROW(name, ...)                                 \
+    template <>                                                \
+    struct KindOfMessage<::name> {                             \
+        static constexpr RequestKind kind = RequestKind::name; \
     };
 #define EVENT_ROW(...)
 #define COUNT_ROW(...)
