@@ -131,13 +131,13 @@ void Connection::ReleasePushes() {
     }
 }
 
-/// A peer that was not admitted yet has nothing to lose but the connection, which it would only use again.
+/// A peer that was not admitted yet has nothing to lose but the connection, which it would only use again; it is closed
+/// unlogged, as a connection beyond the port's share is, so that a flood of them writes nothing.
 void Connection::Refused(RequestKind kind) {
-    const std::string_view name = AllowanceRows()[static_cast<size_t>(kind)].name;
-    if (account_ == kNoAccount) return Drop(fmt::format("its {} went beyond their allowance", name));
+    if (account_ == kNoAccount) return Close();
     if (std::exchange(toldOfRefusal_, true)) return;
     engine::Log::Warning("[Server] dropping what {} sends beyond its allowance, starting with {}",
-                         socket_->Remote().ToString(), name);
+                         socket_->Remote().ToString(), AllowanceRows()[static_cast<size_t>(kind)].name);
 }
 
 void Connection::Drop(std::string_view reason) {
