@@ -370,5 +370,21 @@ TEST_F(RoomTest, ATestCanStageAKillWithIdleBots) {
     EXPECT_THAT(ann.Codes(), Contains(SyncKill));
 }
 
+TEST_F(RoomTest, ADuckShutsTheDoorsOnlyAsOftenAsItsAllowance) {
+    Serve({.seed = 1, .deal = ParseRoles("Duck"), .idleBots = true});
+    Person ann = LogIn("ann");
+    Create(ann);
+    Start(ann);
+    Wait(30);
+    const int32_t door = server->RoomOf(ann.gate.id)->GetMatch().State().arena.doors.at(0).id;
+    ann.Codes();
+    for (int i = 0; i < 50; ++i) ann.Send(Packet(SyncDoor).Write(door), ann.gate.id);
+    const Share share = ServerLimits().AllowanceOf(RequestKind::SyncDoor).account;
+    EXPECT_EQ(std::ranges::count(ann.Codes(), SyncDoor), share.burst);
+    Wait(share.seconds / share.burst);
+    ann.Send(Packet(SyncDoor).Write(door), ann.gate.id);
+    EXPECT_THAT(ann.Codes(), Contains(SyncDoor)) << "one more after its share of the time";
+}
+
 } // namespace
 } // namespace server
