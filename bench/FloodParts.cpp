@@ -74,6 +74,8 @@ Figures MeasureFloods() {
                 login.Call<R2C_Login>(TestClient::LoginOf("known"));
                 ++logins;
             } catch (const std::exception&) {
+                // Refused and closed, which is what the flood is for.
+                continue;
             }
         }
     });

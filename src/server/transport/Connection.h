@@ -41,9 +41,9 @@ public:
     static constexpr size_t kMaxQueuedBytes = 512 * 1024;
     /// What others' requests send may take this much of the unread queue, and so delays the peer's own answers by no
     /// more than this.
-    static constexpr size_t kPushRoom = 16 * 1024;
+    static constexpr size_t kPushRoom = size_t{16} * 1024;
     /// Beyond the queue, what others send waits up to this much; the surplus is dropped.
-    static constexpr size_t kMostWaitingPushBytes = 256 * 1024;
+    static constexpr size_t kMostWaitingPushBytes = size_t{256} * 1024;
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 
     /// A peer that has not been admitted within `admissionSeconds` is closed. Each message it sends first takes from

@@ -13,35 +13,34 @@ constexpr double kForgetEverySeconds = 60;
 } // namespace
 
 bool Ledger::Allows(RequestKind kind, AccountId account, std::string_view host) {
-    const Allowance& allowance = allowances_[static_cast<size_t>(kind)];
-    const double now = clock_.Seconds();
-    Forget(now);
-    if (account != kNoAccount && allowance.account.Counts()) {
-        const Left* left = Refilled(accounts_[account], kind, allowance.account, now);
-        if (left->count < 1) return false;
-    }
-    if (!allowance.address.Counts()) return true;
-    auto found = hosts_.find(host);
-    if (found == hosts_.end()) found = hosts_.emplace(std::string(host), Kept()).first;
-    return Refilled(found->second, kind, allowance.address, now)->count >= 1;
+    return Lookup(kind, account, host).Allow();
 }
 
 void Ledger::Count(RequestKind kind, AccountId account, std::string_view host) {
-    const Allowance& allowance = allowances_[static_cast<size_t>(kind)];
-    const double now = clock_.Seconds();
-    if (account != kNoAccount && allowance.account.Counts()) {
-        Refilled(accounts_[account], kind, allowance.account, now)->count -= 1;
-    }
-    if (!allowance.address.Counts()) return;
-    auto found = hosts_.find(host);
-    if (found == hosts_.end()) found = hosts_.emplace(std::string(host), Kept()).first;
-    Refilled(found->second, kind, allowance.address, now)->count -= 1;
+    Lookup(kind, account, host).Spend();
 }
 
 bool Ledger::Take(RequestKind kind, AccountId account, std::string_view host) {
-    if (!Allows(kind, account, host)) return false;
-    Count(kind, account, host);
+    const Both both = Lookup(kind, account, host);
+    if (!both.Allow()) return false;
+    both.Spend();
     return true;
+}
+
+Ledger::Both Ledger::Lookup(RequestKind kind, AccountId account, std::string_view host) {
+    const Allowance& allowance = allowances_[static_cast<size_t>(kind)];
+    const double now = clock_.Seconds();
+    Forget(now);
+    Both both;
+    if (account != kNoAccount && allowance.account.Counts()) {
+        both.account = Refilled(accounts_[account], kind, allowance.account, now);
+    }
+    if (allowance.address.Counts()) {
+        auto found = hosts_.find(host);
+        if (found == hosts_.end()) found = hosts_.emplace(std::string(host), Kept()).first;
+        both.host = Refilled(found->second, kind, allowance.address, now);
+    }
+    return both;
 }
 
 Ledger::Left* Ledger::Refilled(Kept& kept, RequestKind kind, const Share& share, double now) {

@@ -31,6 +31,20 @@ private:
         double countedAt;
     };
     using Kept = std::map<RequestKind, Left>;
+    /// What the account and the address have left of one kind; null where their share counts nothing.
+    struct Both {
+        Left* account = nullptr;
+        Left* host = nullptr;
+
+        bool Allow() const { return (!account || account->count >= 1) && (!host || host->count >= 1); }
+        void Spend() const {
+            if (account) account->count -= 1;
+            if (host) host->count -= 1;
+        }
+    };
+
+    /// Both, brought up to now, made where there are none yet.
+    Both Lookup(RequestKind kind, AccountId account, std::string_view host);
 
     /// The allowance of one account or address, brought up to now; null when the share counts nothing.
     Left* Refilled(Kept& kept, RequestKind kind, const Share& share, double now);

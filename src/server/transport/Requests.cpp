@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -41,7 +42,7 @@ constexpr AllowanceRow kRows[] = {
 static_assert(std::size(kRows) == kRequestKinds, "Unlisted must be the last row");
 
 // A name that is no message or no event does not build.
-#define MESSAGE_ROW(name, ...) static_assert(sizeof(::name) > 0);
+#define MESSAGE_ROW(name, ...) static_assert(std::is_class_v<::name> && std::is_default_constructible_v<::name>);
 #define EVENT_ROW(name, ...) static_assert(BrocastType::name == BrocastType::name);
 #define COUNT_ROW(...)
 #include "server/transport/Allowances.def"
@@ -99,11 +100,11 @@ std::optional<Share> ParseShare(std::string_view text) {
     if (text == "-") return Share();
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos) return std::nullopt;
-    const auto burst = engine::TryParse<double>(std::string(text.substr(0, slash)));
-    const auto seconds = engine::TryParse<double>(std::string(text.substr(slash + 1)));
-    const auto sane = [](const std::optional<double>& value) { return value && *value > 0 && *value <= kMost; };
+    const double burst = engine::TryParse<double>(text.substr(0, slash)).value_or(0);
+    const double seconds = engine::TryParse<double>(text.substr(slash + 1)).value_or(0);
+    const auto sane = [](double value) { return value > 0 && value <= kMost; };
     if (!sane(burst) || !sane(seconds)) return std::nullopt;
-    return Share{*burst, *seconds};
+    return Share{burst, seconds};
 }
 
 std::string ToString(const Share& share) {
