@@ -267,6 +267,7 @@ Figures PlayPart(std::string_view part, const std::vector<std::string>& argument
     if (part == "window") return MeasureEmptyWindow();
     if (part == "relay") return MeasureRelay(count(kRooms));
     if (part == "bots") return MeasureBots(count(kBotMatches));
+    if (part == "floods") return MeasureFloods();
     throw std::invalid_argument("no such part: " + std::string(part));
 }
 
@@ -286,9 +287,9 @@ int main(int argc, char** argv) {
             const std::string_view word = argv[i];
             if (word != "--peer" || i + 1 == argc ||
                 std::string_view(argv[i + 1]).find('=') == std::string_view::npos) {
-                std::cerr
-                    << "usage: quillmoor-bench [--peer WIDTHxHEIGHT=FILE]... [--part match [WIDTHxHEIGHT [parts]]|"
-                       "matches|start|window|relay|bots [COUNT]]\n";
+                std::cerr << "usage: quillmoor-bench [--peer WIDTHxHEIGHT=FILE]... [--part match [WIDTHxHEIGHT "
+                             "[parts]]|floods|"
+                             "matches|start|window|relay|bots [COUNT]]\n";
                 return 2;
             }
             const std::string peer = argv[++i];

@@ -16,5 +16,7 @@ Figures ReachLobby();
 Figures MeasureEmptyWindow();
 /// `rooms` custom rooms of ten on one server on loopback, each player sending its position as the game does.
 Figures MeasureRelay(int rooms);
+/// An honest player's heartbeats while another address floods the server with logins, and then with invitations.
+Figures MeasureFloods();
 /// `matches` seeded matches on each side, in each mode and map, of bots and one person who plays by a fixed policy.
 Figures MeasureBots(int matches);

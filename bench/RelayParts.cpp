@@ -152,10 +152,11 @@ std::vector<double> Relay(std::vector<Room>& rooms, double from, double until) {
 Figures MeasureRelay(int rooms) {
     const TempFolder folder;
     engine::SystemClock clock;
-    // Every player comes from one address here, so that address gets room for them all.
+    // Every player comes from one address here, so that address gets room for them all, and its allowances count
+    // nothing.
     server::ServerLimits roomy;
     roomy.connectionsPerAddress = roomy.connectionsPerPort;
-    roomy.newAccountsPerHour = rooms * kSeats;
+    for (server::Allowance& allowance : roomy.allowances) allowance.address = {};
     server::Server server({.dataFolder = folder.Path(), .limits = roomy}, clock);
     std::jthread serving([&server] { server.Run(); });
 

@@ -28,6 +28,8 @@ public:
 
     /// Throws `std::length_error` when the message does not fit a frame.
     void Queue(const NetMessage& message) { AppendFrame(output_, message); }
+    /// Queues a frame that `AppendFrame` made.
+    void QueueFrame(std::string_view frame) { output_.append(frame); }
     /// Writes as much of the queue as the peer takes.
     void Flush();
     size_t QueuedBytes() const { return output_.size(); }

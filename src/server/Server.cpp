@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "protocol/FrameSocket.h"
 #include "protocol/VoiceWire.h"
+#include "server/config/ConfigDocuments.h"
 #include "server/config/ConfigServer.h"
 #include "server/gate/Gate.h"
 #include "server/gate/Presence.h"
@@ -38,7 +39,7 @@ void RememberPort(Database& database, std::string_view service, int port) {
 /// With the settings' limits, and a voice secret. A client takes its voice key at every login, so a secret drawn at
 /// each start serves as well as one that is set.
 ServerOptions Completed(ServerOptions options) {
-    options.limits.Read(options.settings);
+    options.limits.Read(options.settings, ConfigDocuments::SettingsNamedIn(options.configFolder));
     if (!options.settings.Get(protocol::kVoiceSecretSetting).empty()) return options;
     if (sodium_init() < 0) throw std::runtime_error("cannot start the random source");
     std::array<unsigned char, 32> secret;
@@ -73,8 +74,9 @@ struct Server::Services {
               presence,
               rooms,
               options.settings.Get(protocol::kVoiceSecretSetting),
-              voiceTickets};
-    Realm realm{options, clock, accounts, keys, network.Listen(gate)};
+              voiceTickets,
+              network.Allowances()};
+    Realm realm{options, clock, accounts, keys, network.Listen(gate), network.Allowances()};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
     VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); },
                      &voiceTickets, options.limits.voiceEntrySeconds};
@@ -111,6 +113,10 @@ void Server::Run() {
 
 Room* Server::RoomOf(AccountId account) {
     return services_->rooms.RoomOf(account);
+}
+
+std::shared_ptr<Connection> Server::ConnectionOf(AccountId account) {
+    return services_->presence.ConnectionOf(account);
 }
 
 std::string Server::BaseUrl() const {

@@ -14,6 +14,7 @@ class Clock;
 
 namespace server {
 
+class Connection;
 class Room;
 
 /// The whole server: configuration, realm, gate, matches and voice. Apart from HTTP it works only inside `Poll`, so one
@@ -40,6 +41,8 @@ public:
 
     /// The room that the account sits in, or null. Through it a test stages scenes with the bots, between two polls.
     Room* RoomOf(AccountId account);
+    /// The account's gate connection; null while it is offline.
+    std::shared_ptr<Connection> ConnectionOf(AccountId account);
 
 private:
     struct Services;

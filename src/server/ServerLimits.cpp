@@ -1,12 +1,15 @@
 #include "server/ServerLimits.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <variant>
 
 #include <fmt/core.h>
 
 #include "engine/base/Checked.h"
 #include "engine/base/Settings.h"
+#include "protocol/VoiceWire.h"
 
 namespace server {
 namespace {
@@ -30,8 +33,6 @@ constexpr Named kFields[] = {
     {"httpRequestSeconds", &ServerLimits::httpRequestSeconds},
     {"realmFreeFailures", &ServerLimits::realmFreeFailures},
     {"realmLongestWaitSeconds", &ServerLimits::realmLongestWaitSeconds},
-    {"newAccountsPerHour", &ServerLimits::newAccountsPerHour},
-    {"failedJoinsPerHour", &ServerLimits::failedJoinsPerHour},
     {"nearbyMoveSeconds", &ServerLimits::nearbyMoveSeconds},
     {"walkSpeed", &ServerLimits::walkSpeed},
     {"moveBurstSeconds", &ServerLimits::moveBurstSeconds, 0},
@@ -53,9 +54,26 @@ Number Parsed(const Named& named, const std::string& text) {
     return *value;
 }
 
+/// A setting that the server reads and the game does not ship with.
+constexpr std::string_view kServersOwn[] = {protocol::kVoiceSecretSetting};
+
+bool IsKnown(std::string_view name) {
+    static const engine::Settings shipped = engine::Settings::Shipped();
+    return std::ranges::find(kFields, name, &Named::name) != std::end(kFields) || AllowanceRowNamed(name) ||
+           std::ranges::find(kServersOwn, name) != std::end(kServersOwn) || shipped.Has(name);
+}
+
 } // namespace
 
-void ServerLimits::Read(const engine::Settings& settings) {
+void ServerLimits::Read(const engine::Settings& settings, std::span<const std::string> alsoKnown) {
+    for (const std::string& name : settings.Names()) {
+        if (!IsKnown(name) && std::ranges::find(alsoKnown, name) == alsoKnown.end())
+            throw std::runtime_error(fmt::format("There is no setting \"{}\"", name));
+    }
+    for (const AllowanceRow& row : AllowanceRows()) {
+        const std::string text = settings.Get(row.name);
+        if (!text.empty()) AllowanceOf(row.kind) = ParseAllowance(row.name, text);
+    }
     for (const Named& named : kFields) {
         const std::string text = settings.Get(named.name);
         if (text.empty()) continue;

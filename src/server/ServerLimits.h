@@ -1,5 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string>
+
+#include "server/transport/Requests.h"
+
 namespace engine {
 class Settings;
 }
@@ -28,10 +33,6 @@ struct ServerLimits {
     /// up to the longest wait, which stays below the client's patience.
     int realmFreeFailures = 5;
     double realmLongestWaitSeconds = 8;
-    /// Made from one address in an hour.
-    int newAccountsPerHour = 30;
-    /// Joins with a code that finds no room, in an hour, by one account and by one address.
-    int failedJoinsPerHour = 30;
     /// Between two moves of one account's place, so that a few queries from made-up places cannot pin anybody down.
     double nearbyMoveSeconds = 300;
 
@@ -49,9 +50,17 @@ struct ServerLimits {
     /// How far the time of a voice room entry may stand from the server's clock, either way.
     double voiceEntrySeconds = 60;
 
+    /// What each kind of request may cost, by the rows of `transport/Allowances.def`, which settings of their names
+    /// override.
+    Allowances allowances = DefaultAllowances();
+
+    Allowance& AllowanceOf(RequestKind kind) { return allowances[static_cast<size_t>(kind)]; }
+
     /// Overrides each limit that `settings` holds. Throws `std::runtime_error` for a value below the least that makes
-    /// sense: 0 for what is kept free and for the slacks, else 1.
-    void Read(const engine::Settings& settings);
+    /// sense (0 for what is kept free and for the slacks, else 1), for an allowance it cannot read, and for a setting
+    /// that names no limit, no allowance and nothing that the game ships with, so that a misspelt one is not lost.
+    /// `alsoKnown` are the other names that the server takes.
+    void Read(const engine::Settings& settings, std::span<const std::string> alsoKnown = {});
 };
 
 } // namespace server

@@ -90,7 +90,7 @@ TEST_F(Mishaps, AClientKilledAtAnyMomentKeepsItsGoldAndItsAccount) {
 }
 
 TEST_F(Mishaps, ANewAccountThatTheServerRefusesIsToldWithItsReasonAndTriedAgain) {
-    options.settings["newAccountsPerHour"] = "1";
+    options.settings["NewAccount"] = "- 1/3600";
     Launch();
     // Somebody else on this network has just made the hour's one new account.
     TestClient::LoggedIn(client->LocalServer().RealmAddress(), [&] { client->Step(); }, "neighbour");

@@ -36,4 +36,11 @@ std::string Settings::Get(std::string_view key) const {
     return found == values_.end() ? "" : found->second;
 }
 
+std::vector<std::string> Settings::Names() const {
+    std::vector<std::string> names;
+    names.reserve(values_.size());
+    for (const auto& entry : values_) names.push_back(entry.first);
+    return names;
+}
+
 } // namespace engine

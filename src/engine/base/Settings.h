@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
 
     /// Empty when the key is not set. Numbers and booleans read as their JSON text.
     std::string Get(std::string_view key) const;
+    bool Has(std::string_view key) const { return values_.contains(key); }
+    /// Every key that is set, in order.
+    std::vector<std::string> Names() const;
 
 private:
     std::map<std::string, std::string, std::less<>> values_;

@@ -118,11 +118,33 @@ std::string ConfigDocuments::Static(const Address& address) const {
     return Filler(*this, address).Text(ReadObject(folder_ / "static.json"));
 }
 
-std::string ConfigDocuments::Remote(const Address& address) const {
+static std::set<std::filesystem::path> RemoteFiles(const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "remote")) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "remote", missing)) {
         if (entry.path().extension() == ".json") files.insert(entry.path());
     }
+    return files;
+}
+
+std::vector<std::string> ConfigDocuments::SettingsNamedIn(const std::filesystem::path& folder) {
+    constexpr std::string_view kPlaceholder = "${setting:";
+    std::set<std::filesystem::path> files = RemoteFiles(folder);
+    files.insert(folder / "static.json");
+    std::vector<std::string> names;
+    for (const auto& file : files) {
+        const std::string text = engine::ReadFile(file).value_or("");
+        for (size_t start = text.find(kPlaceholder); start != text.npos; start = text.find(kPlaceholder, start + 1)) {
+            const size_t from = start + kPlaceholder.size();
+            const size_t end = text.find('}', from);
+            if (end != text.npos) names.push_back(text.substr(from, end - from));
+        }
+    }
+    return names;
+}
+
+std::string ConfigDocuments::Remote(const Address& address) const {
+    const std::set<std::filesystem::path> files = RemoteFiles(folder_);
     Json document = Json::object();
     for (const auto& file : files) document.update(ReadObject(file), /*merge_objects=*/true);
     return Filler(*this, address).Text(std::move(document));

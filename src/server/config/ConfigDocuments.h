@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Settings.h"
 
@@ -45,6 +46,9 @@ public:
     std::string Static(const Address& address) const;
     /// Every `remote/*.json` merged into one object, in the order of their names, so that each feature keeps a file.
     std::string Remote(const Address& address) const;
+
+    /// The settings that the documents in `folder` name in their placeholders, which are the host's to set.
+    static std::vector<std::string> SettingsNamedIn(const std::filesystem::path& folder);
 
 private:
     class Filler;

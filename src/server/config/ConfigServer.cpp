@@ -20,6 +20,7 @@ namespace {
 /// Of the threads, at most.
 constexpr int kMostThreads = 64;
 constexpr int kInternalError = 500;
+constexpr int kTooManyRequests = 429;
 
 using Steady = std::chrono::steady_clock;
 
@@ -135,6 +136,7 @@ ConfigServer::ConfigServer(const ServerOptions& options, const engine::Clock& cl
                            uint16_t voicePort)
     : documents_(options.configFolder, options.settings, clock),
       address_{.host = options.listen, .realmPort = realmPort, .voicePort = voicePort},
+      allowances_(clock, options.limits.allowances),
       http_(std::make_unique<Http>(options.limits)) {
     // Twice what one address may hold, so that one sender that dawdles leaves half of them to the others.
     const auto threads = static_cast<size_t>(std::min(2 * options.limits.httpConnectionsPerAddress, kMostThreads));
@@ -143,6 +145,11 @@ ConfigServer::ConfigServer(const ServerOptions& options, const engine::Clock& cl
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(0);
 
+    http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (Allowed(request.path, request.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = kTooManyRequests;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     Serve("ClientStaticConfig", &ConfigDocuments::Static);
     Serve("ClientDynamicConfig", &ConfigDocuments::Remote);
     http_->set_mount_point("/pages", (options.configFolder / "pages").string());
@@ -170,6 +177,14 @@ void ConfigServer::Serve(std::string_view name, Document document) {
             response.status = kInternalError;
         }
     });
+}
+
+bool ConfigServer::Allowed(const std::string& path, const std::string& host) {
+    const RequestKind kind = path.starts_with("/ClientConfig/") ? RequestKind::ConfigDocument
+                             : path.starts_with("/pages/")      ? RequestKind::ConfigPage
+                                                                : RequestKind::Unlisted;
+    const std::scoped_lock lock(allowancesTaken_);
+    return allowances_.Take(kind, kNoAccount, host);
 }
 
 void ConfigServer::Bind(uint16_t port) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "server/config/ConfigDocuments.h"
+#include "server/transport/Ledger.h"
 
 namespace httplib {
 class Server;
@@ -15,7 +17,7 @@ namespace server {
 struct ServerOptions;
 
 /// Serves the configuration documents over HTTP. It alone runs on threads of its own, and shares nothing with the
-/// rest of the server but the clock.
+/// rest of the server but the clock: it keeps its own count of each address's allowances for its paths.
 class ConfigServer {
 public:
     /// Throws `std::runtime_error` when the port cannot be had.
@@ -31,9 +33,13 @@ private:
 
     void Serve(std::string_view name, Document document);
     void Bind(uint16_t port);
+    /// Whether the request's address has one left of its path's allowance, which it spends.
+    bool Allowed(const std::string& path, const std::string& host);
 
     ConfigDocuments documents_;
     ConfigDocuments::Address address_;
+    std::mutex allowancesTaken_;
+    Ledger allowances_;
     std::unique_ptr<Http> http_;
     std::thread thread_;
 };

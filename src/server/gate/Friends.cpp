@@ -64,16 +64,16 @@ Friends::Result Friends::Follow(AccountId fan, AccountId idol) {
     if (followed->fanCount >= kMaxListLength) Unfollow(accounts_.IdlestFanOf(idol).value(), idol);
     if (!accounts_.Follow(fan, idol)) return Result::Unchanged;
 
-    players_.Push(fan, Added(List::Idols, players_.ProfileOf(idol)));
-    players_.Push(idol, Added(List::Fans, players_.ProfileOf(fan)));
+    players_.Push(fan, Added(List::Idols, players_.ProfileOf(idol)), fan);
+    players_.Push(idol, Added(List::Fans, players_.ProfileOf(fan)), fan);
     return Result::Done;
 }
 
 Friends::Result Friends::Unfollow(AccountId fan, AccountId idol) {
     if (!accounts_.Unfollow(fan, idol)) return Result::Unchanged;
 
-    players_.Push(fan, Removed(List::Idols, idol));
-    players_.Push(idol, Removed(List::Fans, fan));
+    players_.Push(fan, Removed(List::Idols, idol), fan);
+    players_.Push(idol, Removed(List::Fans, fan), fan);
     return Result::Done;
 }
 
@@ -88,7 +88,7 @@ void Friends::Like(AccountId sender, AccountId target) {
     D2C_HandleAddLike push;
     push.set_newlikecount(liked->likeCount + 1);
     push.set_senderaccountid(sender);
-    players_.Push(target, push);
+    players_.Push(target, push, sender);
 }
 
 G2C_SearchPlayerAck Friends::Search(AccountId id, std::string_view name) const {

@@ -18,13 +18,13 @@
 #include "server/store/Accounts.h"
 #include "server/store/Database.h"
 #include "server/transport/Connection.h"
+#include "server/transport/Ledger.h"
 #include "server/voice/VoiceTickets.h"
 
 namespace server {
 namespace {
 
 constexpr int kFullCredit = 100;
-constexpr double kHour = 3600;
 
 template <class Ack>
 Ack AckWith(auto result) {
@@ -36,7 +36,8 @@ Ack AckWith(auto result) {
 } // namespace
 
 Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
-           Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets)
+           Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets,
+           Ledger& allowances)
     : clock_(clock),
       accounts_(accounts),
       keys_(keys),
@@ -45,10 +46,7 @@ Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& acc
       friends_(clock, limits.nearbyMoveSeconds, accounts, presence),
       voiceSecret_(std::move(voiceSecret)),
       voiceTickets_(voiceTickets),
-      worldLines_(clock, kWorldBurst, kWorldSecondsPerLine),
-      otherLines_(clock, kTalkBurst, kTalkSecondsPerLine),
-      failedJoinsByAccount_(clock, limits.failedJoinsPerHour, kHour),
-      failedJoinsByAddress_(clock, limits.failedJoinsPerHour, kHour) {
+      allowances_(allowances) {
     RouteAccount();
     RouteSocial();
     RouteRooms();
@@ -56,6 +54,8 @@ Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& acc
 
 template <class Request, class Serve>
 void Gate::Route(Serve serve) {
+    // A request that the table of allowances has no row for does not build.
+    static_assert(KindOfMessage<Request>::kind != RequestKind::Unlisted);
     routes_[typeid(Request)] = [serve](Connection& connection, const NetMessage& message) {
         const auto& request = static_cast<const Request&>(message);
         if constexpr (std::is_void_v<decltype(serve(kNoAccount, request))>) {
@@ -116,8 +116,6 @@ void Gate::OnMessage(Connection& connection, const NetMessage& message) {
 void Gate::OnClosed(Connection& connection) {
     const AccountId account = connection.Account();
     if (presence_.ConnectionOf(account).get() != &connection) return;
-    worldLines_.Forget(account);
-    otherLines_.Forget(account);
     presence_.Remove(account);
     rooms_.OnLogout(account);
     voiceTickets_.Withdraw(account);
@@ -188,7 +186,8 @@ void Gate::Talk(AccountId sender, const C2G_TalkTo& talk) {
     const bool toWorld = channel == ChatType::WorldChat;
     const bool known =
         toWorld || channel == ChatType::FriendChat || channel == ChatType::RoomChat || channel == ChatType::TeamChat;
-    if (talk.words().empty() || !known || !(toWorld ? worldLines_ : otherLines_).Take(sender)) return;
+    if (talk.words().empty() || !known) return;
+    if (!allowances_.Take(toWorld ? RequestKind::WorldChat : RequestKind::OtherChat, sender, AddressOf(sender))) return;
 
     std::set<AccountId> hearers = {sender};
     if (channel == ChatType::FriendChat) {
@@ -204,25 +203,23 @@ void Gate::Talk(AccountId sender, const C2G_TalkTo& talk) {
     line.set_time(clock_.UnixMillis());
     if (channel == ChatType::FriendChat) line.set_param(talk.targetaccountid());
     *line.mutable_sender() = presence_.ProfileOf(sender);
-    if (toWorld) return presence_.OfferToAll(line);
-    for (const AccountId hearer : hearers) presence_.Offer(hearer, line);
+    if (toWorld) return presence_.PushToAll(line, sender);
+    for (const AccountId hearer : hearers) presence_.Push(hearer, line, sender);
 }
 
 /// A code that finds no room counts against the account and its address; past their allowance every code finds none,
 /// so that the codes cannot be tried one after another.
 int32_t Gate::JoinRoom(AccountId account, int64_t roomId) {
-    const auto connection = presence_.ConnectionOf(account);
-    const std::string address = connection ? connection->RemoteHost() : std::string();
-    const std::string accountKey = std::to_string(account);
-    if (!failedJoinsByAccount_.Allows(accountKey) || !failedJoinsByAddress_.Allows(address)) {
-        return RoomService::kNoSuchRoom;
-    }
+    const std::string address = AddressOf(account);
+    if (!allowances_.Allows(RequestKind::FailedJoin, account, address)) return RoomService::kNoSuchRoom;
     const int32_t result = rooms_.JoinRoom(account, roomId);
-    if (result == RoomService::kNoSuchRoom) {
-        failedJoinsByAccount_.Count(accountKey);
-        failedJoinsByAddress_.Count(address);
-    }
+    if (result == RoomService::kNoSuchRoom) allowances_.Count(RequestKind::FailedJoin, account, address);
     return result;
+}
+
+std::string Gate::AddressOf(AccountId account) const {
+    const auto connection = presence_.ConnectionOf(account);
+    return connection ? connection->RemoteHost() : std::string();
 }
 
 } // namespace server

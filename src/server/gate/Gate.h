@@ -6,13 +6,12 @@
 
 #include "server/PlayerText.h"
 #include "server/ServerLimits.h"
-#include "server/gate/Allowances.h"
 #include "server/gate/Friends.h"
-#include "server/transport/Attempts.h"
 #include "server/transport/Connection.h"
 
 namespace server {
 
+class Ledger;
 class LoginKeys;
 class Presence;
 class RoomService;
@@ -26,18 +25,12 @@ public:
     // In UTF-16 units; longer texts are cut.
     static constexpr int kMaxNameLength = server::kMaxNameLength;
     static constexpr int kMaxChatLength = 256;
-    /// World lines that one account may send at once, and how soon it may send each further one. The client's lock
-    /// lets three lines through and then waits fifteen seconds, and two lines at the end of one of its ten-second
-    /// windows may come just before those three; this lets all of that through, with room for a late line.
-    static constexpr double kWorldBurst = 5;
-    static constexpr double kWorldSecondsPerLine = 4;
-    /// The client does not limit the other channels; this is faster than anyone types.
-    static constexpr double kTalkBurst = 10;
-    static constexpr double kTalkSecondsPerLine = 1;
 
     /// `voiceSecret` makes each player's voice key, which the login reply carries with a ticket from `voiceTickets`.
+    /// Chat lines and codes that find no room take from their allowances in `allowances`.
     Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
-         Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets);
+         Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets,
+         Ledger& allowances);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
@@ -56,6 +49,8 @@ private:
     void Rename(AccountId account, std::string_view name);
     void Talk(AccountId sender, const C2G_TalkTo& talk);
     int32_t JoinRoom(AccountId account, int64_t roomId);
+    /// The address that the account's gate connection comes from, or empty.
+    std::string AddressOf(AccountId account) const;
 
     const engine::Clock& clock_;
     Accounts& accounts_;
@@ -67,11 +62,8 @@ private:
     VoiceTickets& voiceTickets_;
     bool toldOfFullStore_ = false;
     std::map<std::type_index, std::function<void(Connection&, const NetMessage&)>> routes_;
-    // Kept across logins.
-    Allowances worldLines_;
-    Allowances otherLines_;
-    Attempts failedJoinsByAccount_;
-    Attempts failedJoinsByAddress_;
+    /// Kept across logins.
+    Ledger& allowances_;
 };
 
 } // namespace server

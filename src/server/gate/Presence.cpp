@@ -23,16 +23,25 @@ std::shared_ptr<Connection> Presence::ConnectionOf(AccountId account) const {
     return found == connections_.end() ? nullptr : found->second;
 }
 
-void Presence::Offer(AccountId account, const NetMessage& message) {
-    if (const auto connection = ConnectionOf(account)) connection->Offer(message);
+void Presence::PushToAll(const NetMessage& message, AccountId cause) {
+    for (const auto& [account, connection] : connections_) {
+        if (account == cause) {
+            connection->Send(message);
+        } else {
+            connection->Push(message, cause);
+        }
+    }
 }
 
-void Presence::OfferToAll(const NetMessage& message) {
-    for (const auto& [account, connection] : connections_) connection->Offer(message);
-}
-
-void Presence::Push(AccountId account, const NetMessage& message) {
+void Presence::Send(AccountId account, const NetMessage& message) {
     if (const auto connection = ConnectionOf(account)) connection->Send(message);
+}
+
+void Presence::Push(AccountId account, const NetMessage& message, AccountId cause) {
+    const auto connection = ConnectionOf(account);
+    if (!connection) return;
+    if (account == cause) return connection->Send(message);
+    connection->Push(message, cause);
 }
 
 std::string Presence::HostSeenBy(AccountId account) const {
@@ -86,7 +95,7 @@ void Presence::TellFriends(AccountId account) {
     std::set<AccountId> friends;
     for (const AccountId fan : accounts_.FansOf(account)) friends.insert(fan);
     for (const AccountId idol : accounts_.IdolsOf(account)) friends.insert(idol);
-    for (const AccountId other : friends) Push(other, news);
+    for (const AccountId other : friends) Push(other, news, account);
 }
 
 } // namespace server

@@ -20,12 +20,12 @@ public:
     void Remove(AccountId account);
     /// Null while the account is offline.
     std::shared_ptr<Connection> ConnectionOf(AccountId account) const;
-    /// Sends as `Connection::Offer` does, what a slow reader may miss.
-    void Offer(AccountId account, const NetMessage& message);
-    void OfferToAll(const NetMessage& message);
+    /// As `Push`, to everyone online.
+    void PushToAll(const NetMessage& message, AccountId cause);
 
     bool IsOnline(AccountId account) const override { return connections_.contains(account); }
-    void Push(AccountId account, const NetMessage& message) override;
+    void Send(AccountId account, const NetMessage& message) override;
+    void Push(AccountId account, const NetMessage& message, AccountId cause) override;
     std::string HostSeenBy(AccountId account) const override;
     C_FriendData ProfileOf(AccountId account) const override;
     void SetState(AccountId account, ActorOnlineState state) override;

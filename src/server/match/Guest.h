@@ -23,8 +23,9 @@ struct Guest {
 
     /// Sends at once, if there is a connection.
     void Send(const NetMessage& message) const;
-    /// Holds the message until the client's scene can take it.
-    void Deliver(const NetMessage& message);
+    /// Holds the message until the client's scene can take it. What another player's request sends, `from` that
+    /// player, goes by `Connection::Push`, and only so much of it is held.
+    void Deliver(const NetMessage& message, AccountId from = kNoAccount);
     void ReleaseHeld();
     bool Listening() const { return stage == Stage::Loaded && connection; }
 
@@ -36,6 +37,7 @@ struct Guest {
     double deadline;
     std::shared_ptr<Connection> connection;
     std::vector<std::shared_ptr<const NetMessage>> held;
+    int heldFromOthers = 0;
 };
 
 } // namespace server

@@ -80,6 +80,7 @@ struct Event {
     ChannelType channel; ///< `ToUser` goes to the player in the envelope alone.
     std::string body;
     bool onlyForTheDead = false; ///< A ghost's words, which the living may not read.
+    bool relayed = false;        ///< A player's request passed on as it came, by the player in the envelope.
 
     bool IsFor(PlayerId id) const {
         return channel == ChannelType::All || (id == envelope) == (channel == ChannelType::ToUser);

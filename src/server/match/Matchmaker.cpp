@@ -57,7 +57,7 @@ void Matchmaker::StartQuickMatch(AccountId account, const C2G_StartPreCreateGame
     const Outfit outfit{std::max(0, look.hat()), std::max(0, look.skin()), std::max(0, look.pet())};
     queue_.push_back({account, ModeOf(request.config()), outfit, clock_.Seconds()});
     players_.SetState(account, ActorOnlineState::Matching);
-    AnnounceQueue(queue_.back().mode);
+    AnnounceQueue(queue_.back().mode, account);
 }
 
 /// Too late once the ticket has gone out: the client follows that whatever its screen shows.
@@ -147,14 +147,14 @@ void Matchmaker::Withdraw(AccountId account) {
     const GameMode mode = applicant->mode;
     queue_.erase(applicant);
     players_.SetState(account, ActorOnlineState::Idle);
-    AnnounceQueue(mode);
+    AnnounceQueue(mode, account);
 }
 
-void Matchmaker::AnnounceQueue(GameMode mode) {
+void Matchmaker::AnnounceQueue(GameMode mode, AccountId cause) {
     G2C_MatchingGamerChange_Ntt message;
     message.set_count(static_cast<int32_t>(std::ranges::count(queue_, mode, &Applicant::mode)));
     for (const Applicant& applicant : queue_) {
-        if (applicant.mode == mode) players_.Push(applicant.account, message);
+        if (applicant.mode == mode) players_.Push(applicant.account, message, cause);
     }
 }
 

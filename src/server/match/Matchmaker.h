@@ -45,7 +45,8 @@ private:
     /// Out of the queue and out of any room.
     void Withdraw(AccountId account);
     void Gather(GameMode mode);
-    void AnnounceQueue(GameMode mode);
+    /// Tells those waiting for a match of the mode how many they are, now that `cause` came or went.
+    void AnnounceQueue(GameMode mode, AccountId cause);
 
     const ServerOptions& options_;
     const engine::Clock& clock_;

@@ -52,7 +52,7 @@ void Room::Call(Guest& guest) {
     MP2C_SyncMapServer message;
     message.set_mapadress(protocol::Endpoint{players_.HostSeenBy(guest.account), setup_.port}.ToString());
     message.set_realmid(guest.ticket);
-    players_.Push(guest.account, message);
+    players_.Send(guest.account, message);
 }
 
 /// All on the match connection, so that the map change, which loads the scene, is sure to come last.
@@ -79,7 +79,7 @@ bool Room::Invite(AccountId sender, AccountId target) {
     *invitation.mutable_sender() = players_.ProfileOf(sender);
     Describe(*invitation.mutable_config(), setup_.match.mode, MatchType::JoinRoom);
     invitation.set_gameroomid(setup_.id);
-    players_.Push(target, invitation);
+    players_.Push(target, invitation, sender);
     return true;
 }
 
@@ -117,7 +117,9 @@ void Room::SendEvents() {
     for (const Event& event : match_.TakeEvents()) {
         const MPC2C_Brocast message = Envelope(event);
         for (Guest& guest : guests_) {
-            if (match_.State().MayReceive(event, guest.account)) guest.Deliver(message);
+            if (match_.State().MayReceive(event, guest.account)) {
+                guest.Deliver(message, event.relayed ? event.envelope : kNobody);
+            }
         }
     }
 }

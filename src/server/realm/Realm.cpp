@@ -13,12 +13,12 @@
 #include "server/realm/LoginKeys.h"
 #include "server/store/Accounts.h"
 #include "server/store/Database.h"
+#include "server/transport/Ledger.h"
 
 namespace server {
 namespace {
 
 constexpr size_t kMaxDeviceIdBytes = 256;
-constexpr double kHour = 3600;
 /// After the free failures the first wait, which each further failure doubles.
 constexpr double kFirstWaitSeconds = 0.5;
 
@@ -50,7 +50,7 @@ std::string_view ReasonFor(int result) {
 } // namespace
 
 Realm::Realm(const ServerOptions& options, const engine::Clock& clock, Accounts& accounts, LoginKeys& keys,
-             uint16_t gatePort)
+             uint16_t gatePort, Ledger& allowances)
     : password_(options.settings.Get(protocol::kRealmPasswordSetting)),
       placeholderName_(options.settings.Get(protocol::kPlaceholderNameSetting)),
       limits_(options.limits),
@@ -58,7 +58,7 @@ Realm::Realm(const ServerOptions& options, const engine::Clock& clock, Accounts&
       accounts_(accounts),
       keys_(keys),
       gatePort_(gatePort),
-      newAccounts_(clock, options.limits.newAccountsPerHour, kHour) {
+      allowances_(allowances) {
     if (sodium_init() < 0) throw std::runtime_error("cannot start the random source");
 }
 
@@ -132,9 +132,8 @@ int Realm::Check(const C2R_Login& login, const std::string& host) {
     if (login.devversion() != protocol::kVersion) return protocol::kVersionRefused;
     if (!SameSecret(login.password(), password_)) return protocol::kWrongRealmPassword;
     if (login.account().empty() || login.account().size() > kMaxDeviceIdBytes) return protocol::kBadDeviceId;
-    if (!accounts_.Knows(login.account())) {
-        if (!newAccounts_.Allows(host)) return protocol::kTooManyNewAccounts;
-        newAccounts_.Count(host);
+    if (!accounts_.Knows(login.account()) && !allowances_.Take(RequestKind::NewAccount, kNoAccount, host)) {
+        return protocol::kTooManyNewAccounts;
     }
     return 0;
 }

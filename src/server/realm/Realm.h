@@ -8,12 +8,12 @@
 
 #include "protocol/Login.pb.h"
 #include "server/ServerLimits.h"
-#include "server/transport/Attempts.h"
 #include "server/transport/Connection.h"
 
 namespace server {
 
 class Accounts;
+class Ledger;
 class LoginKeys;
 struct ServerOptions;
 
@@ -24,8 +24,9 @@ public:
     /// An address that was refused nothing for this long starts afresh.
     static constexpr double kForgetSeconds = 15 * 60;
 
+    /// New accounts take from their allowance in `allowances`.
     Realm(const ServerOptions& options, const engine::Clock& clock, Accounts& accounts, LoginKeys& keys,
-          uint16_t gatePort);
+          uint16_t gatePort, Ledger& allowances);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     /// Answers the logins whose wait is over.
@@ -58,7 +59,7 @@ private:
     Accounts& accounts_;
     LoginKeys& keys_;
     uint16_t gatePort_;
-    Attempts newAccounts_;
+    Ledger& allowances_;
     std::map<std::string, Suspect, std::less<>> suspects_;
     bool toldOfFullStore_ = false;
 };

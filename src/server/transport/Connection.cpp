@@ -2,28 +2,58 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "protocol/FrameSocket.h"
+#include "protocol/OuterOpcode.h"
+#include "server/transport/Ledger.h"
 
 namespace server {
 
+namespace {
+
+/// What pushes may hold of the queue at most: their room, and the one that went in last.
+constexpr size_t kMostPushedBytes = Connection::kPushRoom + protocol::kMaxFrameLength;
+
+} // namespace
+
 Connection::Connection(std::unique_ptr<protocol::FrameSocket> socket, const engine::Clock& clock,
-                       double admissionSeconds)
-    : socket_(std::move(socket)), clock_(clock), deadline_(clock.Seconds() + admissionSeconds) {}
+                       double admissionSeconds, Ledger* ledger)
+    : socket_(std::move(socket)), clock_(clock), deadline_(clock.Seconds() + admissionSeconds), ledger_(ledger) {}
 
 Connection::~Connection() = default;
 
 void Connection::Send(const NetMessage& message) {
     if (!open_) return;
     socket_->Queue(message);
-    if (socket_->QueuedBytes() <= kMaxQueuedBytes) return;
+    // Pushes hold only so much of the queue, so the rest is what the peer asked for.
+    if (socket_->QueuedBytes() <= kMaxQueuedBytes + kMostPushedBytes) return;
     socket_->Flush();
-    if (socket_->QueuedBytes() > kMaxQueuedBytes) Drop("it has stopped reading");
+    if (socket_->QueuedBytes() > kMaxQueuedBytes + kMostPushedBytes) Drop("it has stopped reading");
 }
 
-void Connection::Offer(const NetMessage& message) {
-    if (socket_->QueuedBytes() < kMaxQueuedBytes / 2) Send(message);
+void Connection::Push(const NetMessage& message, AccountId sender) {
+    if (!open_) return;
+    if (waitingPushes_.empty() && socket_->QueuedBytes() < kPushRoom) return socket_->Queue(message);
+
+    std::string frame;
+    protocol::AppendFrame(frame, message);
+    Waiting& waiting = waitingPushes_[sender];
+    waiting.bytes += frame.size();
+    waitingPushBytes_ += frame.size();
+    waiting.frames.push_back(std::move(frame));
+    while (waitingPushBytes_ > kMostWaitingPushBytes) {
+        const auto most =
+            std::ranges::max_element(waitingPushes_, {}, [](const auto& entry) { return entry.second.bytes; });
+        Waiting& biggest = most->second;
+        biggest.bytes -= biggest.frames.back().size();
+        waitingPushBytes_ -= biggest.frames.back().size();
+        biggest.frames.pop_back();
+        ++droppedPushes_;
+        if (biggest.frames.empty()) waitingPushes_.erase(most);
+    }
 }
 
 void Connection::Reply(const NetMessage& request, NetMessage&& reply) {
@@ -62,6 +92,11 @@ void Connection::Receive(ConnectionHandler& handler) {
             const auto message = socket_->Next();
             if (!message) break;
             if (account_ != kNoAccount) deadline_ = clock_.Seconds() + maxSilence_;
+            const RequestKind kind = KindOf(*message);
+            if (ledger_ && !ledger_->Take(kind, account_, RemoteHost())) {
+                Refused(kind);
+                continue;
+            }
             handler.OnMessage(*this, *message);
         }
     } catch (const std::exception& error) {
@@ -77,6 +112,32 @@ void Connection::Expire() {
 
 void Connection::Flush() {
     socket_->Flush();
+    if (waitingPushes_.empty() || !open_) return;
+    ReleasePushes();
+    socket_->Flush();
+}
+
+void Connection::ReleasePushes() {
+    while (!waitingPushes_.empty() && socket_->QueuedBytes() < kPushRoom) {
+        auto turn = waitingPushes_.upper_bound(lastReleased_);
+        if (turn == waitingPushes_.end()) turn = waitingPushes_.begin();
+        Waiting& waiting = turn->second;
+        socket_->QueueFrame(waiting.frames.front());
+        waiting.bytes -= waiting.frames.front().size();
+        waitingPushBytes_ -= waiting.frames.front().size();
+        waiting.frames.pop_front();
+        lastReleased_ = turn->first;
+        if (waiting.frames.empty()) waitingPushes_.erase(turn);
+    }
+}
+
+/// A peer that was not admitted yet has nothing to lose but the connection, which it would only use again; it is closed
+/// unlogged, as a connection beyond the port's share is, so that a flood of them writes nothing.
+void Connection::Refused(RequestKind kind) {
+    if (account_ == kNoAccount) return Close();
+    if (std::exchange(toldOfRefusal_, true)) return;
+    engine::Log::Warning("[Server] dropping what {} sends beyond its allowance, starting with {}",
+                         socket_->Remote().ToString(), AllowanceRows()[static_cast<size_t>(kind)].name);
 }
 
 void Connection::Drop(std::string_view reason) {

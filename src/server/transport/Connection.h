@@ -1,11 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "protocol/Messages.h"
 #include "server/AccountId.h"
+#include "server/transport/Requests.h"
 
 namespace engine {
 class Clock;
@@ -18,6 +21,7 @@ class FrameSocket;
 namespace server {
 
 class Connection;
+class Ledger;
 
 /// Serves the connections of one port. It is called only from `Network::Poll`, never from inside a `Connection`'s
 /// operations. An exception closes the connection whose message raised it.
@@ -33,18 +37,29 @@ public:
 /// One client's connection. Keep it past a call with `shared_from_this`; once closed it ignores what is sent.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    /// A peer that leaves this much unread is closed.
+    /// A peer that leaves this much of what it asked for unread is closed.
     static constexpr size_t kMaxQueuedBytes = 512 * 1024;
+    /// What others' requests send may take this much of the unread queue, and so delays the peer's own answers by no
+    /// more than this.
+    static constexpr size_t kPushRoom = size_t{16} * 1024;
+    /// Beyond the queue, what others send waits up to this much; the surplus is dropped.
+    static constexpr size_t kMostWaitingPushBytes = size_t{256} * 1024;
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 
-    /// A peer that has not been admitted within `admissionSeconds` is closed.
-    Connection(std::unique_ptr<protocol::FrameSocket> socket, const engine::Clock& clock, double admissionSeconds);
+    /// A peer that has not been admitted within `admissionSeconds` is closed. Each message it sends first takes from
+    /// the allowance of its kind in `ledger`, if there is one, and one beyond it is dropped unheard.
+    Connection(std::unique_ptr<protocol::FrameSocket> socket, const engine::Clock& clock, double admissionSeconds,
+               Ledger* ledger = nullptr);
     ~Connection();
 
+    /// What the peer asked for, and what the server tells it of its own accord.
     void Send(const NetMessage& message);
-    /// Sends what the peer may as well miss, such as a chat line: only while little of what was sent is unread, so
-    /// that others' talk never costs a slow reader its connection.
-    void Offer(const NetMessage& message);
+    /// What another player's request sends the peer, such as an invitation, a chat line or a relayed move. It never
+    /// costs the peer its connection: it waits behind what the peer asked for, and when too much waits, the sender
+    /// with the most waiting loses its latest, so that one who floods cannot crowd out the others.
+    void Push(const NetMessage& message, AccountId sender);
+    /// Of what was pushed, what was dropped so far.
+    int64_t DroppedPushes() const { return droppedPushes_; }
     /// Sends `reply` under the `rpcId` of `request`.
     void Reply(const NetMessage& request, NetMessage&& reply);
     void Reply(const NetMessage& request, NetMessage& reply) { Reply(request, std::move(reply)); }
@@ -72,7 +87,10 @@ private:
     /// Closes the connection once it has been silent for too long; `Receive` does so too.
     void Expire();
     void Flush();
+    /// Moves what waits into the queue, one message of each sender in turn, while there is room for it.
+    void ReleasePushes();
     void Drop(std::string_view reason);
+    void Refused(RequestKind kind);
 
     std::unique_ptr<protocol::FrameSocket> socket_;
     const engine::Clock& clock_;
@@ -82,6 +100,18 @@ private:
     bool open_ = true;
     /// Something arrived, or the peer left, since it was last read.
     bool heard_ = false;
+    Ledger* ledger_;
+    bool toldOfRefusal_ = false;
+
+    struct Waiting {
+        std::deque<std::string> frames;
+        size_t bytes = 0;
+    };
+    std::map<AccountId, Waiting> waitingPushes_;
+    size_t waitingPushBytes_ = 0;
+    /// The sender whose message went last, so that the next turn starts after it.
+    AccountId lastReleased_ = kNoAccount;
+    int64_t droppedPushes_ = 0;
 };
 
 } // namespace server

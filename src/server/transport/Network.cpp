@@ -50,6 +50,7 @@ Network::Network(std::string host, const engine::Clock& clock, const ServerLimit
       clock_(clock),
       limits_(limits),
       maxConnectionsPerPort_(ConnectionsPerPort(limits.connectionsPerPort)),
+      ledger_(clock, limits.allowances),
       interest_(epoll_create1(EPOLL_CLOEXEC)) {
     if (interest_ < 0) throw std::runtime_error("cannot watch sockets: too many open files");
 }
@@ -102,7 +103,7 @@ void Network::Accept(Port& port) {
         if (!Admits(port, host)) continue;
         ++port.held[host];
         const auto& connection = port.connections.emplace_back(
-            std::make_shared<Connection>(std::move(socket), clock_, limits_.admissionSeconds));
+            std::make_shared<Connection>(std::move(socket), clock_, limits_.admissionSeconds, &ledger_));
         // Closing the socket takes it out of the set.
         epoll_event interest{.events = EPOLLIN, .data = {.ptr = connection.get()}};
         epoll_ctl(interest_, EPOLL_CTL_ADD, connection->socket_->Handle(), &interest);

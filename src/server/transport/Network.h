@@ -11,6 +11,7 @@
 
 #include "server/ServerLimits.h"
 #include "server/transport/Connection.h"
+#include "server/transport/Ledger.h"
 
 namespace server {
 
@@ -33,6 +34,10 @@ public:
     /// Makes `Wait` also watch a socket that is served elsewhere.
     void Watch(int handle);
 
+    /// What each account and address has left of its allowances, which every message that arrives takes from first,
+    /// and which the services take from for what they count themselves.
+    Ledger& Allowances() { return ledger_; }
+
 private:
     struct Port;
 
@@ -45,6 +50,7 @@ private:
     const engine::Clock& clock_;
     const ServerLimits limits_;
     const size_t maxConnectionsPerPort_;
+    Ledger ledger_;
     /// The epoll set of every socket: connections carry their `Connection`, the others none.
     int interest_;
     std::vector<epoll_event> events_;

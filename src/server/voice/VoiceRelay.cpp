@@ -139,7 +139,7 @@ void VoiceRelay::PassOn(AccountId speaker, VoiceSpeech speech) {
     speech.DiscardUnknownFields();
     speech.set_userid(std::to_string(speaker));
     for (const auto& [account, member] : members_) {
-        if (account != speaker && member.room == from.room) member.connection->Send(speech);
+        if (account != speaker && member.room == from.room) member.connection->Push(speech, speaker);
     }
 }
 

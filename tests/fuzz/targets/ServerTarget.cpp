@@ -155,9 +155,9 @@ class ServerTarget final : public FuzzTarget {
     void Restart(int turn) {
         constexpr const char* kDeals[] = {"Sheriff,Duck", "", "Zavodar,Vulture", "Assassin,Thief", "Mute,Justice"};
         const auto deal = server::ParseRoles(kDeals[turn % std::size(kDeals)]);
-        // Three new accounts an input, all from one address.
+        // Three new accounts an input, all from one address, whose allowances therefore count nothing.
         server::ServerLimits roomy;
-        roomy.newAccountsPerHour = 3 * kInputsOnAServer;
+        for (server::Allowance& allowance : roomy.allowances) allowance.address = {};
         server_.emplace(server::ServerOptions{.limits = roomy, .seed = turn, .deal = deal, .idleBots = turn % 2 == 1},
                         clock_);
     }

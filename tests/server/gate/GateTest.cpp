@@ -155,7 +155,9 @@ TEST_F(GateTest, ABadFrameCostsThatConnectionOnly) {
     bystander.Sync();
 }
 
-TEST_F(GateTest, APeerThatStopsReadingIsDropped) {
+TEST_F(GateTest, APeerThatStopsReadingWhatItAskedForIsDropped) {
+    options.limits.AllowanceOf(server::RequestKind::C2G_SearchPlayerReq) = {{1e9, 1}, {1e9, 1}};
+    Restart();
     TestClient deaf = Login("deaf");
     TestClient watcher = Login("watcher");
     C2G_MakeFriendReq follow;
@@ -181,7 +183,7 @@ TEST_F(GateTest, APeerThatStopsReadingIsDropped) {
 }
 
 TEST_F(GateTest, CodesThatFindNoRoomRunOutForTheAccountAndForItsAddress) {
-    options.limits.failedJoinsPerHour = 5;
+    options.limits.AllowanceOf(server::RequestKind::FailedJoin) = {{5, 3600}, {5, 3600}};
     Restart();
     const auto from = [&](const std::string& device, std::string_view host) {
         return TestClient::LoggedIn(server->RealmAddress(), pump, device, host);

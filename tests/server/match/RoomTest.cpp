@@ -10,6 +10,7 @@
 #include "server/Server.h"
 #include "server/TestClient.h"
 #include "server/match/Room.h"
+#include "server/transport/Connection.h"
 
 namespace server {
 namespace {
@@ -73,6 +74,26 @@ protected:
 
     static int Start(Person& person) {
         return person.match->Call<MP2C_StartCustomGameAck>(C2MP_StartCustomGameReq()).result();
+    }
+
+    template <class Message>
+    static int Count(TestClient& client) {
+        int count = 0;
+        while (client.Take<Message>()) ++count;
+        return count;
+    }
+
+    /// Sends `copies` of the request at once, as a flood would, and reads the answers so that the sender is no reader
+    /// that lags.
+    template <class Ack>
+    void Flood(Person& sender, const NetMessage& request, int copies) {
+        constexpr int kBatch = 500;
+        for (int sent = 0; sent < copies; sent += kBatch) {
+            for (int i = 0; i < std::min(kBatch, copies - sent); ++i) sender.match->Send(request);
+            server->Poll();
+            Count<Ack>(*sender.match);
+        }
+        sender.Sync();
     }
 
     engine::ManualClock clock;
@@ -229,6 +250,64 @@ TEST_F(RoomTest, ACustomRoomHasAMasterAndBotsThatMakeWay) {
     EXPECT_THAT(bob.Codes(), Contains(SyncGameStart));
 }
 
+TEST_F(RoomTest, FloodsOfInvitationsAndOfChatReachOthersOnlyAsFarAsTheAllowances) {
+    Serve();
+    Person ann = LogIn("ann"), bob = LogIn("bob"), cat = LogIn("cat");
+    Create(ann);
+    ASSERT_EQ(Join(cat, ann.change.gameroomid()), 0);
+    Wait(1.25);
+    Enter(cat);
+    cat.Load();
+    cat.Codes();
+
+    C2MP_CustomGameInviteReq invite;
+    invite.set_targetaccountid(bob.gate.id);
+    Flood<MP2C_CustomGameInviteAck>(ann, invite, 5000);
+    bob.gate.Sync();
+    const Allowance invitations = ServerLimits().AllowanceOf(RequestKind::C2MP_CustomGameInviteReq);
+    EXPECT_EQ(Count<D2C_CustomGameInvite>(bob.gate), invitations.account.burst);
+
+    MPC2C_Brocast chat;
+    chat.set_channel(static_cast<int32_t>(ChannelType::All));
+    chat.set_info(Packet(SyncChat).Write(ann.gate.id).Write("spam").CloneBytes());
+    Flood<MPC2C_Brocast>(ann, chat, 3000);
+    const auto codes = cat.Codes();
+    EXPECT_EQ(std::ranges::count(codes, SyncChat), ServerLimits().AllowanceOf(RequestKind::SyncChat).account.burst);
+
+    Wait(invitations.account.seconds);
+    EXPECT_EQ(ann.match->Call<MP2C_CustomGameInviteAck>(invite).result(), 0) << "the allowance comes back";
+    EXPECT_TRUE(bob.gate.Await<D2C_CustomGameInvite>().has_sender());
+    EXPECT_FALSE(bob.gate.IsClosed());
+}
+
+TEST_F(RoomTest, WhatOthersSendANonReaderBeyondItsRoomIsDroppedAndItsConnectionStaysOpen) {
+    ServerOptions options{.seed = 1, .idleBots = true};
+    options.limits.AllowanceOf(RequestKind::C2MP_CustomGameInviteReq) = {{1e9, 1}, {1e9, 1}};
+    Serve(std::move(options));
+    Person ann = LogIn("ann"), cat = LogIn("cat"), bob = LogIn("bob");
+    Create(ann);
+    Create(cat);
+
+    // Bob reads nothing while two senders flood him with far more than his socket and his queue hold.
+    C2MP_CustomGameInviteReq invite;
+    invite.set_targetaccountid(bob.gate.id);
+    for (int round = 0; round < 100; ++round) {
+        Flood<MP2C_CustomGameInviteAck>(ann, invite, 1000);
+        Flood<MP2C_CustomGameInviteAck>(cat, invite, 250);
+    }
+    const std::shared_ptr<Connection> line = server->ConnectionOf(bob.gate.id);
+    ASSERT_TRUE(line) << "still online";
+    EXPECT_GT(line->DroppedPushes(), 0);
+
+    bob.gate.Sync();
+    std::map<int64_t, int> bySender;
+    while (const auto invitation = bob.gate.Take<D2C_CustomGameInvite>()) ++bySender[invitation->sender().accountid()];
+    EXPECT_GT(bySender[ann.gate.id], 1000);
+    EXPECT_GE(bySender[cat.gate.id] / 25'000.0, bySender[ann.gate.id] / 100'000.0)
+        << "the lesser sender loses no greater part of what it sent";
+    EXPECT_FALSE(bob.gate.IsClosed());
+}
+
 TEST_F(RoomTest, TheEleventhPersonFindsTheRoomFull) {
     Serve();
     Person ann = LogIn("ann");
@@ -289,6 +368,22 @@ TEST_F(RoomTest, ATestCanStageAKillWithIdleBots) {
     room.GetBots().Place(players[1].id, players[0].position);
     room.GetMatch().Request(players[1].id, Packet(SyncKill).Write(EnumType::KillType::Normal).Write(ann.gate.id));
     EXPECT_THAT(ann.Codes(), Contains(SyncKill));
+}
+
+TEST_F(RoomTest, ADuckShutsTheDoorsOnlyAsOftenAsItsAllowance) {
+    Serve({.seed = 1, .deal = ParseRoles("Duck"), .idleBots = true});
+    Person ann = LogIn("ann");
+    Create(ann);
+    Start(ann);
+    Wait(30);
+    const int32_t door = server->RoomOf(ann.gate.id)->GetMatch().State().arena.doors.at(0).id;
+    ann.Codes();
+    for (int i = 0; i < 50; ++i) ann.Send(Packet(SyncDoor).Write(door), ann.gate.id);
+    const Share share = ServerLimits().AllowanceOf(RequestKind::SyncDoor).account;
+    EXPECT_EQ(std::ranges::count(ann.Codes(), SyncDoor), share.burst);
+    Wait(share.seconds / share.burst);
+    ann.Send(Packet(SyncDoor).Write(door), ann.gate.id);
+    EXPECT_THAT(ann.Codes(), Contains(SyncDoor)) << "one more after its share of the time";
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(RealmTest, WrongPasswordsFromOneAddressWaitLongerAndLongerButOthersDoNot)
 }
 
 TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
-    options.settings.Set("newAccountsPerHour", "3"); // As a host's settings file would.
+    options.settings.Set("NewAccount", "- 3/3600"); // As a host's settings file would.
     Restart();
     std::vector<int> results;
     for (int i = 0; i < 5; ++i) results.push_back(AskFrom(kGuesser, "new" + std::to_string(i)));
@@ -79,6 +79,26 @@ TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
 
     clock.Advance(3600);
     EXPECT_EQ(AskFrom(kGuesser, "new4"), 0);
+}
+
+TEST_F(RealmTest, LoginsOfAKnownDeviceFromOneAddressAreAnsweredOnlyAsOftenAsTheirAllowance) {
+    TestClient player = TestClient::LoggedIn(server->RealmAddress(), pump, "player", kHonest);
+    ASSERT_EQ(AskFrom(kGuesser, "known"), 0);
+    const server::Share share = server::ServerLimits().AllowanceOf(server::RequestKind::C2R_Login).address;
+
+    int answered = 1;
+    for (int i = 0; i < 300; ++i) {
+        TestClient login(server->RealmAddress(), pump, kGuesser);
+        login.Send(TestClient::LoginOf("known"));
+        answered += login.AwaitClose() && login.Take<R2C_Login>() ? 1 : 0;
+        if (i % 50 == 0) player.Sync(); // The honest player is served throughout.
+    }
+    EXPECT_EQ(answered, share.burst);
+    EXPECT_EQ(AskFrom(kHonest, "player"), 0) << "another address";
+
+    clock.Advance(share.seconds / share.burst);
+    EXPECT_EQ(AskFrom(kGuesser, "known"), 0) << "one more after its share of the time";
+    EXPECT_FALSE(player.IsClosed());
 }
 
 } // namespace
