@@ -225,4 +225,3 @@ TEST_F(SkillsInPlay, ACasterStandsStillAndTheCaughtFloatOverPickups) {
 }
 
 } // namespace
-
