@@ -139,7 +139,7 @@ void Driver::SetKey(Key key, bool down) {
     Send({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = key});
 }
 
-void Driver::Type(std::string text) {
+void Driver::Type(std::string_view text) {
     if (!UiSystem::Current().Focus()) throw std::runtime_error("No field has the focus");
     // As a keyboard sends it: a key's press, its text, its release. What no key of ours types comes as text alone,
     // as from an input method or a paste.

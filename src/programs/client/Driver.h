@@ -39,7 +39,7 @@ public:
 
     void SetKey(engine::Key key, bool down);
     /// Each letter and space as a keyboard sends it, key down, text and key up; other characters as text.
-    void Type(std::string text);
+    void Type(std::string_view text);
 
     static void Shot(const std::string& file);
 
