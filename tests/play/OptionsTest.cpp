@@ -68,7 +68,14 @@ TEST_F(OptionsTest, OnlyAGhostMayLeaveAMatchAndThatEndsItsTrial) {
     StartQuickMatch();
     WaitForPlay();
     Press("BtnOption");
-    Press("BTN_BACK");
+    driver.Click("BTN_BACK");
+    for (int rising = 0; rising < 3; ++rising, driver.Run(0.3)) {
+        EXPECT_EQ(Driver::TextOf("TipContent/Tip"), "You can leave once you are out");
+        EXPECT_GT(BoundsOf("TipContent/Tip").min.y, BoundsOf("Option/Panel/Ribbon").max.y)
+            << "the refusal stands above the options, clear of their title";
+        EXPECT_TRUE(Encloses(BoundsOf("TipContent"), BoundsOf("TipContent/Tip"))) << "and stays on the screen";
+    }
+    Snapshot("options-refusal");
     ASSERT_TRUE(IsShown("BTN_BACK"));
     BotKills(1, *Me());
     driver.Run(5);

@@ -36,6 +36,17 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Key> KeyTyping(char32_t character) {
+    if (character == U' ') return Key::Space;
+    if (character >= U'a' && character <= U'z') return static_cast<Key>(character - U'a');
+    if (character >= U'A' && character <= U'Z') return static_cast<Key>(character - U'A');
+    return std::nullopt;
+}
+
+bool TypesText(Key key) {
+    return key <= Key::Z || key == Key::Space;
+}
+
 std::optional<Touch> Input::FirstTouch() {
     return Queue().CurrentTouch();
 }

@@ -16,6 +16,10 @@ enum class Key {
 
 /// From a letter or an enumerator's name, in either case.
 std::optional<Key> KeyNamed(std::string_view name);
+/// The key that a keyboard presses to type the character, when it is one of ours.
+std::optional<Key> KeyTyping(char32_t character);
+/// Whether a press of the key is followed by the text it types.
+bool TypesText(Key key);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -37,22 +37,26 @@ void InputField::Unfocus() {
 }
 
 void InputField::Arrange() {
-    label->SetText(std::string(text_).insert(cursor_, composition_));
+    // What an input method composes over a selection stands in its place, as it will once committed.
+    const bool composingOverAll = allSelected_ && !composition_.empty();
+    label->SetText(composingOverAll ? composition_ : std::string(text_).insert(cursor_, composition_));
     if (placeholder) placeholder->SetEnabled(label->Text().empty());
-    caret->Object().SetActive(HasFocus() && !allSelected_ &&
+    const bool showsSelection = allSelected_ && !composingOverAll;
+    caret->Object().SetActive(HasFocus() && !showsSelection &&
                               std::fmod(Time::RealNow() - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2);
-    if (selection) selection->Object().SetActive(HasFocus() && allSelected_);
+    if (selection) selection->Object().SetActive(HasFocus() && showsSelection);
     if (!HasFocus()) return label->Frame().SetAnchoredPosition({});
 
     const TextLayout& layout = label->Layout();
-    const Vec2 foot = layout.CaretPosition(static_cast<int>(cursor_ + composition_.size()));
+    const size_t caretAt = composingOverAll ? composition_.size() : cursor_ + composition_.size();
+    const Vec2 foot = layout.CaretPosition(static_cast<int>(caretAt));
     const Rect window = label->Frame().LocalBounds();
     const Vec2 slide{std::min(window.max.x - caret->Size().x - foot.x, 0.0f),
                      multiline ? std::max(window.min.y - foot.y, 0.0f) : 0};
     label->Frame().SetAnchoredPosition(slide);
     caret->Object().SetLocalPosition(label->Object().LocalPosition() + foot +
                                      Vec2{caret->Size().x, layout.lineHeight} / 2.0f);
-    if (selection && allSelected_) ShowSelection(layout);
+    if (selection && showsSelection) ShowSelection(layout);
 }
 
 void InputField::ShowSelection(const TextLayout& layout) {
@@ -95,8 +99,11 @@ void InputField::Press(Key key) {
         return;
     }
     if (key == Key::Control) return;
-    if (std::exchange(allSelected_, false) && (key == Key::Backspace || key == Key::Delete)) {
-        return Replace(0, text_.size(), {});
+    if (allSelected_) {
+        // A keyboard sends a letter's press before its text: the text, when it comes, replaces the selection.
+        if (TypesText(key)) return;
+        allSelected_ = false;
+        if (key == Key::Backspace || key == Key::Delete) return Replace(0, text_.size(), {});
     }
     switch (key) {
         case Key::Left: cursor_ = Neighbour(-1); break;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/Runtime.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -138,9 +139,28 @@ void Driver::SetKey(Key key, bool down) {
     Send({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = key});
 }
 
-void Driver::Type(std::string text) {
+void Driver::Type(std::string_view text) {
     if (!UiSystem::Current().Focus()) throw std::runtime_error("No field has the focus");
-    Send({.kind = Kind::Text, .text = std::move(text)});
+    // As a keyboard sends it: a key's press, its text, its release. What no key of ours types comes as text alone,
+    // as from an input method or a paste.
+    InputQueue& queue = Runtime::Current().Inputs();
+    std::u32string untyped;
+    const auto flush = [&] {
+        if (!untyped.empty()) queue.Push({.kind = Kind::Text, .text = Encode(std::exchange(untyped, {}))});
+    };
+    for (const char32_t character : Decode(text)) {
+        const auto key = KeyTyping(character);
+        if (!key) {
+            untyped += character;
+            continue;
+        }
+        flush();
+        queue.Push({.kind = Kind::KeyDown, .key = *key});
+        queue.Push({.kind = Kind::Text, .text = Encode(std::u32string(1, character))});
+        queue.Push({.kind = Kind::KeyUp, .key = *key});
+    }
+    flush();
+    StepUntilDealt();
 }
 
 void Driver::Shot(const std::string& file) {
@@ -148,7 +168,10 @@ void Driver::Shot(const std::string& file) {
 }
 
 void Driver::Send(InputEvent event) {
-    InputQueue& queue = Runtime::Current().Inputs();
-    queue.Push(std::move(event));
-    while (!queue.IsEmpty()) step_();
+    Runtime::Current().Inputs().Push(std::move(event));
+    StepUntilDealt();
+}
+
+void Driver::StepUntilDealt() {
+    while (!Runtime::Current().Inputs().IsEmpty()) step_();
 }

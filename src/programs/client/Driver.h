@@ -38,7 +38,8 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to);
 
     void SetKey(engine::Key key, bool down);
-    void Type(std::string text);
+    /// Each letter and space as a keyboard sends it, key down, text and key up; other characters as text.
+    void Type(std::string_view text);
 
     static void Shot(const std::string& file);
 
@@ -46,6 +47,7 @@ private:
     static constexpr double kPatience = 30;
 
     void Send(engine::InputEvent event);
+    void StepUntilDealt();
 
     std::function<void()> step_;
 };

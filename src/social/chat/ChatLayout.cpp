@@ -72,8 +72,7 @@ void BuildInput(Node body, const Chat& chat) {
     line.IconButton("Emoji", "icons/smile", {Anchor::Left, {9, 0}, {60, 60}})
         .OnClick(chat, &UIMenuChat::OnClickOpenEmoji);
     chat->RecruitButton = BuildRecruitButton(line, {Anchor::Left, {105, 0}, {104, 56}});
-    chat->inputField = line.Field("Words", Place::Filling({105, 2, 150, 2}),
-                                  {.hint = "说点什么吧", .maxLength = UIMenuChat::kLongestLine, .textSize = 24});
+    chat->inputField = line.Field("Words", Place::Filling({105, 2, 150, 2}), {.hint = "说点什么吧", .textSize = 24});
     const auto send = line.Button("Send", {Anchor::Right, {}, {140, 60}}, {}).OnClick(chat, &UIMenuChat::OnClickSend);
     chat->ChatButton = send;
     chat->ChatButtonText = send.Part<Label>("Text");

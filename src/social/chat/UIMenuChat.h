@@ -24,7 +24,7 @@ public:
     static constexpr int kChannels = 3;
     /// The `typeId` with which the world channel offers to recruit.
     static constexpr int kRecruiting = 1;
-    /// In UTF-16 units: the field takes no more, and an edit is cut to it.
+    /// In UTF-16 units: an edit is cut to it once it ends.
     static constexpr int kLongestLine = 50;
 
     // The bar: UIMenuChat.cpp.

@@ -39,14 +39,13 @@ void UIMenuChat::OnClickCloseEmoji() {
     attentionTip->SetActive(curSelectIndex == kWorld);
 }
 
-// The field stops taking letters at the limit, but a picked emoji still goes in.
+// A picked emoji goes in after the cut, since the click on the picker ended the edit.
 void UIMenuChat::OnClickSelectEmoji(int index) {
-    inputField->maxLength = 0;
     inputField->SetText(inputField->Text() + EmojiText::CodeOf(index));
-    inputField->maxLength = kLongestLine;
     OnClickCloseEmoji();
 }
 
+// The filter sees the whole line, so that the cut cannot split a word it would hide.
 void UIMenuChat::OnNameInPutOver() {
     inputField->SetText(engine::Utf16Slice(SensitiveCfg::SensitiveCheck(inputField->Text()), 0, kLongestLine));
 }

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr Vec2 kRowSize{500, 60};
+/// Low enough that the floating tip, which stands at the top, shows its refusal to let a living player leave above
+/// the title, not over it.
+constexpr Vec2 kBelowTheTip{0, -50};
 const Place kSlider{Anchor::Right, {-16, 0}, {228, 40}};
 
 /// An icon and a caption, with room on the right for the control.
@@ -20,7 +23,8 @@ Node BuildRow(Node rows, std::string name, std::string_view icon, std::string ca
 Ref<UIOption> BuildOptions(Node parent, OptionsPlace place) {
     const Node screen = parent.Screen("Option");
     const auto options = screen.Add<UIOption>();
-    const Node dialog = screen.Dialog({.size = {600, 470}, .title = "设置"});
+    const Node dialog = screen.Dialog({.size = {600, 450}, .title = "设置"});
+    dialog.Frame()->SetAnchoredPosition(kBelowTheTip);
     dialog.CloseButton("BTN_CLOSE").OnClick(options, &UIOption::Click);
 
     const Node rows = dialog.Column("Rows", Place::Filling({0, 60, 0, 120}), {.spacing = 10});

@@ -112,8 +112,20 @@ TEST_F(Widgets, CtrlASelectsAFieldsWholeTextForTheNextKey) {
     selectAll();
     EXPECT_TRUE(field->IsAllSelected());
     EXPECT_TRUE(Driver::FindShown("Name/Window/Selection")) << "the selection is seen";
-    driver.Type("Duck");
+    driver.Type("Duck"); // Each letter's press comes before its text.
     EXPECT_EQ(field->Text(), "Duck");
+
+    selectAll();
+    for (const InputEvent& event : {InputEvent{.kind = InputEvent::Kind::Composition, .text = "chu"},
+                                    InputEvent{.kind = InputEvent::Kind::Composition, .text = "初雪"}}) {
+        runtime->Inputs().Push(event);
+        Step();
+    }
+    EXPECT_EQ(field->label->Text(), "初雪") << "what is composed stands in for the selection";
+    EXPECT_FALSE(Driver::FindShown("Name/Window/Selection"));
+    runtime->Inputs().Push({.kind = InputEvent::Kind::Text, .text = "初雪"});
+    Step();
+    EXPECT_EQ(field->Text(), "初雪");
 
     selectAll();
     Tap(Key::Backspace);

@@ -194,6 +194,17 @@ TEST_F(SkillsInPlay, ASprintNeedsARunUpIsPaidForAndStopsAtAWall) {
     EXPECT_EQ(SkillTable::Owned(ActorSkill::Sprint), 3);
 }
 
+TEST_F(SkillsInPlay, TheCaughtKeepTheGhostsSkillsEachFreeOnceOnTheDaysTrial) {
+    EnterRound(kAsHider);
+    GetCaught();
+    Snapshot("caught-hider");
+    for (const ActorSkill skill : SkillTable::Skills()) {
+        const std::string button = "Skill" + SkillTable::RowOf(skill).name;
+        ASSERT_EQ(IsShown(button), SkillTable::IsFor(skill, SkillUser::Caught)) << button;
+        if (IsShown(button)) EXPECT_EQ(Driver::TextOf(button + "/Owned"), "Free") << "a free use, not a command";
+    }
+}
+
 TEST_F(SkillsInPlay, ACasterStandsStillAndTheCaughtFloatOverPickups) {
     EnterRound(kAsHider);
     GetCaught();

@@ -102,12 +102,14 @@ TEST_F(ChatMenu, WorldLinesPassThroughTheBarAndAreListedWithTheirEmoji) {
     EXPECT_EQ(TextOf("OtherPlayerCard/Wrapper/Name"), "Tom");
 }
 
-TEST_F(ChatMenu, TheFieldStopsAtTheLimitAndALongLineWrapsAtFullSize) {
+TEST_F(ChatMenu, ALineIsFilteredWholeThenCutAtTheEndOfTheEditAndWrapsAtFullSize) {
     Press("ChatBar");
-    const std::string words = "Meet me in the lounge by the pool table after this";
-    Fill("Input/Words", words + " round, and bring the others");
-    EXPECT_EQ(TextOf("Input/Words"), words) << "the field takes no more than it sends";
+    const std::string words = "Meet me in the lounge by the pool tables, after "; // 48 letters
+    Fill("Input/Words", words + "shit round, and bring the others");
+    EXPECT_EQ(TextOf("Input/Words"), words + "shit round, and bring the others") << "the field takes what is typed";
     Press("Input/Send");
+    EXPECT_EQ(Player().chatWorldDatas.back()->msg, words + "**")
+        << "the word that the cut would split is filtered, and the line is cut to 50";
     Snapshot("chat-long-line");
 
     const auto line = Driver::FindShown("OwnLine/Bubble/Words")->Get<EmojiText>();
