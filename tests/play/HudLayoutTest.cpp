@@ -127,5 +127,6 @@ TEST_P(HudLayout, ARoomsCodeCoversNobodyInTheWaitingRoom) {
     EXPECT_GT(faded, 0) << "the walk carried nobody under the panels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HudLayout, testing::Values(Vec2{1280, 720}, Vec2{1600, 900}, Vec2{1920, 1080}, Vec2{800, 600}),
+INSTANTIATE_TEST_SUITE_P(Windows, HudLayout,
+                         testing::Values(Vec2{1280, 720}, Vec2{1600, 900}, Vec2{1920, 1080}, Vec2{800, 600}),
                          [](const auto& size) { return fmt::format("W{}x{}", size.param.x, size.param.y); });

@@ -1,7 +1,7 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-
-#include <sstream>
 
 #include "engine/base/Files.h"
 #include "support/RemotePlayer.h"

@@ -6,12 +6,12 @@
 #include "core/kit/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
-#include "net/lobby/RoomCode.h"
-#include "net/session/BattleServerHelper.h"
-#include "support/Lobby.h"
 #include "match/world/BaseTrigger.h"
 #include "match/world/HudPanels.h"
 #include "match/world/Silhouette.h"
+#include "net/lobby/RoomCode.h"
+#include "net/session/BattleServerHelper.h"
+#include "support/Lobby.h"
 #include "support/MatchTest.h"
 
 using testing::HasSubstr;

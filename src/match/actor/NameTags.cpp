@@ -54,7 +54,8 @@ std::optional<float> Climb(const Rect& tag, float direction, const std::vector<R
         if (std::abs(moved) > kFurthest || here.Intersection(view) != here) return std::nullopt;
         const auto under = std::ranges::find_if(blocked, [&](const Rect& other) { return other.Overlaps(here); });
         if (under == blocked.end()) return moved;
-        moved += direction > 0 ? under->max.y - here.min.y + NameTags::kGap : under->min.y - here.max.y - NameTags::kGap;
+        moved +=
+            direction > 0 ? under->max.y - here.min.y + NameTags::kGap : under->min.y - here.max.y - NameTags::kGap;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "match/world/GuideOverlay.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -61,8 +63,8 @@ Vec2 ClearPlace(const Way& way, float reach, float room, const std::vector<Rect>
     Vec2 best = way(0);
     float least = std::numeric_limits<float>::infinity();
     for (float offset = 0; offset <= reach; offset += step) {
-        for (const float signed_ : {offset, -offset}) {
-            const Vec2 place = way(signed_);
+        for (const float side : {offset, -offset}) {
+            const Vec2 place = way(side);
             const float area = CoveredArea(Rect::Around(place, Vec2{2 * room}), covered);
             if (area <= 0) return place;
             if (area < least) best = place, least = area;
@@ -71,12 +73,13 @@ Vec2 ClearPlace(const Way& way, float reach, float room, const std::vector<Rect>
     return best;
 }
 
-/// Turns `place` about its new origin so that it points at `aim`, keeping its size.
+/// Moves `place` to `origin` and turns it there so that it points at `aim`, keeping its size.
 Affine PointedAt(Affine place, Vec2 origin, Vec2 aim) {
+    place.origin = origin;
+    if (aim == origin) return place;
     const Vec2 way = Normalised(aim - origin);
     place.xAxis = way * glm::length(place.xAxis);
     place.yAxis = Vec2{-way.y, way.x} * glm::length(place.yAxis);
-    place.origin = origin;
     return place;
 }
 
@@ -96,6 +99,7 @@ void GuideOverlay::Draw(Painter& painter, Color inherited) {
         const Affine view = arrow->mainCamera->View();
         Affine place = view * arrow->Object().Transform();
         const float room = glm::distance(place.origin, place.Point({picture->LocalBounds().max.x, 0}));
+        if (room <= 0) continue; // Shrunk away on arrival.
         const Vec2 aim = view.Point(arrow->target);
         Vec2 origin;
         if (const auto& track = arrow->Track()) {

@@ -39,9 +39,9 @@ int LockDataFolder(const std::filesystem::path& folder) {
     if (file < 0) return -1; // A folder that takes no file fails with a clearer reason at its first save.
     if (::flock(file, LOCK_EX | LOCK_NB) == 0) return file;
     ::close(file);
-    throw std::runtime_error(fmt::format(
-        "Another Quillmoor is using the data folder {}; give this one a folder of its own with --data-dir",
-        folder.string()));
+    throw std::runtime_error(
+        fmt::format("Another Quillmoor is using the data folder {}; give this one a folder of its own with --data-dir",
+                    folder.string()));
 }
 
 /// Answers the folder's lock.
