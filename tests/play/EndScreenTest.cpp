@@ -6,6 +6,7 @@
 #include "net/battle/BattleServer.h"
 #include "protocol/MatchRules.h"
 #include "support/Adverts.h"
+#include "support/Lobby.h"
 #include "support/MeetingTest.h"
 #include "ui/end/EndUI.h"
 
@@ -94,6 +95,29 @@ TEST_F(EndScreenTest, AWinIsPaidOnceAndTheCountdownStartsTheNextMatch) {
     WaitForScene("GameLogin", 1);
     driver.Run(10);
     EXPECT_EQ(engine::Scenes::CurrentName(), "GameLogin");
+}
+
+// Two matches that the countdown starts one after the other, nobody looking at either end screen, then a new start of
+// the game: the coins are what both end screens showed.
+TEST_F(EndScreenTest, TwoMatchesThroughPlayAgainStayPaidAcrossARestart) {
+    Play({.deal = "NoOccupation"});
+    int shown = 0;
+    for (const GameResult result : {GameResult::CrewWon, GameResult::DucksWon}) {
+        End(result);
+        shown += std::stoi(Driver::TextOf("Total/Sum"));
+        EXPECT_EQ(LocalDB::GetGold(), shown);
+        WaitForScene("GameLogin", Config().EndUICount + 1);
+        WaitUntil("the next room", [] { return Me() && Player().canMove; });
+        WaitForPlay();
+    }
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(LocalDB::GetGameRounds(), 2);
+
+    client.reset();
+    Launch();
+    Lobby::Arrive(driver);
+    EXPECT_EQ(LocalDB::GetGold(), shown);
+    EXPECT_EQ(Driver::TextOf("TopBar/Gold"), std::to_string(shown));
 }
 
 TEST_F(EndScreenTest, ADucksGoldIsDoubledOnlyByAWholeVideo) {

@@ -96,19 +96,37 @@ TEST_P(HudLayout, AGuideArrowStandsBackOverAButton) {
     EXPECT_EQ(drawnAlpha({-200, 0}), 1) << "at the middle of the left edge";
 }
 
+// Where the players gather, the room's panels leave them in sight; where the master walks to the left side and carries
+// the room under the panels, those over a player fade.
 TEST_P(HudLayout, ARoomsCodeCoversNobodyInTheWaitingRoom) {
     EnterLobby();
     Lobby::Arrive(driver);
     Lobby::CreateRoom(driver);
     Snapshot("room-code-" + Size());
+    const std::vector<std::string> panels{"RoomCode", "Invite", "MasterTip"};
     for (const Ref<Actor>& actor : Game().allActors) {
-        for (const char* panel : {"RoomCode", "Invite", "MasterTip"}) {
+        for (const std::string& panel : panels) {
             EXPECT_FALSE(BoundsOf(panel).Contains(Driver::PointOf(actor->Object()))) << panel << " covers a player";
         }
     }
     ExpectOnScreenAndClearOf("MasterTip", TopBarButtons());
     ExpectOnScreenAndClearOf("RoomCode", TopBarButtons());
+
+    PlaceMe(Me()->Feet() - Vec2(5, 0));
+    driver.Run(1.5);
+    Snapshot("room-code-walked-left-" + Size());
+    int faded = 0;
+    for (const std::string& panel : panels) {
+        const bool coversOne = std::ranges::any_of(Game().allActors, [&](const Ref<Actor>& actor) {
+            return BoundsOf(panel).Contains(Driver::PointOf(actor->Object()));
+        });
+        const float alpha = Driver::FindShown(panel)->Get<engine::CanvasGroup>()->Alpha();
+        if (coversOne) EXPECT_LE(alpha, ClearView::kFaded + 0.01f) << panel << " covers a player";
+        faded += coversOne;
+    }
+    EXPECT_GT(faded, 0) << "the walk carried nobody under the panels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HudLayout, testing::Values(Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{800, 600}),
+INSTANTIATE_TEST_SUITE_P(Windows, HudLayout,
+                         testing::Values(Vec2{1280, 720}, Vec2{1600, 900}, Vec2{1920, 1080}, Vec2{800, 600}),
                          [](const auto& size) { return fmt::format("W{}x{}", size.param.x, size.param.y); });

@@ -40,6 +40,27 @@ TEST(Programs, RefuseBadInputWithOneLine) {
     }
 }
 
+// Two games on one data folder would each save their own progress over the other's: the second is refused, and the
+// first plays on.
+TEST(Programs, ASecondGameOnTheSameDataFolderIsRefused) {
+    const TempFolder folder;
+    ChildProcess first({ChildProcess::Built("quillmoor-drive"), "--scene", "Kit", "--data-dir", folder.Path()});
+    first.WriteLine("stats");
+    EXPECT_THAT(first.ReadLine(), HasSubstr(R"("ok":true)"));
+
+    ChildProcess second({ChildProcess::Built("quillmoor-drive"), "--scene", "Kit", "--data-dir", folder.Path()},
+                        ChildProcess::Hear::OutputAndErrors);
+    const std::string output = second.ReadAll();
+    EXPECT_THAT(output, HasSubstr("data folder"));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_GT(second.Wait(), 0);
+
+    first.WriteLine("stats");
+    EXPECT_THAT(first.ReadLine(), HasSubstr(R"("ok":true)"));
+    first.ReadAll();
+    EXPECT_EQ(first.Wait(), 0);
+}
+
 TEST(Programs, TheDriverAnswersEveryLine) {
     const TempFolder folder;
     const std::string shot = folder.Path() / "kit.png";

@@ -1,6 +1,9 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Files.h"
 #include "support/RemotePlayer.h"
 
 namespace {
@@ -29,6 +32,17 @@ std::string Arrive(RemotePlayer& player) {
     return player.TextOf("PlayerInfo/Name/Window/Text");
 }
 
+/// The lines of the player's log at error level, but for those of its save files.
+std::vector<std::string> ErrorLines(const RemotePlayer& player) {
+    std::vector<std::string> errors;
+    std::istringstream log(engine::ReadFile(player.DataFolder() / "quillmoor.log").value_or(""));
+    for (std::string line; std::getline(log, line);) {
+        if (line.find(" E ") != std::string::npos && line.find(R"({"Account":)") == std::string::npos)
+            errors.push_back(line);
+    }
+    return errors;
+}
+
 } // namespace
 
 TEST(TwoFriends, FindEachOtherChatMeetInARoomAndOutliveTheServer) {
@@ -37,6 +51,7 @@ TEST(TwoFriends, FindEachOtherChatMeetInARoomAndOutliveTheServer) {
         ServerProcess server(serverData.Path());
         RemotePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
         const std::string annName = Arrive(ann), bobName = Arrive(bob), bobId = bob.TextOf("PlayerInfo/Id");
+        const std::string annId = ann.TextOf("PlayerInfo/Id");
 
         Press(ann, "BTN_FRIEND");
         Press(ann, "AddFriend");
@@ -64,12 +79,17 @@ TEST(TwoFriends, FindEachOtherChatMeetInARoomAndOutliveTheServer) {
 
         for (const char* control : {"BTN_CREATE", "Create", "InviteFriendIF"}) Press(ann, control);
         EXPECT_TRUE(ComesToRead(bob, "Partner", "In a match"));
+        ann.Do("type " + annId); // Nobody can be invited who is in the room already, and the inviter is told.
+        Press(ann, "BtnInvite");
+        EXPECT_TRUE(ComesToRead(ann, "Tip", "can't join your room"));
+        Press(ann, "InviteFriendIF");
         ann.Do("type " + bobId);
         Press(ann, "BtnInvite");
         Press(bob, "InviteGame/BtnOk");
         ann.Do("wait " + bobName); // An actor's object bears its player's name.
         bob.Do("wait " + annName);
         for (RemotePlayer* player : {&ann, &bob}) EXPECT_EQ(player->Do("stats")["errors"], 0);
+        EXPECT_THAT(ErrorLines(ann), testing::IsEmpty()) << "a delivered invitation is no error";
     }
 
     ServerProcess server(serverData.Path());

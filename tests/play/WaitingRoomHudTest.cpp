@@ -6,6 +6,9 @@
 #include "core/kit/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
+#include "match/world/BaseTrigger.h"
+#include "match/world/HudPanels.h"
+#include "match/world/Silhouette.h"
 #include "net/lobby/RoomCode.h"
 #include "net/session/BattleServerHelper.h"
 #include "support/Lobby.h"
@@ -38,6 +41,36 @@ TEST_F(WaitingRoomHudTest, NamesInACrowdStayReadable) {
         names.push_back(name);
     }
     EXPECT_GE(names.size(), 5u) << "too many faded";
+}
+
+// One bird stands just under the player count, another under the top bar's buttons, and the local player uses the shop
+// stand: every name that is shown keeps off the HUD's panels and off the stand, and stays by its bird.
+TEST_F(WaitingRoomHudTest, NamesKeepOffTheHudAndTheThingInUse) {
+    EnterWaitingRoom();
+    WalkTo(ConsolePlace("shop"));
+    ASSERT_TRUE(Player().curTrigger && Player().curTrigger->highLightGlow);
+    ASSERT_TRUE(engine::Scenes::Find("UIRoot/Hud"));
+    const auto camera = engine::Camera::Main();
+    const auto under = [&](std::string_view panel) {
+        const engine::Rect bounds = BoundsOf(panel);
+        return camera->ScreenToWorld({bounds.Centre().x, bounds.min.y}) - Vec2(0, 0.3f);
+    };
+    PlaceBot(1, under("PlayerCount"));
+    PlaceBot(2, under("TopBar/Buttons"));
+    driver.Run(0.5);
+    Snapshot("names-by-the-panels");
+
+    std::vector<engine::Rect> keptClear = HudPanels(*engine::Scenes::Find("UIRoot/Hud"));
+    keptClear.push_back(camera->View().Bounds(Player().curTrigger->highLightGlow->Bounds()));
+    int shown = 0;
+    for (const Ref<Actor>& actor : Game().allActors) {
+        if (!camera->Shows(actor->Object().Layer()) || actor->nameTxt->style.color.a < 1) continue;
+        const engine::Rect name = camera->View().Bounds(actor->nameTxt->Bounds());
+        for (const engine::Rect& other : keptClear) EXPECT_FALSE(name.Overlaps(other)) << actor->playerName;
+        EXPECT_LT(std::abs(actor->nameTxt->Bounds().Centre().y - actor->Feet().y), 2.5f) << actor->playerName;
+        ++shown;
+    }
+    EXPECT_GE(shown, 3);
 }
 
 TEST_F(WaitingRoomHudTest, TheGhostCardIsPaidOnceAndMakesADuck) {

@@ -6,6 +6,8 @@
 #include "match/map/SpawnPoint.h"
 #include "match/world/ArrowBehaviour.h"
 #include "match/world/ArrowController.h"
+#include "match/world/GuideOverlay.h"
+#include "match/world/HudPanels.h"
 #include "net/battle/SyncablePlayer.h"
 #include "server/match/MatchState.h"
 #include "support/MatchTest.h"
@@ -61,16 +63,29 @@ TEST_F(WalkingTest, BotsAndPeopleStartOnTheirPlacesAlike) {
     }
 }
 
-TEST_F(WalkingTest, AGuideArrowStepsClearOfTheHud) {
+// Beside a goose's own tasks, targets that lie the same way, one of them straight up where the role's caption hangs:
+// their arrows keep to the edge of the view, clear of the HUD and of each other, instead of piling up on the way to the
+// middle of the screen, where the emergency bell stands.
+TEST_F(WalkingTest, GuideArrowsShareTheEdgeOfTheViewWithTheHud) {
     EnterMatch({.deal = "NoOccupation"});
     const auto camera = engine::Camera::Main();
-    const auto arrow = ArrowController::Instance->GetArrow();
-    arrow->Init(Me()->Position() + Vec2(0, 50), true, camera); // Straight up, where the role's caption hangs.
+    for (const Vec2& way : {Vec2(-40, 50), Vec2(-50, 40), Vec2(-60, 60), Vec2(0, 50)})
+        ArrowController::Instance->GetArrow()->Init(Me()->Position() + way, false, camera);
     driver.Run(0.1);
-    Snapshot("arrow_by_the_hud");
-    const engine::Rect caption = Driver::FindShown("UIPlayerInfo/Caption")->Get<engine::UiRect>()->ScreenBounds();
-    const Vec2 onTheTrack = camera->WorldToScreen(arrow->Object().Position());
-    ASSERT_TRUE(caption.Contains(onTheTrack));
-    const Color below = engine::Renderer::Get().Capture().At(onTheTrack.x, caption.min.y - 30);
-    EXPECT_GT(below.r - below.g, 0.7f);
+    engine::Renderer::Get().Capture();
+    Snapshot("arrows_by_the_hud");
+
+    const auto& drawn = engine::Scenes::FindOfType<GuideOverlay>()->Drawn();
+    ASSERT_GE(drawn.size(), 4u);
+    const std::vector<engine::Rect> panels = HudPanels(*engine::Scenes::Find("UIRoot/Hud"));
+    const engine::Rect screen = BoundsOf("UIRoot");
+    for (auto arrow = drawn.begin(); arrow != drawn.end(); ++arrow) {
+        const auto& [behaviour, place] = *arrow;
+        for (const engine::Rect& panel : panels) EXPECT_FALSE(place.Overlaps(panel)) << "under the HUD";
+        for (auto other = drawn.begin(); other != arrow; ++other)
+            EXPECT_FALSE(place.Overlaps(other->second)) << "two arrows pile up";
+        if (!behaviour->Track()) continue;
+        const Vec2 fromMiddle = glm::abs(place.Centre() - screen.Centre()) / (screen.Size() / 2.0f);
+        EXPECT_GT(std::max(fromMiddle.x, fromMiddle.y), 0.7f) << "an arrow for a target out of sight left the edge";
+    }
 }

@@ -74,10 +74,11 @@ void ArrowBehaviour::Flicker() {
     SetColor(image->GetColor().WithAlpha(1) == Color::Red ? kYellow : Color::Red);
 }
 
-Vec2 ArrowBehaviour::PlaceIn(const Rect& view) const {
+Vec2 ArrowBehaviour::PlaceIn(const Rect& view) {
     const Vec2 way = target - view.Centre();
     const Vec2 half = view.Size() / 2.0f;
     const bool inSight = std::abs(way.x) < half.x && std::abs(way.y) < half.y;
+    track_ = inSight ? std::nullopt : std::optional(Rect::Around(view.Centre(), view.Size() * kTrack));
     if (inSight) return target - Normalised(way) * kGapToTarget;
     return view.Centre() + glm::clamp(way, -half, half) * kTrack;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Prelude.h"
 
 /// A guide arrow. It runs along the edge of the view while its target is out of sight, stands just short of a target
@@ -10,6 +12,9 @@ public:
     void Init(Vec2 targetPos, bool isEmgency, Ref<Camera> camera);
     void SetColor(Color color);
     void SetTargetPos(Vec2 targetPos) { target = targetPos; }
+    /// The rectangle in the world that the arrow runs along while its target is out of sight; none while it is in
+    /// sight.
+    const std::optional<engine::Rect>& Track() const { return track_; }
 
     Vec2 target;
     Ref<SpriteRenderer> image;
@@ -21,6 +26,8 @@ public:
 private:
     void LateUpdate() override;
     void Flicker();
-    Vec2 PlaceIn(const engine::Rect& view) const;
+    Vec2 PlaceIn(const engine::Rect& view);
     bool LiesOnAControl() const;
+
+    std::optional<engine::Rect> track_;
 };

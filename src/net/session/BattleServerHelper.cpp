@@ -175,7 +175,13 @@ Routine BattleServerHelper::Invite(int64_t targetID) {
     C2MP_CustomGameInviteReq request;
     request.set_targetaccountid(targetID);
     const auto reply = co_await Session->Call<MP2C_CustomGameInviteAck>(request);
-    Log::Error("{}", reply.result());
+    if (reply.result() == 0) {
+        Log::Info("Invited {}", targetID);
+        co_return;
+    }
+    // The friend has gone offline or into a match, or the room is full: the inviter would otherwise wait in vain.
+    Log::Warning("The invitation to {} was refused with {}", targetID, reply.result());
+    Tips::Notice("对方现在无法加入你的房间");
 }
 
 Future<void> BattleServerHelper::StartCunstomGame() {

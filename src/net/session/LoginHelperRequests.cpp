@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kNoSuchRoom = -1;
 constexpr int kRoomIsFull = -4;
+constexpr std::string_view kJoinLost = "与服务器断开连接，请重试";
 
 } // namespace
 
@@ -46,12 +47,23 @@ Future<void> LoginHelper::JoinCustomGame(int64_t roomID) {
     return RunRequest(this, Join(roomID));
 }
 
+// Whoever asks to join has pressed a button and waits to see the room, so a join that goes nowhere says why.
 Routine LoginHelper::Join(int64_t roomID) {
-    if (!checkNetWork(true) || Scenes::CurrentName() == "SampleScene") co_return;
+    if (Scenes::CurrentName() == "SampleScene") co_return; // Already in a match, which the player stays in.
+    if (!checkNetWork(true)) {
+        Toasts::ShowNotice(kJoinLost);
+        co_return;
+    }
 
     C2G_JoinCustomGameReq request;
     request.set_gameroomid(roomID);
-    const auto reply = co_await gate_->Call<G2C_JoinCustomGameAck>(request);
+    G2C_JoinCustomGameAck reply;
+    try {
+        reply = co_await gate_->Call<G2C_JoinCustomGameAck>(request);
+    } catch (const std::exception&) {
+        Toasts::ShowNotice(kJoinLost);
+        throw;
+    }
     if (reply.result() == kRoomIsFull) Toasts::ShowNotice("房间已满员");
     if (reply.result() == kNoSuchRoom) Toasts::ShowNotice("房间不存在");
 }

@@ -2,7 +2,10 @@
 
 #include <random>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/input/WindowEvents.h"
@@ -29,12 +32,27 @@ Settings ReadSettings(const ClientOptions& options) {
     return settings;
 }
 
-void PrepareDataFolder(const std::filesystem::path& folder) {
+/// Two games on one folder would each write their own copy of the progress over the other's, so that the gold of one
+/// game's matches went when the other saved. The lock goes with the process, however it ends.
+int LockDataFolder(const std::filesystem::path& folder) {
+    const int file = ::open((folder / "in-use.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return -1; // A folder that takes no file fails with a clearer reason at its first save.
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0) return file;
+    ::close(file);
+    throw std::runtime_error(
+        fmt::format("Another Quillmoor is using the data folder {}; give this one a folder of its own with --data-dir",
+                    folder.string()));
+}
+
+/// Answers the folder's lock.
+int PrepareDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
+    const int lock = LockDataFolder(folder);
     Log::OpenFile(folder / "quillmoor.log");
+    return lock;
 }
 
 } // namespace
@@ -44,7 +62,7 @@ Client::Client(const ClientOptions& options) {
     // where the heap would keep it, in pieces.
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
     Settings settings = ReadSettings(options);
-    PrepareDataFolder(options.dataFolder);
+    folderLock_.file = PrepareDataFolder(options.dataFolder);
     if (!options.driven) Window::Open("Quillmoor", options.screenSize);
 
     if (options.driven && options.server.empty())
@@ -68,6 +86,10 @@ Client::Client(const ClientOptions& options) {
 Client::~Client() {
     runtime_.reset();
     StopLocalServer();
+}
+
+Client::FolderLock::~FolderLock() {
+    if (file >= 0) ::close(file);
 }
 
 void Client::Step() {

@@ -36,6 +36,16 @@ private:
     void StartLocalServer(const ClientOptions& options, const engine::Settings& settings);
     void SleepUntilNextFrame();
 
+    /// Keeps other games off the data folder from the first moment to the last, also when the game fails to start.
+    struct FolderLock {
+        int file = -1;
+        FolderLock() = default;
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+    };
+
+    FolderLock folderLock_;
     engine::SystemClock realClock_;
     std::optional<engine::ManualClock> virtualClock_;
     double nextFrame_ = 0;

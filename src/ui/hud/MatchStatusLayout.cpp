@@ -4,6 +4,7 @@
 #include "core/language/LanguageConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tween.h"
+#include "match/roles/ClearView.h"
 #include "protocol/MatchRules.h"
 #include "ui/hud/IngameContent.h"
 
@@ -62,6 +63,8 @@ void BuildRoomPanel(Node parent, const Ref<IngameContent>& status) {
                .color = Palette::Cream,
                .wrap = true});
     status->creatRoomTip = tip;
+    // A player who walks to the left side carries the room under them; then they fade.
+    for (const Node& plate : {code, invite, tip}) plate.Add<ClearView>()->overPlayers = true;
     status->roomStartBtn =
         parent.Button("RoomStart", {Anchor::Bottom, {0, 76}, {250, 76}}, {.text = "开始游戏", .textSize = 32})
             .OnClick(status, &IngameContent::OnClick)

@@ -1,4 +1,5 @@
 #include "app/config/ServerGameConfig.h"
+#include "core/ports/Toasts.h"
 #include "engine/io/Http.h"
 #include "net/ScriptedPeer.h"
 #include "net/session/GlobalDefine.h"
@@ -178,6 +179,21 @@ TEST_F(LoginHelperTest, TheGuardHoldsRequestsBack) {
     EXPECT_FALSE(flags.mConnect);
     EXPECT_ANY_THROW(gate.GateSession());
     gate.MakeFriend(1); // Unguarded: it fails in the log alone.
+}
+
+// Whoever presses "Join" hears why nothing follows: a gate that cannot be reached, or a room that is not there.
+TEST_F(LoginHelperTest, AJoinThatGoesNowhereSaysWhy) {
+    static std::vector<std::string> notices;
+    notices.clear();
+    Toasts::PlugIn({.notice = [](std::string_view key) { notices.emplace_back(key); }});
+    Login();
+    flags.mReConnect = true;
+    gate.JoinCustomGame(0x12345);
+    Play(0.2);
+    flags.mReConnect = false;
+    gate.JoinCustomGame(0x12345);
+    Play(0.2);
+    EXPECT_THAT(notices, ElementsAre("与服务器断开连接，请重试", "房间不存在"));
 }
 
 } // namespace
