@@ -6,7 +6,6 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
-#include "app/progress/ProgressKeys.h"
 #include "core/language/LanguageConfig.h"
 #include "core/ports/MatchVoice.h"
 #include "core/screens/UIManager.h"
@@ -124,7 +123,7 @@ void BattleServer::CreateLocal() {
     actor->PlaceAt(GameController::Instance->lobbySpawnPoint);
     actor->Init(static_cast<ActorType>(me.info.teamId), me.info.Color, true);
     syncs.push_back(actor->sync);
-    GiveName(*actor, ProgressKeys::kPlayerName.Get());
+    GiveName(*actor, PlayerDataManager::StoredName());
     actor->master = me.info.RoomIndex == 0;
     actor->SpwanIn(false);
     for (const MsgType msg : {MsgType::OnPlayerJoinRoom, MsgType::JoinRoom, MsgType::OnMasterChange}) {
