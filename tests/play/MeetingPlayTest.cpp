@@ -208,9 +208,12 @@ TEST_P(VoteEndDuringTheEjectionTest, TheEndScreenWaitsForTheEjectionToClose) {
     driver.Run(0.2);
     EXPECT_TRUE(IsShown("KickPlayer"));
     EXPECT_FALSE(IsShown("EndUI")) << "over the ejection";
+    Snapshot("ejection_after_the_vote_end");
 
     driver.Wait("EndUI", MatchRules::kEjectionTime);
     EXPECT_FALSE(IsShown("KickPlayer"));
+    driver.Run(1);
+    Snapshot("end_after_the_ejection");
 }
 
 INSTANTIATE_TEST_SUITE_P(MeetingPlayTest, VoteEndDuringTheEjectionTest, testing::Bool());

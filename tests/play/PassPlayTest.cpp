@@ -53,7 +53,10 @@ TEST_F(PassPlay, ATableOfHugeAmountsPaysTheLargestSumAndNoDebt) {
     Tables().passDataBases[0]->Gold = fmt::format("{0},{0},{0}", kLargest);
     LocalDB::SetDayRewardVideoNum(3);
     Press("BTN_PASS");
-    EXPECT_THAT(Collect(), testing::Contains(fmt::format("x{}", kLargest)));
+    while (IsShown("ReceivePanel") && !Driver::TextOf("ReceivePanel/Panel/Number").starts_with('x'))
+        Press("close_Btn");
+    Snapshot("pass_largest_sum");
+    EXPECT_THAT(Collect(), ElementsAre(fmt::format("x{}", kLargest)));
     EXPECT_EQ(LocalDB::GetGold(), kLargest);
 }
 

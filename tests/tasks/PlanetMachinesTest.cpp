@@ -55,12 +55,14 @@ TEST_F(PlanetMachines, ThePassMovesOnlyOnceTurnedAndAMissSendsItBackToARedScreen
     driver.Release();
     EXPECT_EQ(PointOf("Card"), rest);
     EXPECT_EQ(screen(), pass->redScreen);
+    Snapshot("pass_face_up");
 
     driver.Click("BtnFlip");
     RunFor(0.4);
     driver.Press(rest);
     driver.Move(PointOf("Slot"));
     EXPECT_EQ(screen(), pass->progressScreen);
+    Snapshot("pass_reading");
     driver.Move(PointOf("Detection"));
     EXPECT_EQ(screen(), pass->redScreen);
     driver.Release();
