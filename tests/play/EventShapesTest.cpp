@@ -13,7 +13,7 @@ namespace {
 struct Row {
     std::string_view name;
     std::string_view request, event;
-    bool received = false; ///< It has a receipt.
+    bool received = false;  ///< It has a receipt.
     bool requested = false; ///< The server takes it from a client.
 };
 

@@ -53,8 +53,7 @@ TEST_F(PassPlay, ATableOfHugeAmountsPaysTheLargestSumAndNoDebt) {
     Tables().passDataBases[0]->Gold = fmt::format("{0},{0},{0}", kLargest);
     LocalDB::SetDayRewardVideoNum(3);
     Press("BTN_PASS");
-    while (IsShown("ReceivePanel") && !Driver::TextOf("ReceivePanel/Panel/Number").starts_with('x'))
-        Press("close_Btn");
+    while (IsShown("ReceivePanel") && !Driver::TextOf("ReceivePanel/Panel/Number").starts_with('x')) Press("close_Btn");
     Snapshot("pass_largest_sum");
     EXPECT_THAT(Collect(), ElementsAre(fmt::format("x{}", kLargest)));
     EXPECT_EQ(LocalDB::GetGold(), kLargest);
