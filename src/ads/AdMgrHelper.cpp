@@ -55,6 +55,9 @@ struct State {
     Type video = Type::None;
     Actions ofVideo;
     int64_t videoSince = 0;
+    /// Networks whose video was dropped, by when that was. Until its close arrives, or as long again as it was given,
+    /// a network's events are that video's: they pay nothing, free no slot, and no new video is taken from it.
+    std::map<Type, int64_t> dropped;
 
     int64_t timeFullStamp = 0;
     int64_t timeInterStamp = 0;
@@ -62,7 +65,17 @@ struct State {
     bool closeBanner = false;
 } state;
 
+bool IsDropped(Type type) {
+    const auto found = state.dropped.find(type);
+    if (found == state.dropped.end()) return false;
+    if (GetTimestampSeconds() - found->second < kLostVideoSeconds) return true;
+    state.dropped.erase(found);
+    return false;
+}
+
 Actions& ActionsOf(Type type) {
+    static Actions none;
+    if (IsDropped(type)) return none = {};
     return type == state.video ? state.ofVideo : state.latest;
 }
 
@@ -117,6 +130,7 @@ Type ShowFirstReady(int kind) {
     for (const std::string& tag : Config::ins.*supply.order) {
         if (!supply.adapters.contains(tag)) continue;
         const Type type = supply.adapters.at(tag);
+        if (IsDropped(type)) continue;
         const auto adapter = AdapterClassOf(type).instance();
         if (adapter->HasCached()) {
             DottingReport(type, "Request");
@@ -130,6 +144,7 @@ Type ShowFirstReady(int kind) {
 
 void ForgetVideo(std::string_view why) {
     engine::Log::Warning("The rewarded video of {} {}; its actions are dropped", NameOf(state.video), why);
+    state.dropped[state.video] = GetTimestampSeconds();
     state.video = Type::None;
     state.ofVideo = {};
 }
@@ -172,6 +187,10 @@ void OnAdComplete(Type type) {
 }
 
 void OnAdClose(Type type) {
+    if (IsDropped(type)) {
+        state.dropped.erase(type); // The dropped video's own, late.
+        return;
+    }
     const Action close = std::exchange(ActionsOf(type).mCloseCall, nullptr);
     if (type == state.video) state.video = Type::None;
     close();

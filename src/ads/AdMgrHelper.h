@@ -20,7 +20,9 @@ public:
     /// rewarded video has been watched to its end, which is before it closes.
     ///
     /// A rewarded video keeps its actions until it closes, and no second one starts meanwhile, unless it fails to show
-    /// or has not closed after a few minutes; those of any other advert last until the next call. An advert outlives
+    /// or has not closed after a few minutes. Its network then gives no video until that one's close, or as long again,
+    /// so that its late events are not taken for the next one's. The actions of any other advert last until the next
+    /// call. An advert outlives
     /// the scene, so a payment should not be owned by a screen that may go first.
     static bool ShowAD(int type, Action successCall = {}, Action failCall = {}, Action showCall = {},
                        Action closeCall = {}, Action skipCall = {});

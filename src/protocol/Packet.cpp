@@ -3,12 +3,29 @@
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "engine/base/Strings.h"
 
 static_assert(std::endian::native == std::endian::little, "values are copied to and from the wire as they lie");
+
+namespace {
+
+thread_local Packet::Shape* shape = nullptr;
+
+} // namespace
+
+Packet::Shape::Shape() : outer_(std::exchange(shape, this)) {}
+
+Packet::Shape::~Shape() {
+    shape = outer_;
+}
+
+void Packet::Note(char letter, bool moved) {
+    if (shape && moved) shape->letters += letter;
+}
 
 template <class Value>
 Packet& Packet::Append(Value value) {
@@ -33,60 +50,74 @@ std::string_view Packet::Take(size_t size, const char* typeName, bool moveReadPo
 }
 
 Packet& Packet::Write(uint8_t value) {
+    Note('b');
     return Append(value);
 }
 
 Packet& Packet::Write(int16_t value) {
+    Note('s');
     return Append(value);
 }
 
 Packet& Packet::Write(int32_t value) {
+    Note('i');
     return Append(value);
 }
 
 Packet& Packet::Write(int64_t value) {
+    Note('p');
     return Append(value);
 }
 
 Packet& Packet::Write(float value) {
+    Note('f');
     return Append(value);
 }
 
 Packet& Packet::Write(bool value) {
+    Note('b');
     return Append<uint8_t>(value ? 1 : 0);
 }
 
 Packet& Packet::Write(std::string_view text) {
+    Note('t');
     Append(static_cast<int32_t>(text.size()));
     buffer_ += text;
     return *this;
 }
 
 uint8_t Packet::ReadByte(bool moveReadPos) {
+    Note('b', moveReadPos);
     return Read<uint8_t>("byte", moveReadPos);
 }
 
 int16_t Packet::ReadShort(bool moveReadPos) {
+    Note('s', moveReadPos);
     return Read<int16_t>("short", moveReadPos);
 }
 
 int32_t Packet::ReadInt(bool moveReadPos) {
+    Note('i', moveReadPos);
     return Read<int32_t>("int", moveReadPos);
 }
 
 int64_t Packet::ReadLong(bool moveReadPos) {
+    Note('p', moveReadPos);
     return Read<int64_t>("long", moveReadPos);
 }
 
 float Packet::ReadFloat(bool moveReadPos) {
+    Note('f', moveReadPos);
     return Read<float>("float", moveReadPos);
 }
 
 bool Packet::ReadBool(bool moveReadPos) {
+    Note('b', moveReadPos);
     return Read<uint8_t>("bool", moveReadPos) != 0;
 }
 
 std::string Packet::ReadString(bool moveReadPos) {
+    Note('t', moveReadPos);
     // Read unsigned, so that a negative count is simply too long.
     const auto count = Read<uint32_t>("string", true);
     const size_t start = readPos_;

@@ -45,7 +45,24 @@ public:
     /// Always moves past the count.
     std::string ReadString(bool moveReadPos = true);
 
+    /// While one lives, the values that this thread's packets write and read, one letter a value in the letters of
+    /// `protocol/BrocastType.def`: b a byte or a bool, s, i, f, t, and p any 64-bit value. A read that does not move
+    /// on is not noted. It lets a check hold a sender or a receipt against its row of the list.
+    class Shape {
+    public:
+        Shape();
+        ~Shape();
+        Shape(const Shape&) = delete;
+        Shape& operator=(const Shape&) = delete;
+
+        std::string letters;
+
+    private:
+        Shape* outer_;
+    };
+
 private:
+    static void Note(char letter, bool moved = true);
     template <class Value>
     Packet& Append(Value value);
     template <class Value>

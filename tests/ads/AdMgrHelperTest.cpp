@@ -66,12 +66,21 @@ TEST_F(AdMgrHelperFailures, AVideoThatFailsToPlayOrNeverClosesLetsTheNextOneShow
     EXPECT_THAT(ran, testing::Not(testing::Contains(testing::AnyOf("failed success", "failed close"))));
 
     Reload();
+    config.OrderADReward = {"CSJ", "MOrrin"};
     ASSERT_TRUE(Show(ADKind::Reward, "lost ")); // Its card is never closed.
     RunFor(120);
     Reload();
     EXPECT_FALSE(Show(ADKind::Reward, "early "));
     RunFor(61);
-    EXPECT_TRUE(Show(ADKind::Reward, "late "));
+    EXPECT_TRUE(Show(ADKind::Reward, "late ")); // From the other network.
+
+    // The lost one ends after all: that is no end of the one on screen.
+    const int paid = LocalDB::GetRewardVideoCount();
+    manager->TriggerADComplete(EADSDKType::CSJReward, "");
+    manager->TriggerADClose(EADSDKType::CSJReward, "");
+    EXPECT_FALSE(Show(ADKind::Reward, "third "));
+    EXPECT_THAT(ran, testing::Not(testing::Contains(testing::AnyOf("late success", "late close", "lost close"))));
+    EXPECT_EQ(LocalDB::GetRewardVideoCount(), paid);
 }
 
 TEST_F(AdMgrHelperTest, ACloseActionMayStartTheNextVideo) {

@@ -185,6 +185,39 @@ TEST_P(ResultInAMeetingTest, OpensTheEndScreenOnceAfterTheEjection) {
 
 INSTANTIATE_TEST_SUITE_P(MeetingPlayTest, ResultInAMeetingTest, testing::Bool());
 
+/// A client that is slow to close its vote still shows the ejection when the vote's end comes; the result may come
+/// before that end or after it.
+class VoteEndDuringTheEjectionTest : public MeetingPlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VoteEndDuringTheEjectionTest, TheEndScreenWaitsForTheEjectionToClose) {
+    EnterMatch({.deal = "Sheriff,Duck,Duck"});
+    BotCallsMeeting(3);
+    AllVote(1);
+    BotCallsMeeting(4);
+    WaitForVote();
+    Vote(2);
+    BotsVote({3, 4, 5, 6, 7}, 2);
+    OtherBotsSkip();
+    WaitForVerdict();
+    auto result = Packet(BrocastType::SyncGameResult).Write(GameResult::CrewWon).Write(GameEndReason::DucksGone);
+    result.Write(int64_t{0});
+    const bool resultFirst = GetParam();
+    if (resultFirst) Deliver(0, result);
+    Deliver(0, Packet(BrocastType::SyncVoteEnd));
+    if (!resultFirst) Deliver(0, result);
+    driver.Run(0.2);
+    EXPECT_TRUE(IsShown("KickPlayer"));
+    EXPECT_FALSE(IsShown("EndUI")) << "over the ejection";
+    Snapshot("ejection_after_the_vote_end");
+
+    driver.Wait("EndUI", MatchRules::kEjectionTime);
+    EXPECT_FALSE(IsShown("KickPlayer"));
+    driver.Run(1);
+    Snapshot("end_after_the_ejection");
+}
+
+INSTANTIATE_TEST_SUITE_P(MeetingPlayTest, VoteEndDuringTheEjectionTest, testing::Bool());
+
 TEST_F(MeetingPlayTest, ALeaverIsStruckOutAndNotWaitedFor) {
     EnterMatch({.deal = "NoOccupation,Duck,Duck"});
     BotCallsMeeting(3);

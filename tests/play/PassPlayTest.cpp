@@ -48,6 +48,17 @@ TEST_F(PassPlay, ReachedStepsArePaidOnceADay) {
     EXPECT_EQ(LocalDB::GetPetChipCount("Hedgehog", Pet), 1);
 }
 
+TEST_F(PassPlay, ATableOfHugeAmountsPaysTheLargestSumAndNoDebt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Tables().passDataBases[0]->Gold = fmt::format("{0},{0},{0}", kLargest);
+    LocalDB::SetDayRewardVideoNum(3);
+    Press("BTN_PASS");
+    while (IsShown("ReceivePanel") && !Driver::TextOf("ReceivePanel/Panel/Number").starts_with('x')) Press("close_Btn");
+    Snapshot("pass_largest_sum");
+    EXPECT_THAT(Collect(), ElementsAre(fmt::format("x{}", kLargest)));
+    EXPECT_EQ(LocalDB::GetGold(), kLargest);
+}
+
 TEST_F(PassPlay, InSimplifiedChineseItKeepsItsOwnShortWords) {
     options.settings["language"] = "zh-Hans";
     Relaunch();

@@ -1,5 +1,6 @@
 #include "support/PanelTest.h"
 #include "tasks/PlanetSolvers.h"
+#include "tasks/planet/carry/CheckBoardingPass.h"
 #include "tasks/planet/hold/EngineFuel.h"
 #include "tasks/planet/maze/RepairClimate.h"
 #include "tasks/planet/repair/RadioWaveBehaviour.h"
@@ -38,6 +39,41 @@ TEST_F(PlanetMachines, ATunedRadioIsSeenWithASmoothWave) {
     ASSERT_EQ(points.size(), static_cast<size_t>(wave->NumPoints));
     for (size_t i = 1; i < points.size(); ++i)
         EXPECT_LT(std::abs(points[i].y - points[i - 1].y), 0.45f * wave->Height.max);
+}
+
+TEST_F(PlanetMachines, ThePassMovesOnlyOnceTurnedAndAMissSendsItBackToARedScreen) {
+    Play(20);
+    const auto pass = panel->Object().Get<CheckBoardingPass>();
+    driver.Click("BtnBegin");
+    RunFor(0.4);
+    const Vec2 rest = PointOf("Card");
+    const auto screen = [&] { return pass->detection->GetSprite(); };
+
+    driver.Press(rest);
+    driver.Move(PointOf("Slot"));
+    EXPECT_EQ(PointOf("Card"), rest) << "face up";
+    driver.Release();
+    EXPECT_EQ(PointOf("Card"), rest);
+    EXPECT_EQ(screen(), pass->redScreen);
+    Snapshot("pass_face_up");
+
+    driver.Click("BtnFlip");
+    RunFor(0.4);
+    driver.Press(rest);
+    driver.Move(PointOf("Slot"));
+    EXPECT_EQ(screen(), pass->progressScreen);
+    Snapshot("pass_reading");
+    driver.Move(PointOf("Detection"));
+    EXPECT_EQ(screen(), pass->redScreen);
+    driver.Release();
+    RunFor(0.1);
+    EXPECT_EQ(PointOf("Card"), rest);
+    EXPECT_EQ(screen(), pass->redScreen);
+    EXPECT_EQ(StepsDone(), 0);
+
+    driver.Drag(rest, PointOf("Slot"));
+    EXPECT_EQ(screen(), pass->greenScreen);
+    EXPECT_EQ(StepsDone(), 1);
 }
 
 TEST_F(PlanetMachines, TheShuttleForgivesATremblingHand) {

@@ -1,6 +1,7 @@
 #include "app/device/AndroidPermission.h"
 
-#include "app/progress/ProgressKeys.h"
+#include "app/player/PlayerDataManager.h"
+#include "app/progress/DataPersist.h"
 #include "core/bus/MsgFacade.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
@@ -67,7 +68,7 @@ void AndroidPermission::RequestPermissions(const std::vector<std::string>& permi
 void AndroidPermission::HandlePermission(const std::string& permission) {
     if (permission != READ_EXTERNAL_STORAGE) return;
     DataPersist::LoadPlayerJson();
-    MsgFacade::SendMsg(MsgType::ChangePlayerName, ProgressKeys::kPlayerName.Get());
+    MsgFacade::SendMsg(MsgType::ChangePlayerName, PlayerDataManager::StoredName());
     MsgFacade::SendMsg(MsgType::GoldBuy);
     MsgFacade::SendMsg(MsgType::CouponNum);
     MsgFacade::SendMsg(MsgType::FlushTaskAndRound);

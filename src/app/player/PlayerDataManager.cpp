@@ -218,6 +218,12 @@ bool PlayerDataManager::IsPlaceholderName(const std::string& name) {
     return name == Application::Setting(protocol::kPlaceholderNameSetting);
 }
 
+std::string PlayerDataManager::StoredName() {
+    std::string name = ProgressKeys::kPlayerName.Get();
+    if (IsPlaceholderName(name)) name.clear();
+    return name;
+}
+
 void PlayerDataManager::SyncPlayerData(const G2C_SyncPlayerData& push) {
     Log::Info("SyncPlayerData");
     if (!push.has_playerdata()) return;

@@ -41,6 +41,8 @@ public:
     void unInitEvent();
     /// True for the name that the server gives an account until the player chooses one.
     static bool IsPlaceholderName(const std::string& name);
+    /// The name kept on the device for the player; empty when none is, or when it is still the placeholder.
+    static std::string StoredName();
 
     bool mInit = false; ///< The player's record has arrived.
     RoleData roleData;

@@ -3,6 +3,7 @@
 #include "ads/AdMgrHelper.h"
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/global/XGlobal.h"
+#include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
 #include "app/progress/LocalDB.h"
 #include "app/progress/ProgressKeys.h"
@@ -66,7 +67,8 @@ bool PayFreeGold() {
 
 void UIGameLogin::Show(const Payload& data, Action showAction, Action onHide) {
     BaseActivity::Show(data, std::move(showAction), std::move(onHide));
-    nameInput->SetText(ProgressKeys::kPlayerName.Get());
+    // A placeholder that an earlier version kept is no name: the player draws one at once, not when the gate answers.
+    nameInput->SetText(PlayerDataManager::StoredName());
     if (nameInput->Text().empty()) OnClickRandName();
     OnNameChanged();
     verTxt->SetText(fmt::format("Ver:{}", Model::DevConfig::Version));
@@ -163,7 +165,10 @@ void UIGameLogin::mHandMsg(MsgType msg, const Payload& body) {
         if (const auto showDot = MsgFacade::Read<MsgType::CouponNum>(body)) dot->SetActive(*showDot);
     }
     if (msg == MsgType::ChangePlayerName) {
-        nameInput->SetText(MsgFacade::Read<MsgType::ChangePlayerName>(body));
+        // No name, or the placeholder, leaves the one shown: the field is never left empty.
+        const std::string& name = MsgFacade::Read<MsgType::ChangePlayerName>(body);
+        if (name.empty() || PlayerDataManager::IsPlaceholderName(name)) return;
+        nameInput->SetText(name);
         SavePlayerName();
     }
 }

@@ -39,7 +39,8 @@ void DataCount::LoadJsonData(DataCount& data) {
 void DataCount::SaveJsonData(const DataCount& data) {
     SaveData saved;
     data.PopulateSaveData(saved);
-    if (SaveData::WriteToFile(saved.ToJson(), SaveData::kSynthesizeFile)) engine::Log::Info("Success");
+    // At the level of the save file's own lines, so that the write and its outcome read together.
+    if (SaveData::WriteToFile(saved.ToJson(), SaveData::kSynthesizeFile)) engine::Log::Error("Success");
 }
 
 void DataCount::LoadFromSaveData(const SaveData& saved) {

@@ -80,7 +80,7 @@ int PassTrack::ClaimReachedSteps(const PassTexts& texts) const {
         if (LocalDB::GetRewardSign(step)) continue;
         LocalDB::SetRewardSign(step, true);
         Reporter::Event(fmt::format("Pass{:02}", step + 1));
-        gold += steps_[step].gold;
+        gold = Saturated(int64_t{gold} + steps_[step].gold);
         Give(steps_[step].prize, texts);
     }
     if (gold == 0) return 0;

@@ -1,6 +1,5 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
-#include "app/progress/ProgressKeys.h"
 #include "net/battle/BattleServer.h"
 #include "net/battle/SyncablePlayer.h"
 #include "net/session/BattleServerHelper.h"
@@ -25,7 +24,7 @@ void Send(ChannelType channel, BrocastType code, const auto&... fields) {
 
 void BattleServer::SendPlayerInfo(int64_t self_id_in_room) {
     const SceneObject& self = GetSyncablePlayer(self_id_in_room)->Object();
-    SendAs(self_id_in_room, ExceptMe, BrocastType::SyncPlayerInfo, self_id_in_room, ProgressKeys::kPlayerName.Get(), "",
+    SendAs(self_id_in_room, ExceptMe, BrocastType::SyncPlayerInfo, self_id_in_room, PlayerDataManager::StoredName(), "",
            self.Position().x, self.Position().y, self.Z());
 }
 

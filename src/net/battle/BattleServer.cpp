@@ -6,7 +6,6 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
-#include "app/progress/ProgressKeys.h"
 #include "core/language/LanguageConfig.h"
 #include "core/ports/MatchVoice.h"
 #include "core/screens/UIManager.h"
@@ -14,6 +13,8 @@
 #include "engine/scene/Scenes.h"
 #include "match/actor/Actor.h"
 #include "match/controller/GameController.h"
+#include "match/meeting/Discuss.h"
+#include "match/meeting/KickPlayer.h"
 #include "match/pets/Pet.h"
 #include "match/player/PlayerController.h"
 #include "net/battle/SyncablePlayer.h"
@@ -47,6 +48,13 @@ void GiveName(Actor& actor, const std::string& name) {
 }
 
 /// A dead player's pet stays beside the body.
+/// The vote's end may come while this client still shows the votes or the ejection, and the result after it.
+bool MeetingOnScreen() {
+    const auto shown = [](const auto& screen) { return screen && screen->isActive; };
+    return shown(Scenes::FindOfType<Discuss>(Search::IncludeInactive)) ||
+           shown(Scenes::FindOfType<KickPlayer>(Search::IncludeInactive));
+}
+
 void SetPresent(Actor& actor, bool present) {
     actor.Object().SetActive(present);
     if (actor.petData && actor.curliveState != ActorLiveState::Dead) actor.petData->Object().SetActive(present);
@@ -124,7 +132,7 @@ void BattleServer::CreateLocal() {
     actor->PlaceAt(GameController::Instance->lobbySpawnPoint);
     actor->Init(static_cast<ActorType>(me.info.teamId), me.info.Color, true);
     syncs.push_back(actor->sync);
-    GiveName(*actor, ProgressKeys::kPlayerName.Get());
+    GiveName(*actor, PlayerDataManager::StoredName());
     actor->master = me.info.RoomIndex == 0;
     actor->SpwanIn(false);
     for (const MsgType msg : {MsgType::OnPlayerJoinRoom, MsgType::JoinRoom, MsgType::OnMasterChange}) {
@@ -236,7 +244,7 @@ bool BattleServer::Actor_ReConnectGame(int64_t AccountID) {
 
 void BattleServer::ShowResult() {
     const XGlobal& global = *XGlobal::Instance;
-    if (global.gameResult < 0 || std::exchange(resultShown_, true)) return;
+    if (global.gameResult < 0 || MeetingOnScreen() || std::exchange(resultShown_, true)) return;
     // Behind the end screen, a machine would go on humming and the cameras filming.
     for (const char* screen : {"Mission", "Monitoring"}) UIManager::Instance->HideUI(UiType::Screen, screen);
     UIManager::Instance->ShowUI(UiType::Popup, "EndUI", global.gameReason);

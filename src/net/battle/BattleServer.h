@@ -38,7 +38,8 @@ public:
     void JoinGame(int64_t accountId);
     /// Leaves the match for the lobby.
     void ReConnectGame();
-    /// Opens the end screen if the result has come, and only the first time.
+    /// Opens the end screen if the result has come, and only the first time. While a meeting or its ejection is on
+    /// screen it waits: the ejection opens it as it closes.
     void ShowResult();
     /// The same once a meeting is over, for a result that came during it: a game result of 0 or less is none.
     void ShowResultAfterMeeting();

@@ -2,7 +2,6 @@
 
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
-#include "app/progress/ProgressKeys.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "social/cards/OwnProfile.h"
@@ -32,10 +31,8 @@ Routine UIMenuPlayerInfo::ShowOnceLoggedIn() {
 
     const RoleData& me = PlayerDataManager::ins->roleData;
     if (me.Name.empty() || PlayerDataManager::IsPlaceholderName(me.Name)) {
-        // A stored placeholder is no chosen name either.
-        const std::string stored = ProgressKeys::kPlayerName.Get();
-        const bool none = stored.empty() || PlayerDataManager::IsPlaceholderName(stored);
-        SavePlayerName(none ? RandomNames::DrawTrimmed() : stored);
+        const std::string stored = PlayerDataManager::StoredName();
+        SavePlayerName(stored.empty() ? RandomNames::DrawTrimmed() : stored);
     } else {
         profile->nameInput->SetText(me.Name);
         OwnProfile::TellLobby(me.Name);

@@ -37,10 +37,11 @@ constexpr Shape kShapes[] = {
 
 void WriteFields(Packet& packet, std::string_view fields, int64_t sender, Choices& choices) {
     if (fields.starts_with('*')) {
+        const size_t end = std::min(fields.find(';'), fields.size());
         const auto count = static_cast<uint8_t>(choices.Below(12));
         packet.Write(count);
-        for (int i = 0; i < count; ++i) WriteFields(packet, fields.substr(1), sender, choices);
-        return WriteFields(packet, "ii", sender, choices); // The start event goes on after its list.
+        for (int i = 0; i < count; ++i) WriteFields(packet, fields.substr(1, end - 1), sender, choices);
+        return WriteFields(packet, fields.substr(std::min(end + 1, fields.size())), sender, choices);
     }
     for (const char field : fields) {
         if (field == 'b') packet.Write(static_cast<uint8_t>(choices.Integer()));

@@ -2,6 +2,7 @@
 
 #include "lobby/idle/DataCount.h"
 #include "support/AppTest.h"
+#include "support/LogCapture.h"
 
 using IdlePets = AppTest;
 
@@ -32,7 +33,9 @@ TEST_F(IdlePets, TheSaveFileIsLoadedAtTheNextStart) {
     Step();
     before->CurrentPetDatas[2] = frog;
     before->CurrentSilverCount["k"] = 7;
+    const LogCapture log;
     before->PetDataUpdate(2, "Frog", 3);
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error), testing::Contains(testing::EndsWith("Success")));
 
     Reboot();
     const auto after = Spawn<DataCount>();

@@ -116,6 +116,20 @@ TEST_F(FirstStart, TheNameShownAtOnceIsTheOneKept) {
     EXPECT_EQ(PlayerDataManager::ins->roleData.Name, first);
 }
 
+TEST_F(FirstStart, AKeptPlaceholderIsNoNameInTheLobbyEither) {
+    Launch();
+    const std::string placeholder = engine::Application::Setting(protocol::kPlaceholderNameSetting);
+    ProgressKeys::kPlayerName.Set(placeholder); // As an earlier version kept it.
+    driver.Wait("NameInput");
+    const std::string first = TextOf("NameInput");
+    EXPECT_FALSE(first.empty() || first == placeholder) << first;
+    EXPECT_EQ(ProgressKeys::kPlayerName.Get(), first) << "what a match is told";
+    Lobby::Arrive(driver);
+    driver.Run(4);
+    EXPECT_EQ(TextOf("NameInput"), first);
+    EXPECT_EQ(Player().roleData.Name, first);
+}
+
 TEST_F(Profile, AChosenHeadShowsAtOnceAndReachesTheGate) {
     Snapshot("lobby");
     Press("PlayerInfo/Head");
