@@ -49,6 +49,10 @@ struct ServerLimits {
     /// How far the time of a voice room entry may stand from the server's clock, either way.
     double voiceEntrySeconds = 60;
 
+    // Limits that many addresses together cannot get round.
+    /// Wrong realm passwords answered in a minute, from all addresses together; a quarter of them at once.
+    double realmWrongAnswersPerMinute = 100;
+
     /// Overrides each limit that `settings` holds. Throws `std::runtime_error` for a value below the least that makes
     /// sense: 0 for what is kept free and for the slacks, else 1.
     void Read(const engine::Settings& settings);
