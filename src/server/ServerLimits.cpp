@@ -39,6 +39,7 @@ constexpr Named kFields[] = {
     {"rangeSlack", &ServerLimits::rangeSlack, 0},
     {"voiceEntrySeconds", &ServerLimits::voiceEntrySeconds},
 
+    {"newcomerConnections", &ServerLimits::newcomerConnections},
     {"realmWrongAnswersPerMinute", &ServerLimits::realmWrongAnswersPerMinute},
 };
 

@@ -50,6 +50,9 @@ struct ServerLimits {
     double voiceEntrySeconds = 60;
 
     // Limits that many addresses together cannot get round.
+    /// Of each port's connections, at most so many may be yet to make their first request; the next takes the place
+    /// of the oldest of them.
+    int newcomerConnections = 100;
     /// Wrong realm passwords answered in a minute, from all addresses together; a quarter of them at once.
     double realmWrongAnswersPerMinute = 100;
 

@@ -55,6 +55,8 @@ public:
     void Keep(double seconds);
     /// `kNoAccount` until admitted.
     AccountId Account() const { return account_; }
+    /// Admitted, or kept to be answered: it has made a request that its port took.
+    bool Proven() const { return account_ != kNoAccount || kept_; }
 
     /// What was sent before still leaves, if the peer is reading.
     void Close();
@@ -75,11 +77,14 @@ private:
     void Drop(std::string_view reason);
 
     std::unique_ptr<protocol::FrameSocket> socket_;
+    /// What the limits of each address count it by.
+    std::string origin_;
     const engine::Clock& clock_;
     AccountId account_ = kNoAccount;
     double deadline_;
     double maxSilence_ = 0;
     bool open_ = true;
+    bool kept_ = false;
     /// Something arrived, or the peer left, since it was last read.
     bool heard_ = false;
 };
