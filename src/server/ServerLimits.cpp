@@ -40,6 +40,7 @@ constexpr Named kFields[] = {
     {"voiceEntrySeconds", &ServerLimits::voiceEntrySeconds},
 
     {"newcomerConnections", &ServerLimits::newcomerConnections},
+    {"httpConnections", &ServerLimits::httpConnections},
     {"realmWrongAnswersPerMinute", &ServerLimits::realmWrongAnswersPerMinute},
 };
 

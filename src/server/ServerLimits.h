@@ -53,6 +53,9 @@ struct ServerLimits {
     /// Of each port's connections, at most so many may be yet to make their first request; the next takes the place
     /// of the oldest of them.
     int newcomerConnections = 100;
+    /// Of the configuration server, from all addresses together; the next takes the place of the oldest of those
+    /// still sending their request.
+    int httpConnections = 256;
     /// Wrong realm passwords answered in a minute, from all addresses together; a quarter of them at once.
     double realmWrongAnswersPerMinute = 100;
 

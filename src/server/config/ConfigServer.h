@@ -30,7 +30,6 @@ private:
     class Http;
 
     void Serve(std::string_view name, Document document);
-    void Bind(uint16_t port);
 
     ConfigDocuments documents_;
     ConfigDocuments::Address address_;
