@@ -39,7 +39,8 @@ public:
             sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
             inet_pton(AF_INET, slot.host.c_str(), &local.sin_addr);
             bind(slot.socket, reinterpret_cast<sockaddr*>(&local), sizeof local);
-            sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(slot.remote.port), .sin_addr = {}, .sin_zero = {}};
+            sockaddr_in remote{
+                .sin_family = AF_INET, .sin_port = htons(slot.remote.port), .sin_addr = {}, .sin_zero = {}};
             inet_pton(AF_INET, slot.remote.host.c_str(), &remote.sin_addr);
             connect(slot.socket, reinterpret_cast<sockaddr*>(&remote), sizeof remote);
         }

@@ -134,7 +134,8 @@ public:
         // Only the address, not the port, may be shared: sharing the port would hide that another server holds it.
         const int on = 1;
         setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (listener_ < 0 || ::bind(listener_, found->ai_addr, found->ai_addrlen) != 0 || ::listen(listener_, SOMAXCONN) != 0)
+        if (listener_ < 0 || ::bind(listener_, found->ai_addr, found->ai_addrlen) != 0 ||
+            ::listen(listener_, SOMAXCONN) != 0)
             throw failed(std::strerror(errno));
         std::string bound;
         int boundPort = 0;
@@ -146,9 +147,10 @@ public:
     void Run() {
         std::vector<pollfd> watched;
         for (;;) {
-            watched.assign({{.fd = wake_[0], .events = POLLIN, .revents = 0},
-                            {.fd = listener_, .events = POLLIN, .revents = 0}});
-            for (const Waiting& waiting : waiting_) watched.push_back({.fd = waiting.socket, .events = POLLIN, .revents = 0});
+            watched.assign(
+                {{.fd = wake_[0], .events = POLLIN, .revents = 0}, {.fd = listener_, .events = POLLIN, .revents = 0}});
+            for (const Waiting& waiting : waiting_)
+                watched.push_back({.fd = waiting.socket, .events = POLLIN, .revents = 0});
             poll(watched.data(), watched.size(), kPollMilliseconds);
             if (watched[0].revents != 0) break;
             const auto now = Steady::now();
@@ -245,7 +247,8 @@ private:
         int& open = open_[origin];
         if (open >= perAddress_) return false;
         if (total_ >= most_) {
-            const auto oldest = std::ranges::find_if(waiting_, [](const Waiting& waiting) { return waiting.socket >= 0; });
+            const auto oldest =
+                std::ranges::find_if(waiting_, [](const Waiting& waiting) { return waiting.socket >= 0; });
             if (oldest == waiting_.end()) return false;
             close(std::exchange(oldest->socket, -1));
             if (--open_[oldest->origin] <= 0) open_.erase(oldest->origin);

@@ -145,8 +145,8 @@ TEST_F(ConfigServerTest, ASlowSenderHoldsOnlyItsOwnShareAndNotForLong) {
 
 /// The files this process holds open.
 int OpenFiles() {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                          std::filesystem::directory_iterator()));
+    return static_cast<int>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
 }
 
 TEST_F(ConfigServerTest, HonestDownloadsFinishWhileFiftyAddressesHoldSilentConnections) {
@@ -159,7 +159,8 @@ TEST_F(ConfigServerTest, HonestDownloadsFinishWhileFiftyAddressesHoldSilentConne
         return OpenFiles() - before - crowd.Open();
     };
     // The crowd has the port to itself for a second first.
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1); std::chrono::steady_clock::now() < end;)
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+         std::chrono::steady_clock::now() < end;)
         keepUp();
     std::atomic<bool> done = false;
     int served = 0;

@@ -180,7 +180,8 @@ TEST_F(FriendsTest, NoAccountsPlaceAnotherPlayerCloserThanAHundredMetres) {
         TestClient spy = Named("Spy" + std::to_string(i));
         Place(spy, spies[i].first, spies[i].second);
         const auto reply = spy.Call<G2C_GetNearByAck>(C2G_GetNearByReq());
-        const auto seen = std::ranges::find(reply.nears(), bob.id, [](auto& near) { return near.cfrienddata().accountid(); });
+        const auto seen =
+            std::ranges::find(reply.nears(), bob.id, [](auto& near) { return near.cfrienddata().accountid(); });
         ASSERT_NE(seen, reply.nears().end());
         centres[i] = Flat(spies[i].first, spies[i].second, kBobLatitude, kBobLongitude);
         radii[i] = seen->distance() + 0.5;
@@ -190,7 +191,8 @@ TEST_F(FriendsTest, NoAccountsPlaceAnotherPlayerCloserThanAHundredMetres) {
     const auto line = [&](size_t i) {
         const auto [x0, y0] = centres[0];
         const auto [x, y] = centres[i];
-        return std::array{2 * (x - x0), 2 * (y - y0), radii[0] * radii[0] - radii[i] * radii[i] + x * x - x0 * x0 + y * y - y0 * y0};
+        return std::array{2 * (x - x0), 2 * (y - y0),
+                          radii[0] * radii[0] - radii[i] * radii[i] + x * x - x0 * x0 + y * y - y0 * y0};
     };
     const auto [a, b, c] = line(1);
     const auto [d, e, f] = line(2);

@@ -97,8 +97,9 @@ TEST_F(RealmTest, ManyAddressesTogetherGetOnlyTheServersWrongAnswersAndARightPas
         pump();
     }
     for (size_t minuteStart = 0; minuteStart + 60 <= answeredBySecond.size(); minuteStart += 10) {
-        const int inMinute = std::accumulate(answeredBySecond.begin() + static_cast<std::ptrdiff_t>(minuteStart),
-                                             answeredBySecond.begin() + static_cast<std::ptrdiff_t>(minuteStart) + 60, 0);
+        const int inMinute =
+            std::accumulate(answeredBySecond.begin() + static_cast<std::ptrdiff_t>(minuteStart),
+                            answeredBySecond.begin() + static_cast<std::ptrdiff_t>(minuteStart) + 60, 0);
         EXPECT_LE(inMinute, perMinute * 1.25) << "in the minute from " << minuteStart << " s";
         EXPECT_GE(inMinute, perMinute * 0.9) << "the allowance is given out, not lost";
     }

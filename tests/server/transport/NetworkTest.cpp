@@ -1,6 +1,5 @@
 #include <list>
 
-
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
