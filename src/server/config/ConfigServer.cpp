@@ -225,9 +225,10 @@ private:
                 PatientStream stream(socket, std::move(head), patience_, deadline);
                 bool closed = false;
                 process_request(stream, true, closed, nullptr);
+                // Counted out before the peer can see the end, so that its next connection finds the place free.
+                Close(origin);
                 shutdown(socket, SHUT_RDWR);
                 close(socket);
-                Close(origin);
             });
             waiting.socket = -1;
         } else if (waiting.head.size() > kMostHeadBytes) {
