@@ -50,8 +50,8 @@ struct ServerLimits {
     double voiceEntrySeconds = 60;
 
     // Limits that many addresses together cannot get round.
-    /// Of each port's connections, at most so many may be yet to make their first request; the next takes the place
-    /// of the oldest of them.
+    /// Of each port's connections, at most so many may be yet to be admitted, which a login waits for; the next takes
+    /// the place of the oldest of them.
     int newcomerConnections = 100;
     /// Of the configuration server, from all addresses together; the next takes the place of the oldest of those
     /// still sending their request.

@@ -38,9 +38,7 @@ void Connection::Admit(AccountId account, double maxSilence) {
 }
 
 void Connection::Keep(double seconds) {
-    if (account_ != kNoAccount) return;
-    kept_ = true;
-    deadline_ = std::max(deadline_, clock_.Seconds() + seconds);
+    if (account_ == kNoAccount) deadline_ = std::max(deadline_, clock_.Seconds() + seconds);
 }
 
 void Connection::Close() {

@@ -55,8 +55,9 @@ public:
     void Keep(double seconds);
     /// `kNoAccount` until admitted.
     AccountId Account() const { return account_; }
-    /// Admitted, or kept to be answered: it has made a request that its port took.
-    bool Proven() const { return account_ != kNoAccount || kept_; }
+    /// A login that is kept waiting is not admitted, so that waiting guesses give their places to newcomers rather
+    /// than fill the port.
+    bool Admitted() const { return account_ != kNoAccount; }
 
     /// What was sent before still leaves, if the peer is reading.
     void Close();
@@ -84,7 +85,6 @@ private:
     double deadline_;
     double maxSilence_ = 0;
     bool open_ = true;
-    bool kept_ = false;
     /// Something arrived, or the peer left, since it was last read.
     bool heard_ = false;
 };

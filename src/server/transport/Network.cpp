@@ -117,14 +117,14 @@ void Network::Accept(Port& port) {
     size_t newcomers = 0;
     for (const auto& connection : port.connections) {
         open += connection->IsOpen();
-        newcomers += connection->IsOpen() && !connection->Proven();
+        newcomers += connection->IsOpen() && !connection->Admitted();
     }
     // Each is read as soon as it is taken, so that a newcomer gives its place only once it was heard at least once.
     size_t oldest = 0;
     const auto giveUpOldest = [&] {
         for (; oldest < port.connections.size(); ++oldest) {
             Connection& connection = *port.connections[oldest];
-            if (!connection.IsOpen() || connection.Proven()) continue;
+            if (!connection.IsOpen() || connection.Admitted()) continue;
             connection.Close();
             --open;
             --newcomers;
@@ -149,7 +149,7 @@ void Network::Accept(Port& port) {
         epoll_ctl(interest_, EPOLL_CTL_ADD, connection->socket_->Handle(), &interest);
         connection->Receive(port.handler);
         open += connection->IsOpen();
-        newcomers += connection->IsOpen() && !connection->Proven();
+        newcomers += connection->IsOpen() && !connection->Admitted();
     }
 }
 

@@ -19,7 +19,7 @@ namespace server {
 std::string OriginOf(std::string_view host);
 
 /// Every listening port of the server and the connections made to it, all served by one thread. Connections that
-/// have not yet made a request that their port took are newcomers, and share a smaller part of each port: when it is
+/// their port has not admitted yet are newcomers, and share a smaller part of each port: when it is
 /// full, or the port is, the next newcomer takes the place of the oldest, so that idle connections from however many
 /// addresses cannot keep a player out, and never cost a player who is in the connection.
 class Network {

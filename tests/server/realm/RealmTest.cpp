@@ -69,9 +69,9 @@ TEST_F(RealmTest, WrongPasswordsFromOneAddressWaitLongerAndLongerButOthersDoNot)
 }
 
 TEST_F(RealmTest, ManyAddressesTogetherGetOnlyTheServersWrongAnswersAndARightPasswordIsAnsweredAtOnce) {
-    // Each of 250 addresses keeps one guess waiting, sending the next as soon as one is answered or dropped, for a
-    // minute and a half: with its free tries, each alone would be answered at once.
-    constexpr int kAddresses = 250;
+    // Each of 90 addresses keeps one guess waiting, sending the next as soon as one is answered or dropped, for a
+    // minute and a half: with its free tries, each alone would be answered at once, 450 in all.
+    constexpr int kAddresses = 90;
     const auto addressOf = [](int i) { return fmt::format("127.0.{}.{}", 1 + i / 200, 10 + i % 200); };
     std::vector<std::optional<TestClient>> guesses(kAddresses);
     int next = 0;
@@ -103,6 +103,21 @@ TEST_F(RealmTest, ManyAddressesTogetherGetOnlyTheServersWrongAnswersAndARightPas
         EXPECT_LE(inMinute, perMinute * 1.25) << "in the minute from " << minuteStart << " s";
         EXPECT_GE(inMinute, perMinute * 0.9) << "the allowance is given out, not lost";
     }
+}
+
+TEST_F(RealmTest, GuessesThatWaitForTheServersAllowanceCannotFillThePort) {
+    options.limits.connectionsPerPort = 30;
+    options.limits.realmWrongAnswersPerMinute = 4;
+    Restart();
+    std::list<TestClient> guesses;
+    for (int i = 0; i < 60; ++i) {
+        guesses.emplace_back(server->RealmAddress(), pump, fmt::format("127.0.1.{}", 10 + i)).Send(Guess(i));
+        pump();
+    }
+    const auto answered =
+        std::ranges::count_if(guesses, [](TestClient& guess) { return guess.Take<R2C_Login>().has_value(); });
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(AskFrom(kHonest, "honest"), 0);
 }
 
 TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
