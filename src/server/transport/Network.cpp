@@ -37,7 +37,7 @@ size_t ConnectionsPerPort(rlim_t wantedPerPort) {
 } // namespace
 
 std::string OriginOf(std::string_view host) {
-    const std::string text(host);
+    std::string text(host);
     in6_addr six{};
     if (inet_pton(AF_INET6, text.c_str(), &six) != 1) return text;
     constexpr size_t kPrefixBytes = 8;
