@@ -39,6 +39,10 @@ constexpr Named kFields[] = {
     {"pushSlack", &ServerLimits::pushSlack, 0},
     {"rangeSlack", &ServerLimits::rangeSlack, 0},
     {"voiceEntrySeconds", &ServerLimits::voiceEntrySeconds},
+
+    {"newcomerConnections", &ServerLimits::newcomerConnections},
+    {"httpConnections", &ServerLimits::httpConnections},
+    {"realmWrongAnswersPerMinute", &ServerLimits::realmWrongAnswersPerMinute},
 };
 
 /// Beyond any wait or count that makes sense, and clear of what an int holds.

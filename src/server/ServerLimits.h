@@ -55,6 +55,15 @@ struct ServerLimits {
     Allowances allowances = DefaultAllowances();
 
     Allowance& AllowanceOf(RequestKind kind) { return allowances[static_cast<size_t>(kind)]; }
+    // Limits that many addresses together cannot get round.
+    /// Of each port's connections, at most so many may be yet to be admitted, which a login waits for; the next takes
+    /// the place of the oldest of them.
+    int newcomerConnections = 100;
+    /// Of the configuration server, from all addresses together; the next takes the place of the oldest of those
+    /// still sending their request.
+    int httpConnections = 256;
+    /// Wrong realm passwords answered in a minute, from all addresses together; a quarter of them at once.
+    double realmWrongAnswersPerMinute = 100;
 
     /// Overrides each limit that `settings` holds. Throws `std::runtime_error` for a value below the least that makes
     /// sense (0 for what is kept free and for the slacks, else 1), for an allowance it cannot read, and for a setting

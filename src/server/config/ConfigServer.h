@@ -32,7 +32,6 @@ private:
     class Http;
 
     void Serve(std::string_view name, Document document);
-    void Bind(uint16_t port);
     /// Whether the request's address has one left of its path's allowance, which it spends.
     bool Allowed(const std::string& path, const std::string& host);
 

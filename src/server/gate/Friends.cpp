@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <sodium.h>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "protocol/Social.pb.h"
@@ -30,10 +32,11 @@ D2C_SyncFriendRemove Removed(List list, AccountId player) {
     return push;
 }
 
+constexpr double kEarthRadius = 6'371'000;
+constexpr double kRadians = std::numbers::pi / 180;
+
 /// Along the ground, by the haversine formula.
 double MetresBetween(const Location& a, const Location& b) {
-    constexpr double kEarthRadius = 6'371'000;
-    constexpr double kRadians = std::numbers::pi / 180;
     const auto haversine = [](double degrees) { return std::pow(std::sin(degrees * kRadians / 2), 2); };
     const double parallels = std::cos(a.latitude * kRadians) * std::cos(b.latitude * kRadians);
     const double arc = haversine(b.latitude - a.latitude) + parallels * haversine(b.longitude - a.longitude);
@@ -47,7 +50,27 @@ double AsShown(double metres) {
     return std::floor(metres / kMetresInKilometre) * kMetresInKilometre;
 }
 
+/// `place` moved by `metres` towards `bearing` (in radians from north), kept on the globe.
+Location Moved(Location place, double metres, double bearing) {
+    constexpr double kMetresInDegree = kEarthRadius * kRadians;
+    // Near a pole a degree of longitude is short; a floor keeps the move finite there.
+    constexpr double kLeastParallel = 0.01;
+    const double parallel = std::max(kLeastParallel, std::cos(place.latitude * kRadians));
+    place.latitude = std::clamp(place.latitude + metres * std::cos(bearing) / kMetresInDegree, -90.0, 90.0);
+    place.longitude += metres * std::sin(bearing) / (kMetresInDegree * parallel);
+    if (place.longitude > 180) place.longitude -= 360;
+    if (place.longitude < -180) place.longitude += 360;
+    return place;
+}
+
 } // namespace
+
+Friends::Friends(const engine::Clock& clock, double locationMoveSeconds, Accounts& accounts, Players& players)
+    : clock_(clock), locationMoveSeconds_(locationMoveSeconds), accounts_(accounts), players_(players) {
+    if (sodium_init() < 0) throw std::runtime_error("cannot start the random source");
+    static_assert(sizeof blurKey_ == crypto_shorthash_KEYBYTES);
+    randombytes_buf(blurKey_.data(), blurKey_.size());
+}
 
 D2C_InitFriendData Friends::ListsOf(AccountId account) const {
     D2C_InitFriendData lists;
@@ -109,18 +132,29 @@ void Friends::SetLocation(AccountId account, double latitude, double longitude) 
     const auto moved = movedAt_.find(account);
     if (moved != movedAt_.end() && now - moved->second < locationMoveSeconds_) return;
     movedAt_[account] = now;
-    accounts_.SetLocation({account, latitude, longitude});
+    told_[account] = {account, latitude, longitude};
+
+    std::array<uint32_t, 2> drawn{};
+    static_assert(sizeof drawn == crypto_shorthash_BYTES);
+    crypto_shorthash(reinterpret_cast<unsigned char*>(drawn.data()), reinterpret_cast<const unsigned char*>(&account),
+                     sizeof account, blurKey_.data());
+    constexpr double kWhole = 4'294'967'296.0;
+    const double metres = kNearestBlurMetres + (kFarthestBlurMetres - kNearestBlurMetres) * (drawn[0] / kWhole);
+    const double bearing = 2 * std::numbers::pi * (drawn[1] / kWhole);
+    accounts_.SetLocation(Moved({account, latitude, longitude}, metres, bearing));
 }
 
 G2C_GetNearByAck Friends::Near(AccountId account) const {
     G2C_GetNearByAck found;
     const std::vector<Location> locations = accounts_.Locations();
-    const auto own = std::ranges::find(locations, account, &Location::account);
-    if (own == locations.end()) return found;
+    const auto stored = std::ranges::find(locations, account, &Location::account);
+    if (stored == locations.end()) return found;
+    const auto told = told_.find(account);
+    const Location& own = told == told_.end() ? *stored : told->second;
 
     std::vector<std::pair<double, AccountId>> others;
     for (const Location& other : locations) {
-        if (other.account != account) others.emplace_back(MetresBetween(*own, other), other.account);
+        if (other.account != account) others.emplace_back(MetresBetween(own, other), other.account);
     }
     std::ranges::sort(others);
     others.resize(std::min<size_t>(others.size(), kMaxResults));

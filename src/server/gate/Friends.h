@@ -1,14 +1,15 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string_view>
 
 #include "protocol/Messages.h"
 #include "server/AccountId.h"
+#include "server/store/Accounts.h"
 
 namespace server {
 
-class Accounts;
 class Players;
 } // namespace server
 
@@ -29,8 +30,7 @@ public:
     static constexpr int kMaxResults = 30;
 
     /// An account's place stays put for `locationMoveSeconds` once moved.
-    Friends(const engine::Clock& clock, double locationMoveSeconds, Accounts& accounts, Players& players)
-        : clock_(clock), locationMoveSeconds_(locationMoveSeconds), accounts_(accounts), players_(players) {}
+    Friends(const engine::Clock& clock, double locationMoveSeconds, Accounts& accounts, Players& players);
 
     D2C_InitFriendData ListsOf(AccountId account) const;
     /// A fan whose own list is full is refused; an idol whose list of fans is full loses the fan who has been away
@@ -44,9 +44,16 @@ public:
 
     /// The player with that id first, then those whose name holds the text.
     G2C_SearchPlayerAck Search(AccountId id, std::string_view name) const;
-    /// Ignores a place that is not on the globe, and a move that comes too soon after the last.
+    /// Within these of the place told, in metres, and never nearer, the others see an account: each account is moved
+    /// the same way every time, so that whatever its distances give away is only where it was moved to.
+    static constexpr double kNearestBlurMetres = 150;
+    static constexpr double kFarthestBlurMetres = 300;
+
+    /// Ignores a place that is not on the globe, and a move that comes too soon after the last. Only the blurred
+    /// place is kept, but for the account's own list the place told until the server stops.
     void SetLocation(AccountId account, double latitude, double longitude);
-    /// Nearest first, each distance cut to what the list shows of it. Empty until the account has told its own place.
+    /// Nearest first, each distance cut to what the list shows of it, from the account's own place to where the
+    /// others are seen. Empty until the account has told its own place.
     G2C_GetNearByAck Near(AccountId account) const;
 
 private:
@@ -55,6 +62,10 @@ private:
     Accounts& accounts_;
     Players& players_;
     std::map<AccountId, double> movedAt_;
+    /// What each account told of its place, which nobody else is answered from.
+    std::map<AccountId, Location> told_;
+    /// Picks each account's way of being blurred; drawn afresh at each start.
+    std::array<unsigned char, 16> blurKey_{};
 };
 
 } // namespace server

@@ -1,5 +1,6 @@
 #include "server/realm/Realm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <sodium.h>
@@ -19,8 +20,15 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxDeviceIdBytes = 256;
+constexpr double kMinute = 60;
+/// Of a minute's wrong answers, how many may be given at once.
+constexpr double kBurstMinutes = 0.25;
 /// After the free failures the first wait, which each further failure doubles.
 constexpr double kFirstWaitSeconds = 0.5;
+
+double WrongAnswersBurst(const ServerLimits& limits) {
+    return std::max(1.0, limits.realmWrongAnswersPerMinute * kBurstMinutes);
+}
 
 bool SameSecret(const std::string& a, const std::string& b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -58,7 +66,9 @@ Realm::Realm(const ServerOptions& options, const engine::Clock& clock, Accounts&
       accounts_(accounts),
       keys_(keys),
       gatePort_(gatePort),
-      allowances_(allowances) {
+      allowances_(allowances),
+      wrongAnswersLeft_(WrongAnswersBurst(options.limits)),
+      wrongAnswersCountedAt_(clock.Seconds()) {
     if (sodium_init() < 0) throw std::runtime_error("cannot start the random source");
 }
 
@@ -69,16 +79,20 @@ void Realm::OnMessage(Connection& connection, const NetMessage& message) {
     const auto suspect = suspects_.find(connection.RemoteHost());
     if (suspect == suspects_.end() ||
         (suspect->second.waiting.empty() && suspect->second.nextAnswer <= clock_.Seconds())) {
-        return Answer(connection, *login);
+        if (!Answer(connection, *login)) Hold(suspects_[connection.RemoteHost()], connection, *login);
+        return;
     }
-    // Held in turn, so that guesses sent side by side wait as long as guesses sent one after another.
-    Suspect& held = suspect->second;
+    Hold(suspect->second, connection, *login);
+}
+
+// Held in turn, so that guesses sent side by side wait as long as guesses sent one after another.
+void Realm::Hold(Suspect& held, Connection& connection, const C2R_Login& login) {
     if (std::ssize(held.waiting) >= limits_.connectionsPerAddress)
         throw std::runtime_error("too many of its logins wait");
-    const double wait = held.nextAnswer - clock_.Seconds();
+    const double wait = std::max(0.0, held.nextAnswer - clock_.Seconds());
     const double longest = limits_.realmLongestWaitSeconds;
     connection.Keep(wait + longest * static_cast<double>(held.waiting.size() + 1));
-    held.waiting.push_back({connection.shared_from_this(), *login});
+    held.waiting.push_back({connection.shared_from_this(), login});
 }
 
 void Realm::Update() {
@@ -86,15 +100,14 @@ void Realm::Update() {
     for (auto entry = suspects_.begin(); entry != suspects_.end();) {
         auto& [host, suspect] = *entry;
         while (!suspect.waiting.empty() && suspect.nextAnswer <= now) {
-            const Waiting waiting = std::move(suspect.waiting.front());
-            suspect.waiting.pop_front();
-            if (!waiting.connection->IsOpen()) continue;
+            const Waiting& waiting = suspect.waiting.front();
             try {
-                Answer(*waiting.connection, waiting.login);
+                if (waiting.connection->IsOpen() && !Answer(*waiting.connection, waiting.login)) break;
             } catch (const std::exception& error) {
                 engine::Log::Warning("[Realm] closing a waiting login from {}: {}", host, error.what());
                 waiting.connection->Close();
             }
+            suspect.waiting.pop_front();
         }
         if (suspect.waiting.empty() && now - suspect.lastRefusal > kForgetSeconds) {
             if (suspect.refusals > 1)
@@ -106,10 +119,21 @@ void Realm::Update() {
     }
 }
 
-void Realm::Answer(Connection& connection, const C2R_Login& login) {
+bool Realm::TakeWrongAnswer() {
+    const double now = clock_.Seconds();
+    const double refill = (now - wrongAnswersCountedAt_) * limits_.realmWrongAnswersPerMinute / kMinute;
+    wrongAnswersLeft_ = std::min(WrongAnswersBurst(limits_), wrongAnswersLeft_ + refill);
+    wrongAnswersCountedAt_ = now;
+    if (wrongAnswersLeft_ < 1) return false;
+    wrongAnswersLeft_ -= 1;
+    return true;
+}
+
+bool Realm::Answer(Connection& connection, const C2R_Login& login) {
     const std::string& host = connection.RemoteHost();
     R2C_Login reply;
     reply.set_result(Check(login, host));
+    if (reply.result() == protocol::kWrongRealmPassword && !TakeWrongAnswer()) return false;
     if (reply.result() == 0) {
         try {
             reply.set_key(keys_.Issue(accounts_.OfDevice(login.account(), placeholderName_)));
@@ -126,6 +150,7 @@ void Realm::Answer(Connection& connection, const C2R_Login& login) {
     if (reply.result() != 0) reply.set_message(std::string(ReasonFor(reply.result())));
     connection.Reply(login, reply);
     connection.Close();
+    return true;
 }
 
 int Realm::Check(const C2R_Login& login, const std::string& host) {

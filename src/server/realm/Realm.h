@@ -18,7 +18,9 @@ class LoginKeys;
 struct ServerOptions;
 
 /// Answers one login a connection: checks version and password, and sends the client on to the gate with a key.
-/// An address that keeps giving wrong passwords waits longer for each answer, and makes few new accounts.
+/// An address that keeps giving wrong passwords waits longer for each answer, and makes few new accounts. Wrong
+/// passwords are answered only within one allowance for the whole server, so that many addresses together guess no
+/// faster than a few; a right one is answered at once.
 class Realm final : public ConnectionHandler {
 public:
     /// An address that was refused nothing for this long starts afresh.
@@ -47,7 +49,12 @@ private:
         std::deque<Waiting> waiting;
     };
 
-    void Answer(Connection& connection, const C2R_Login& login);
+    /// False, with nothing sent, for a wrong password while the server's allowance of them is spent.
+    bool Answer(Connection& connection, const C2R_Login& login);
+    /// Spends one of the wrong answers that the whole server may give, if one is left.
+    bool TakeWrongAnswer();
+    /// Keeps the login for `Update` to answer in turn after those that wait already.
+    void Hold(Suspect& suspect, Connection& connection, const C2R_Login& login);
     /// 0, or why the login is refused.
     int Check(const C2R_Login& login, const std::string& host);
     void Refused(const std::string& host, int result);
@@ -60,6 +67,9 @@ private:
     LoginKeys& keys_;
     uint16_t gatePort_;
     Ledger& allowances_;
+    /// Wrong passwords the whole server may still answer now, refilled at a steady pace, and when that was counted.
+    double wrongAnswersLeft_;
+    double wrongAnswersCountedAt_;
     std::map<std::string, Suspect, std::less<>> suspects_;
     bool toldOfFullStore_ = false;
 };

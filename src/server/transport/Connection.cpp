@@ -93,7 +93,7 @@ void Connection::Receive(ConnectionHandler& handler) {
             if (!message) break;
             if (account_ != kNoAccount) deadline_ = clock_.Seconds() + maxSilence_;
             const RequestKind kind = KindOf(*message);
-            if (ledger_ && !ledger_->Take(kind, account_, RemoteHost())) {
+            if (ledger_ && !ledger_->Take(kind, account_, origin_.empty() ? RemoteHost() : origin_)) {
                 Refused(kind);
                 continue;
             }

@@ -70,6 +70,9 @@ public:
     void Keep(double seconds);
     /// `kNoAccount` until admitted.
     AccountId Account() const { return account_; }
+    /// A login that is kept waiting is not admitted, so that waiting guesses give their places to newcomers rather
+    /// than fill the port.
+    bool Admitted() const { return account_ != kNoAccount; }
 
     /// What was sent before still leaves, if the peer is reading.
     void Close();
@@ -93,6 +96,8 @@ private:
     void Refused(RequestKind kind);
 
     std::unique_ptr<protocol::FrameSocket> socket_;
+    /// What the limits of each address count it by.
+    std::string origin_;
     const engine::Clock& clock_;
     AccountId account_ = kNoAccount;
     double deadline_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <arpa/inet.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -35,13 +36,29 @@ size_t ConnectionsPerPort(rlim_t wantedPerPort) {
 
 } // namespace
 
+std::string OriginOf(std::string_view host) {
+    std::string text(host);
+    in6_addr six{};
+    if (inet_pton(AF_INET6, text.c_str(), &six) != 1) return text;
+    constexpr size_t kPrefixBytes = 8;
+    if (IN6_IS_ADDR_V4MAPPED(&six)) {
+        std::array<char, INET_ADDRSTRLEN> four{};
+        inet_ntop(AF_INET, &six.s6_addr[12], four.data(), four.size());
+        return four.data();
+    }
+    std::fill(std::begin(six.s6_addr) + kPrefixBytes, std::end(six.s6_addr), 0);
+    std::array<char, INET6_ADDRSTRLEN> prefix{};
+    inet_ntop(AF_INET6, &six, prefix.data(), prefix.size());
+    return std::string(prefix.data()) + "/64";
+}
+
 struct Network::Port {
     Port(const protocol::Endpoint& local, ConnectionHandler& handler) : acceptor(local), handler(handler) {}
 
     protocol::FrameAcceptor acceptor;
     ConnectionHandler& handler;
     std::vector<std::shared_ptr<Connection>> connections;
-    /// How many of the connections each remote host holds.
+    /// How many of the connections each origin holds.
     std::map<std::string, int, std::less<>> held;
 };
 
@@ -51,6 +68,7 @@ Network::Network(std::string host, const engine::Clock& clock, const ServerLimit
       limits_(limits),
       maxConnectionsPerPort_(ConnectionsPerPort(limits.connectionsPerPort)),
       ledger_(clock, limits.allowances),
+      maxNewcomersPerPort_(std::min<size_t>(limits.newcomerConnections, maxConnectionsPerPort_)),
       interest_(epoll_create1(EPOLL_CLOEXEC)) {
     if (interest_ < 0) throw std::runtime_error("cannot watch sockets: too many open files");
 }
@@ -81,7 +99,8 @@ void Network::Poll() {
         if (auto* connection = static_cast<Connection*>(events_[i].data.ptr)) connection->heard_ = true;
     }
     for (Port& port : ports_) {
-        Accept(port);
+        // Read before accepting, so that a newcomer whose first request has come is heard before a flood of others
+        // can take its place.
         for (const auto& connection : port.connections) {
             if (std::exchange(connection->heard_, false)) {
                 connection->Receive(port.handler);
@@ -89,41 +108,65 @@ void Network::Poll() {
                 connection->Expire();
             }
         }
+        Accept(port);
         Sweep(port);
     }
 }
 
 void Network::Accept(Port& port) {
-    // A connection that is refused is closed at once and unlogged, so that a flood holds nothing and writes nothing;
-    // and each poll takes only so many, so that a flood of them cannot hold up the rest.
+    size_t open = 0;
+    size_t newcomers = 0;
+    for (const auto& connection : port.connections) {
+        open += connection->IsOpen();
+        newcomers += connection->IsOpen() && !connection->Admitted();
+    }
+    // Each is read as soon as it is taken, so that a newcomer gives its place only once it was heard at least once.
+    size_t oldest = 0;
+    const auto giveUpOldest = [&] {
+        for (; oldest < port.connections.size(); ++oldest) {
+            Connection& connection = *port.connections[oldest];
+            if (!connection.IsOpen() || connection.Admitted()) continue;
+            connection.Close();
+            --open;
+            --newcomers;
+            return true;
+        }
+        return false;
+    };
+    // A connection that is refused, or gives its place, is closed at once and unlogged, so that a flood holds
+    // nothing and writes nothing; and each poll takes only so many, so that a flood of them cannot hold up the rest.
     for (int taken = 0; taken < kMostAcceptedPerPoll; ++taken) {
         auto socket = port.acceptor.Accept();
         if (!socket) return;
-        const std::string& host = socket->Remote().host;
-        if (!Admits(port, host)) continue;
-        ++port.held[host];
+        std::string origin = OriginOf(socket->Remote().host);
+        const Room room = RoomFor(port, origin, open, newcomers);
+        if (room == Room::None || (room == Room::OldestNewcomers && !giveUpOldest())) continue;
+        ++port.held[origin];
         const auto& connection = port.connections.emplace_back(
             std::make_shared<Connection>(std::move(socket), clock_, limits_.admissionSeconds, &ledger_));
+        connection->origin_ = std::move(origin);
         // Closing the socket takes it out of the set.
         epoll_event interest{.events = EPOLLIN, .data = {.ptr = connection.get()}};
         epoll_ctl(interest_, EPOLL_CTL_ADD, connection->socket_->Handle(), &interest);
-        connection->heard_ = true;
+        connection->Receive(port.handler);
+        open += connection->IsOpen();
+        newcomers += connection->IsOpen() && !connection->Admitted();
     }
 }
 
-bool Network::Admits(const Port& port, const std::string& host) const {
-    const size_t taken = port.connections.size();
-    if (taken >= maxConnectionsPerPort_) return false;
-    const auto held = port.held.find(host);
-    if (held == port.held.end()) return true;
-    const size_t keptFree = std::min<size_t>(limits_.connectionsKeptFree, maxConnectionsPerPort_ - 1);
-    return held->second < limits_.connectionsPerAddress && taken < maxConnectionsPerPort_ - keptFree;
+Network::Room Network::RoomFor(const Port& port, const std::string& origin, size_t open, size_t newcomers) const {
+    const auto found = port.held.find(origin);
+    const int held = found == port.held.end() ? 0 : found->second;
+    if (held >= limits_.connectionsPerAddress || maxConnectionsPerPort_ == 0) return Room::None;
+    const size_t keptFree = held == 0 ? 0 : std::min<size_t>(limits_.connectionsKeptFree, maxConnectionsPerPort_ - 1);
+    if (open < maxConnectionsPerPort_ - keptFree && newcomers < maxNewcomersPerPort_) return Room::Free;
+    return newcomers > 0 ? Room::OldestNewcomers : Room::None;
 }
 
 void Network::Sweep(Port& port) {
     std::erase_if(port.connections, [&](const std::shared_ptr<Connection>& connection) {
         if (connection->IsOpen()) return false;
-        const auto held = port.held.find(connection->RemoteHost());
+        const auto held = port.held.find(connection->origin_);
         if (held != port.held.end() && --held->second <= 0) port.held.erase(held);
         try {
             port.handler.OnClosed(*connection);

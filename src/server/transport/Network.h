@@ -15,7 +15,14 @@
 
 namespace server {
 
-/// Every listening port of the server and the connections made to it, all served by one thread.
+/// What the limits of each address count a peer's numeric host by: itself for IPv4, and for IPv6 its /64, which one
+/// home or one host is given whole; an IPv4 address written as IPv6 counts as itself. Anything else is kept as it is.
+std::string OriginOf(std::string_view host);
+
+/// Every listening port of the server and the connections made to it, all served by one thread. Connections that
+/// their port has not admitted yet are newcomers, and share a smaller part of each port: when it is
+/// full, or the port is, the next newcomer takes the place of the oldest, so that idle connections from however many
+/// addresses cannot keep a player out, and never cost a player who is in the connection.
 class Network {
 public:
     Network(std::string host, const engine::Clock& clock, const ServerLimits& limits = {});
@@ -41,9 +48,11 @@ public:
 private:
     struct Port;
 
+    /// What a new connection from `origin` may have of the port, with `open` connections of which `newcomers` are.
+    enum class Room { Free, OldestNewcomers, None };
+
     void Accept(Port& port);
-    /// Whether a new connection from `host` may have a slot of the port.
-    bool Admits(const Port& port, const std::string& host) const;
+    Room RoomFor(const Port& port, const std::string& origin, size_t open, size_t newcomers) const;
     static void Sweep(Port& port);
 
     std::string host_;
@@ -51,6 +60,7 @@ private:
     const ServerLimits limits_;
     const size_t maxConnectionsPerPort_;
     Ledger ledger_;
+    const size_t maxNewcomersPerPort_;
     /// The epoll set of every socket: connections carry their `Connection`, the others none.
     int interest_;
     std::vector<epoll_event> events_;

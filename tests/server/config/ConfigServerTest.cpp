@@ -1,9 +1,13 @@
+#include <atomic>
+#include <filesystem>
+
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/Crowd.h"
 #include "server/ServerTest.h"
 
 namespace {
@@ -137,6 +141,50 @@ TEST_F(ConfigServerTest, ASlowSenderHoldsOnlyItsOwnShareAndNotForLong) {
     EXPECT_EQ(served, 10);
     // Sooner than its reads, a byte at a time, would let it stay.
     EXPECT_THAT(slow.front().ReadAll(1.5), testing::EndsWith("<closed>")) << "after its request's time";
+}
+
+/// The files this process holds open.
+int OpenFiles() {
+    return static_cast<int>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+TEST_F(ConfigServerTest, HonestDownloadsFinishWhileFiftyAddressesHoldSilentConnections) {
+    const int before = OpenFiles();
+    Crowd crowd(50, 60, {fmt::format("127.0.0.1:{}", server->HttpPort())});
+    const auto keepUp = [&] {
+        crowd.Reopen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Those of the server, less those of the crowd.
+        return OpenFiles() - before - crowd.Open();
+    };
+    // The crowd has the port to itself for a second first.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+         std::chrono::steady_clock::now() < end;)
+        keepUp();
+    std::atomic<bool> done = false;
+    int served = 0;
+    std::string seconds;
+    std::thread honest([&] {
+        for (int i = 0; i < 4; ++i) {
+            httplib::Client client("127.0.0.1", server->HttpPort());
+            client.set_interface("127.0.0.2");
+            client.set_connection_timeout(4);
+            client.set_read_timeout(4);
+            const auto start = std::chrono::steady_clock::now();
+            const auto response = client.Get(kStatic);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            served += response && response->status == 200 && took < std::chrono::seconds(4);
+            seconds += fmt::format(" {:.2f}", took.count());
+        }
+        done = true;
+    });
+    int mostHeld = 0;
+    while (!done) mostHeld = std::max(mostHeld, keepUp());
+    honest.join();
+    EXPECT_EQ(served, 4) << "downloads took" << seconds;
+    EXPECT_LE(mostHeld, server::ServerLimits().httpConnections + 20);
+    EXPECT_GT(crowd.opened, 50 * 60) << "the crowd was pushed out and came back";
 }
 
 TEST_F(ConfigServerTest, RunServesFromItsOwnThreadUntilStopped) {

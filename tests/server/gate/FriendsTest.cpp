@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "protocol/SocialCodes.h"
 #include "server/ServerTest.h"
 #include "server/gate/Friends.h"
@@ -140,9 +142,9 @@ TEST_F(FriendsTest, SearchesByIdAndByName) {
     for (const char* nobody : {"", "%", "_", "' OR 1=1 --"}) EXPECT_THAT(Search(0, nobody), IsEmpty()) << nobody;
 }
 
-TEST_F(FriendsTest, NearbyPlayersComeNearestFirstInMetres) {
-    Place(bob, 61, 10);
-    Place(bobbin, 60, 11);
+TEST_F(FriendsTest, NearbyPlayersComeNearestFirstInMetresThenKilometres) {
+    Place(bob, 60.45, 10);
+    Place(bobbin, 60, 10.004);
     EXPECT_EQ(ann.Call<G2C_GetNearByAck>(C2G_GetNearByReq()).nears_size(), 0);
 
     Place(ann, 60, 10);
@@ -150,10 +152,54 @@ TEST_F(FriendsTest, NearbyPlayersComeNearestFirstInMetres) {
     Place(ann, 91, 10);
     const auto reply = ann.Call<G2C_GetNearByAck>(C2G_GetNearByReq());
     ASSERT_EQ(reply.nears_size(), 2);
+    // 222 m and 50 km away, each seen within 300 m of where it is, and no finer than the list shows it.
     EXPECT_EQ(reply.nears(0).cfrienddata().name(), "Bobbin");
-    // No finer than the list shows them: whole kilometres, cut down.
-    EXPECT_EQ(reply.nears(0).distance(), 55'000);
-    EXPECT_EQ(reply.nears(1).distance(), 111'000);
+    EXPECT_LT(reply.nears(0).distance(), 1000);
+    EXPECT_EQ(reply.nears(0).distance(), std::floor(reply.nears(0).distance()));
+    EXPECT_NEAR(reply.nears(1).distance(), 50'000, 1000);
+    EXPECT_EQ(std::fmod(reply.nears(1).distance(), 1000), 0);
+}
+
+/// Metres east and north of `origin`, which is near enough to flat over a few kilometres.
+std::pair<double, double> Flat(double latitude, double longitude, double originLatitude, double originLongitude) {
+    constexpr double kMetresInDegree = 6'371'000 * std::numbers::pi / 180;
+    return {(longitude - originLongitude) * kMetresInDegree * std::cos(originLatitude * std::numbers::pi / 180),
+            (latitude - originLatitude) * kMetresInDegree};
+}
+
+TEST_F(FriendsTest, NoAccountsPlaceAnotherPlayerCloserThanAHundredMetres) {
+    // Bob stands still; three fresh accounts, each placed once 300 to 500 m from him, read their distances, and the
+    // circles they draw meet where Bob is seen, never where he is.
+    constexpr double kBobLatitude = 60;
+    constexpr double kBobLongitude = 10;
+    Place(bob, kBobLatitude, kBobLongitude);
+    const std::array<std::pair<double, double>, 3> spies = {{{60.0027, 10}, {59.9980, 10.0060}, {59.9970, 9.9950}}};
+    std::array<std::pair<double, double>, 3> centres{};
+    std::array<double, 3> radii{};
+    for (size_t i = 0; i < spies.size(); ++i) {
+        TestClient spy = Named("Spy" + std::to_string(i));
+        Place(spy, spies[i].first, spies[i].second);
+        const auto reply = spy.Call<G2C_GetNearByAck>(C2G_GetNearByReq());
+        const auto seen =
+            std::ranges::find(reply.nears(), bob.id, [](auto& near) { return near.cfrienddata().accountid(); });
+        ASSERT_NE(seen, reply.nears().end());
+        centres[i] = Flat(spies[i].first, spies[i].second, kBobLatitude, kBobLongitude);
+        radii[i] = seen->distance() + 0.5;
+        EXPECT_LT(seen->distance(), 1000) << "in metres";
+    }
+    // The two lines through the circles' crossings meet at the point nearest to all three.
+    const auto line = [&](size_t i) {
+        const auto [x0, y0] = centres[0];
+        const auto [x, y] = centres[i];
+        return std::array{2 * (x - x0), 2 * (y - y0),
+                          radii[0] * radii[0] - radii[i] * radii[i] + x * x - x0 * x0 + y * y - y0 * y0};
+    };
+    const auto [a, b, c] = line(1);
+    const auto [d, e, f] = line(2);
+    const double east = (c * e - b * f) / (a * e - b * d);
+    const double north = (a * f - c * d) / (a * e - b * d);
+    EXPECT_GE(std::hypot(east, north), 100) << "placed at " << east << ", " << north << " m from Bob";
+    EXPECT_LE(std::hypot(east, north), server::Friends::kFarthestBlurMetres + 10);
 }
 
 TEST_F(FriendsTest, ANearbyPlayerCannotBePinnedDownByMovingAboutAndAsking) {
@@ -172,17 +218,18 @@ TEST_F(FriendsTest, ANearbyPlayerCannotBePinnedDownByMovingAboutAndAsking) {
         for (const auto& near : reply.nears()) found.push_back(near.distance());
         return found;
     };
-    EXPECT_THAT(distances(), ElementsAre(558)) << "whole metres, cut down, below a kilometre";
+    const std::vector<double> first = distances();
+    ASSERT_EQ(first.size(), 1);
 
     // Each move within the time is ignored; 20 tries get ann nowhere.
     for (int i = 1; i <= 20; ++i) {
         clock.Advance(kBetweenMoves / 21);
         Place(ann, 60 + i * 0.0001, 10);
-        ASSERT_THAT(distances(), ElementsAre(558)) << i;
+        ASSERT_EQ(distances(), first) << i;
     }
     clock.Advance(kBetweenMoves);
-    Place(ann, 60.001, 10);
-    EXPECT_THAT(distances(), ElementsAre(111));
+    Place(ann, 60.01, 10);
+    EXPECT_NE(distances(), first);
 }
 
 TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/base/Log.h"
 #include "protocol/Version.h"
 #include "server/ServerTest.h"
@@ -64,6 +66,58 @@ TEST_F(RealmTest, WrongPasswordsFromOneAddressWaitLongerAndLongerButOthersDoNot)
     clock.Advance(server::Realm::kForgetSeconds + 1);
     pump();
     EXPECT_EQ(warnings.size(), 3) << "the count of the burst";
+}
+
+TEST_F(RealmTest, ManyAddressesTogetherGetOnlyTheServersWrongAnswersAndARightPasswordIsAnsweredAtOnce) {
+    // Each of 90 addresses keeps one guess waiting, sending the next as soon as one is answered or dropped, for a
+    // minute and a half: with its free tries, each alone would be answered at once, 450 in all.
+    constexpr int kAddresses = 90;
+    const auto addressOf = [](int i) { return fmt::format("127.0.{}.{}", 1 + i / 200, 10 + i % 200); };
+    std::vector<std::optional<TestClient>> guesses(kAddresses);
+    int next = 0;
+    std::vector<int> answeredBySecond;
+    const double perMinute = server::ServerLimits().realmWrongAnswersPerMinute;
+    for (int step = 0; step < 90 * 4; ++step) {
+        int answered = 0;
+        for (int i = 0; i < kAddresses; ++i) {
+            std::optional<TestClient>& guess = guesses[i];
+            if (guess && guess->Take<R2C_Login>()) ++answered;
+            if (guess && !guess->IsClosed()) continue;
+            guess.emplace(server->RealmAddress(), pump, addressOf(i));
+            guess->Send(Guess(++next));
+        }
+        if (step % 4 == 0) answeredBySecond.push_back(0);
+        answeredBySecond.back() += answered;
+        if (step == 10) {
+            // From an address of its own, the honest player needs no clock step to be answered.
+            EXPECT_EQ(AskFrom(kHonest, "honest"), 0);
+        }
+        pump();
+        clock.Advance(0.25);
+        pump();
+    }
+    for (size_t minuteStart = 0; minuteStart + 60 <= answeredBySecond.size(); minuteStart += 10) {
+        const int inMinute =
+            std::accumulate(answeredBySecond.begin() + static_cast<std::ptrdiff_t>(minuteStart),
+                            answeredBySecond.begin() + static_cast<std::ptrdiff_t>(minuteStart) + 60, 0);
+        EXPECT_LE(inMinute, perMinute * 1.25) << "in the minute from " << minuteStart << " s";
+        EXPECT_GE(inMinute, perMinute * 0.9) << "the allowance is given out, not lost";
+    }
+}
+
+TEST_F(RealmTest, GuessesThatWaitForTheServersAllowanceCannotFillThePort) {
+    options.limits.connectionsPerPort = 30;
+    options.limits.realmWrongAnswersPerMinute = 4;
+    Restart();
+    std::list<TestClient> guesses;
+    for (int i = 0; i < 60; ++i) {
+        guesses.emplace_back(server->RealmAddress(), pump, fmt::format("127.0.1.{}", 10 + i)).Send(Guess(i));
+        pump();
+    }
+    const auto answered =
+        std::ranges::count_if(guesses, [](TestClient& guess) { return guess.Take<R2C_Login>().has_value(); });
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(AskFrom(kHonest, "honest"), 0);
 }
 
 TEST_F(RealmTest, OneAddressMakesOnlySoManyAccountsAnHour) {
