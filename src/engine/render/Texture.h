@@ -56,6 +56,9 @@ public:
     /// Loads the pixels before they are drawn, with their mipmaps at once if they are to be drawn shrunk.
     void Prepare(bool shrunk) const;
     void Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels);
+    /// Whether the pixels are on the device now.
+    bool IsLoaded() const { return name_ != 0; }
+    bool HasMipmaps() const { return hasMipmaps_; }
 
 protected:
     unsigned Name() const;

@@ -1,3 +1,4 @@
+#include "engine/render/Gpu.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -101,6 +102,31 @@ TEST_F(RendererTest, ASceneLoadsThePagesOfAllItMayShowBeforeItsFirstFrame) {
     Camera::Main()->Object().SetPosition({50, 0});
     Renderer::Get().Render();
     EXPECT_EQ(Texture::LoadsSoFar(), std::pair(loaded, built)) << "nothing is left for the frames";
+}
+
+TEST_F(RendererTest, ASceneMakesReadyTheShadersOfWhatComesOnLaterInItsFirstFrame) {
+    static const Shader inverted{"Inverted", R"(
+vec4 Shade() { vec4 pixel = texture(_MainTex, uv); return vec4(pixel.a - pixel.rgb, pixel.a) * tint; }
+)"};
+    const Sprite stripes = Stripes({Color::Red});
+    const auto picture = std::make_shared<Sprite>(Sprite{.texture = stripes.texture, .size = {80, 80}});
+    Ref<SpriteRenderer> glow;
+    Scenes::Register("Glowing", [&] {
+        Spawn<Camera>()->orthographicSize = 10;
+        Spawn<SpriteRenderer>(picture)->Object().SetPosition({5, 0});
+        glow = Spawn<SpriteRenderer>(picture);
+        glow->material.shader = &inverted;
+        glow->SetEnabled(false);
+    });
+    Scenes::Load("Glowing");
+    Step();
+    EXPECT_THAT(Renderer::Get().Capture().At(200, 200), LooksLike(Color::Black)) << "made ready, not drawn";
+    Gpu::Get().TakeCounts();
+
+    glow->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Renderer::Get().Capture().At(200, 200), LooksLike(Color{0, 1, 1, 1}));
+    EXPECT_EQ(Gpu::Get().TakeCounts().programsCompiled, 0);
 }
 
 TEST_F(RendererTest, APageGetsMipmapsOnceItRestsShrunkAndAtOnceWhenLoadedAgain) {
