@@ -236,6 +236,8 @@ void Painter::Commit(BatchState state, Batch::Shape shape) {
         }
         return shape_.clear();
     }
+    // A picture that passes through small sizes as it pops in is drawn as the others of its page are, and so with them.
+    state.shrunk = state.shrunk && state.texture->DrawnShrunkFromMipmaps();
     const Rect bounds = BoundsOf(shape_, &BatchVertex::position);
     if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
         shape.bounds = bounds.Intersection(visible);

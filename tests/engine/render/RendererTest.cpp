@@ -172,6 +172,24 @@ TEST_F(RendererTest, APageGetsMipmapsOnceItRestsShrunkAndAtOnceWhenLoadedAgain) 
     EXPECT_EQ(draw(0.1f, 1), mipmaps + 1) << "and given them at its first shrunk draw";
 }
 
+TEST_F(RendererTest, APicturePoppingInShrunkIsDrawnWithTheOthersOfItsPageUntilItRestsSo) {
+    const auto page = std::make_shared<Texture>(TextureOptions{.size = {80, 80}},
+                                                [] { return std::vector<uint8_t>(80 * 80 * 4, 0xFF); });
+    const auto picture = std::make_shared<Sprite>(Sprite{.texture = page, .size = {400, 400}});
+    Spawn<SpriteRenderer>(picture)->Object().SetPosition({-5, 0});
+    const auto popping = Spawn<SpriteRenderer>(picture);
+    popping->Object().SetPosition({5, 0});
+    popping->Object().SetLocalScale(0.1f);
+    const auto calls = [&] {
+        Step();
+        Renderer::Get().Render();
+        return Renderer::Get().DrawCalls();
+    };
+    EXPECT_EQ(calls(), 1);
+    for (int i = 0; i < 30; ++i) calls();
+    EXPECT_EQ(calls(), 2) << "from its mipmaps once it rests shrunk";
+}
+
 TEST_F(RendererTest, FlipsTintsAndFollowsTheCamera) {
     const auto block = Block({{100, 50}, {104, 54}}, {Color::Red, Color::White});
     camera->Object().SetPosition({101, 51});
