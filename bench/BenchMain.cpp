@@ -164,11 +164,12 @@ void PrintWorst(const std::string& size, const Figures& worst) {
     std::cout << fmt::format("the three slowest frames at {}:\n", size);
     for (const Figures& frame : worst) {
         std::cout << fmt::format(
-            "  frame {:>3}: {:.2f} ms, step {:.2f} ms, {} players in view, {} draw calls, {} pages "
-            "uploaded, {} mipmaps built\n",
+            "  frame {:>3}: {:.2f} ms, step {:.2f} ms, {} players in view, {} draw calls in {} flushes, {:.2f} million "
+            "pixels ({:.2f} reading the light), {} pages uploaded, {} mipmaps built, {} shaders compiled\n",
             frame["frame"].get<int>(), frame["ms"].get<double>(), frame["stepMs"].get<double>(),
-            frame["playersInView"].get<int>(), frame["drawCalls"].get<int>(), frame["pagesUploaded"].get<int>(),
-            frame["mipmapsBuilt"].get<int>());
+            frame["playersInView"].get<int>(), frame["drawCalls"].get<int>(), frame["flushes"].get<int>(),
+            frame["pixels"].get<double>() / 1e6, frame["pixelsReadingTheLight"].get<double>() / 1e6,
+            frame["pagesUploaded"].get<int>(), frame["mipmapsBuilt"].get<int>(), frame["programsCompiled"].get<int>());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BenchGame.h"
 #include "Parts.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -48,6 +49,7 @@ struct FrameRecord {
     int frame = 0;
     double ms = 0, stepMs = 0;
     int uploads = 0, mipmaps = 0, drawCalls = 0, playersInView = 0;
+    DrawCounts counts;
 };
 
 int PlayersInView() {
@@ -68,7 +70,11 @@ Figures WorstFrames(std::vector<FrameRecord> records) {
                          {"pagesUploaded", record.uploads},
                          {"mipmapsBuilt", record.mipmaps},
                          {"drawCalls", record.drawCalls},
-                         {"playersInView", record.playersInView}});
+                         {"playersInView", record.playersInView},
+                         {"pixels", record.counts.pixels},
+                         {"pixelsReadingTheLight", record.counts.hiddenPixels},
+                         {"flushes", record.counts.flushes},
+                         {"programsCompiled", record.counts.programsCompiled}});
     }
     return worst;
 }
@@ -89,11 +95,12 @@ Figures MeasureMatch(Vec2 screen, bool timeParts) {
     for (int frame = 0; frame < kFrames; ++frame) {
         if (frame % kFramesAStretch == 0) game.Steer(stretches[frame / kFramesAStretch % std::size(stretches)]);
         const auto [uploads, mipmaps] = Texture::LoadsSoFar();
+        Gpu::Get().TakeCounts();
         frames.push_back(game.Step());
         drawCalls.push_back(Renderer::Get().DrawCalls());
         const auto [uploadsAfter, mipmapsAfter] = Texture::LoadsSoFar();
         records.push_back({frame, frames.back(), game.LastStepMs(), uploadsAfter - uploads, mipmapsAfter - mipmaps,
-                           Renderer::Get().DrawCalls(), PlayersInView()});
+                           Renderer::Get().DrawCalls(), PlayersInView(), Gpu::Get().TakeCounts()});
         const Renderer::PartTimes& times = Renderer::Get().LastPartTimes();
         for (const auto& [name, ms] : {std::pair("step", game.LastStepMs()),
                                        {"light", times.commands},
@@ -116,6 +123,8 @@ Figures MeasureMatch(Vec2 screen, bool timeParts) {
     const double peak = Memory::Now().peak;
     const double layer = MeasureLayer();
 
+    int shadersCompiled = 0;
+    for (const FrameRecord& record : records) shadersCompiled += record.counts.programsCompiled;
     const Spread frame = SpreadOf(frames), calls = SpreadOf(drawCalls);
     Figures figures{{"renderer", RendererName()},
                     {"layerMs", layer},
@@ -127,6 +136,7 @@ Figures MeasureMatch(Vec2 screen, bool timeParts) {
                     {"peakMb", peak},
                     {"pagesUploadedWalking", walkUploads - startUploads},
                     {"mipmapsBuiltWalking", walkMipmaps - startMipmaps},
+                    {"shadersCompiledWalking", shadersCompiled},
                     {"worst", WorstFrames(std::move(records))}};
     if (timeParts) {
         for (const auto& [name, times] : parts) {

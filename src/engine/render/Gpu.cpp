@@ -42,6 +42,19 @@ void SetClip(const std::optional<Rect>& clip) {
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+bool ReadsLightmap(const BatchState& state, const ShaderGlobals& globals) {
+    return state.enableHiden && globals.values.contains(kLightmapTexture);
+}
+
+double PixelsOf(std::span<const BatchVertex> triangles) {
+    double doubled = 0;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        doubled += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    }
+    return doubled / 2;
+}
+
 void SetColorMask(int mask) {
     glColorMask(mask >> 3 & 1, mask >> 2 & 1, mask >> 1 & 1, mask & 1);
 }
@@ -79,12 +92,16 @@ void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, cons
     GLint first = 0;
     for (const Batch& batch : batches) {
         const ShaderProgram& program = ProgramFor(batch.state, globals);
-        if (std::exchange(inUse, &program) != &program) program.Use(size, globals);
+        if (std::exchange(inUse, &program) != &program) {
+            program.Use(size, globals);
+            ++counts_.programChanges;
+        }
         batch.state.texture->Bind(batch.state.shrunk);
         SetBlend(batch.state.blend);
         SetClip(batch.state.clip);
         SetColorMask(batch.state.colorMask);
         const auto count = static_cast<GLsizei>(batch.triangles.size());
+        Count(batch, globals);
         if (const auto unblended = static_cast<GLsizei>(batch.unblendedVertices); unblended > 0) {
             SetBlend(BlendMode::Replace);
             glDrawArrays(GL_TRIANGLES, first, unblended);
@@ -98,6 +115,33 @@ void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, cons
     }
 }
 
+void Gpu::Warm(const RenderTexture* target, std::span<const BatchState> states, const ShaderGlobals& globals) {
+    if (states.empty()) return;
+    const PixelSize size = BindTarget(target);
+    const std::array<BatchVertex, 3> nothing{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+    SetClip(std::nullopt);
+    for (const BatchState& state : states) {
+        ProgramFor(state, globals).Use(size, globals);
+        // As it would be drawn: a page is given mipmaps only once it rests shrunk.
+        state.texture->Bind(state.shrunk && state.texture->HasMipmaps());
+        SetBlend(state.blend);
+        SetColorMask(state.colorMask);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+}
+
+void Gpu::Count(const Batch& batch, const ShaderGlobals& globals) {
+    const std::span<const BatchVertex> triangles(batch.triangles);
+    const double pixels = PixelsOf(triangles);
+    counts_.calls += batch.unblendedVertices > 0 ? 2 : 1;
+    counts_.vertices += static_cast<int>(triangles.size());
+    counts_.pixels += pixels;
+    if (ReadsLightmap(batch.state, globals)) counts_.hiddenPixels += pixels;
+    if (batch.state.blend != BlendMode::Replace)
+        counts_.blendedPixels += PixelsOf(triangles.subspan(batch.unblendedVertices));
+}
+
 void Gpu::Finish() {
     glFinish();
 }
@@ -107,6 +151,7 @@ void Gpu::Flush() {
     // A fence flushes as well.
     flushedBefore_ = std::exchange(flushed_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     drawsUnflushed_ = 0;
+    ++counts_.flushes;
 }
 
 bool Gpu::HasCaughtUp() const {
@@ -155,11 +200,13 @@ void Gpu::Upload(std::span<const Batch> batches) {
 
 const ShaderProgram& Gpu::ProgramFor(const BatchState& state, const ShaderGlobals& globals) {
     std::string macros;
-    if (state.enableHiden && globals.values.contains(kLightmapTexture)) macros += "#define _EnableHiden\n";
+    if (ReadsLightmap(state, globals)) macros += "#define _EnableHiden\n";
     for (const std::string& keyword : globals.keywords) {
         if (std::strstr(state.shader->source, keyword.c_str())) macros += "#define " + keyword + "\n";
     }
-    return programs_.try_emplace({state.shader, macros}, *state.shader, macros).first->second;
+    const auto [program, compiled] = programs_.try_emplace({state.shader, macros}, *state.shader, macros);
+    counts_.programsCompiled += compiled ? 1 : 0;
+    return program->second;
 }
 
 } // namespace engine

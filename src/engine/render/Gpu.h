@@ -2,12 +2,27 @@
 
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/Batch.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
+
+/// What the device was given since the counts were last taken, to tell what a frame costs.
+struct DrawCounts {
+    int calls = 0;
+    int vertices = 0;
+    /// Covered by the triangles drawn, counted once for each triangle.
+    double pixels = 0;
+    /// Of those, the pixels that read the light map, and those drawn with blending.
+    double hiddenPixels = 0;
+    double blendedPixels = 0;
+    int programChanges = 0;
+    int flushes = 0;
+    int programsCompiled = 0;
+};
 
 /// The graphics device, as the painter needs it. A null target is the screen.
 class Gpu {
@@ -17,6 +32,9 @@ public:
 
     void Clear(const RenderTexture* target, Color color);
     void Draw(const RenderTexture* target, std::span<const Batch> batches, const ShaderGlobals& globals);
+    /// Draws a triangle that covers no pixel in each state, so that its program and the driver's code for it are made
+    /// now rather than at the first frame that uses them.
+    void Warm(const RenderTexture* target, std::span<const BatchState> states, const ShaderGlobals& globals);
     Pixels ReadPixels(const RenderTexture* target);
     /// Waits until all that was given is drawn.
     void Finish();
@@ -24,12 +42,14 @@ public:
     void Flush();
     /// The device keeps a deleted texture until it next draws; this makes it let go of them now.
     void ReleaseDeleted();
+    DrawCounts TakeCounts() { return std::exchange(counts_, {}); }
 
 private:
     Gpu();
 
     PixelSize BindTarget(const RenderTexture* target);
     void Upload(std::span<const Batch> batches);
+    void Count(const Batch& batch, const ShaderGlobals& globals);
     const ShaderProgram& ProgramFor(const BatchState& state, const ShaderGlobals& globals);
 
     /// By shader and the macros it was compiled with.
@@ -46,6 +66,7 @@ private:
     /// those it no longer uses keep the textures that they last drew from, however long ago those were deleted.
     static constexpr int kDrawsPerFlush = 8;
     int drawsUnflushed_ = 0;
+    DrawCounts counts_;
     /// The fences (each a `GLsync`) of the last flush and of the one before it.
     void* flushed_ = nullptr;
     void* flushedBefore_ = nullptr;

@@ -126,7 +126,7 @@ void Painter::SetTarget(const RenderTexture* target, const Affine& view) {
     targetSize_ = target ? target->Size() : Window::Size();
     view_ = view;
     clips_.clear();
-    preparing_ = false;
+    preparing_ = warming_ = false;
 }
 
 void Painter::StartPreparing(const Affine& view) {
@@ -136,6 +136,16 @@ void Painter::StartPreparing(const Affine& view) {
 
 void Painter::LoadPrepared() {
     for (const auto& [texture, shrunk] : std::exchange(prepared_, {})) texture->Prepare(shrunk);
+}
+
+void Painter::StartWarming() {
+    Flush();
+    warming_ = true;
+}
+
+void Painter::Warm() {
+    warming_ = false;
+    Gpu::Get().Warm(target_, std::exchange(warmed_, {}), globals_);
 }
 
 Rect Painter::VisibleArea() const {
@@ -215,6 +225,19 @@ void Painter::Commit(BatchState state, Batch::Shape shape) {
         prepared_[state.texture] |= state.shrunk;
         return shape_.clear();
     }
+    if (warming_) {
+        // Opaque shapes may be drawn unblended, by a state of their own.
+        for (const bool replaced : {false, shape.opaque && state.blend == BlendMode::Alpha}) {
+            BatchState warmed = state;
+            if (replaced) warmed.blend = BlendMode::Replace;
+            warmed.clip.reset();
+            if (state.texture->IsLoaded() && std::ranges::find(warmed_, warmed) == warmed_.end())
+                warmed_.push_back(warmed);
+        }
+        return shape_.clear();
+    }
+    // A picture that passes through small sizes as it pops in is drawn as the others of its page are, and so with them.
+    state.shrunk = state.shrunk && state.texture->DrawnShrunkFromMipmaps();
     const Rect bounds = BoundsOf(shape_, &BatchVertex::position);
     if (const Rect visible = VisiblePixels(); bounds.Overlaps(visible)) {
         shape.bounds = bounds.Intersection(visible);

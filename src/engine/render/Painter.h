@@ -55,6 +55,12 @@ public:
     /// Loads the pages noted while preparing, with the mipmaps they are drawn with, so that the frames to come find
     /// them ready.
     void LoadPrepared();
+    /// Until `SetTarget`, draws nothing: each way that a picture would be drawn on the target, with the globals as
+    /// they stand, is noted for `Warm`, where its page is loaded.
+    void StartWarming();
+    /// Has the device make ready each way of drawing noted since `StartWarming`, drawing no pixel: the shader programs
+    /// and the driver's own code for each state are made at their first draw, a stall of a frame or more.
+    void Warm();
     PixelSize TargetSize() const { return targetSize_; }
     /// What the target shows of the view's space.
     Rect VisibleArea() const;
@@ -99,6 +105,8 @@ private:
     bool preparing_ = false;
     /// The pages noted while preparing, and whether each is drawn shrunk.
     std::map<const Texture*, bool> prepared_;
+    bool warming_ = false;
+    std::vector<BatchState> warmed_;
 };
 
 } // namespace engine

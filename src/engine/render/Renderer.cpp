@@ -72,6 +72,7 @@ void Renderer::Render() {
         painter_.Flush();
     });
     EndPart(&PartTimes::overlay);
+    warms_ = false;
     drawCalls_ = painter_.TakeDrawCalls();
     if (++framesDrawn_ < nextUnload_) return;
     Texture::UnloadIdle();
@@ -104,7 +105,20 @@ void Renderer::DrawCamera(const Camera& camera) {
     painter_.SetTarget(camera.targetTexture.get(), view);
     if (camera.clears) painter_.Clear(camera.backgroundColor);
     for (const Drawable* drawable : Collect(camera)) drawable->Draw(painter_, drawable->material);
+    if (warms_) Warm(camera);
     EndPart(&PartTimes::world);
+}
+
+void Renderer::Warm(const Camera& camera) {
+    Guard("making ready the ways of drawing", [&] {
+        painter_.StartWarming();
+        // Those that are off now as well: a glow that comes on as a player walks by would otherwise stall that frame.
+        for (const Ref<Drawable>& drawable : Scenes::FindAllOfType<Drawable>()) {
+            if (camera.Shows(drawable->Object().Layer())) drawable->Draw(painter_, drawable->material);
+        }
+        painter_.Warm();
+    });
+    painter_.SetTarget(camera.targetTexture.get(), camera.View());
 }
 
 void Renderer::Prepare() {
@@ -119,6 +133,7 @@ void Renderer::Prepare() {
     });
     painter_.SetTarget(nullptr);
     painter_.LoadPrepared();
+    warms_ = true;
 }
 
 void Renderer::EndPart(double PartTimes::* part) {

@@ -27,7 +27,8 @@ public:
     Pixels Capture();
     /// Loads now the pictures of all that the cameras may show, wherever it lies, with the mipmaps that they are drawn
     /// with, so that no frame to come stalls on them. A new scene does so before its first frame; the game also may,
-    /// when it shows much at once. Nothing before the first frame, as there is no graphics device yet.
+    /// when it shows much at once. Nothing before the first frame, as there is no graphics device yet. The frame after
+    /// also makes ready the shader programs of all that the cameras may show, and the driver's code for them.
     void Prepare();
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls_; }
@@ -48,6 +49,9 @@ private:
     friend class Drawable;
 
     void DrawCamera(const Camera& camera);
+    /// Makes ready every way in which the camera may draw what the scene holds, running or not, with the globals
+    /// that it draws with.
+    void Warm(const Camera& camera);
     /// Adds the time since the last call to `part`, when parts are timed.
     void EndPart(double PartTimes::* part);
     /// What the camera sees, in drawing order.
@@ -65,6 +69,8 @@ private:
     /// A frame was drawn into the window's back buffer and not yet shown.
     bool frameToShow_ = false;
     int nextUnload_ = 0;
+    /// The next frame makes ready the ways of drawing, after `Prepare`.
+    bool warms_ = false;
     /// The scene that the last frame showed.
     std::string scene_;
 };

@@ -90,10 +90,14 @@ bool Texture::ShrunkLongEnough() const {
     return frameTime - shrunkSince_ >= kShrunkFor;
 }
 
-void Texture::Bind(bool shrunk) const {
+bool Texture::DrawnShrunkFromMipmaps() const {
     // A page drawn shrunk only in passing is drawn from its pixels as they are: mipmaps would cost it a third more
     // memory for good.
-    shrunk = shrunk && loader_ && (restsShrunk_ || ShrunkLongEnough());
+    return loader_ && (restsShrunk_ || ShrunkLongEnough());
+}
+
+void Texture::Bind(bool shrunk) const {
+    shrunk = shrunk && DrawnShrunkFromMipmaps();
     restsShrunk_ = restsShrunk_ || shrunk;
     glBindTexture(GL_TEXTURE_2D, Name());
     idle_ = false;

@@ -53,9 +53,14 @@ public:
     /// Binds to the active texture unit. `shrunk` asks for mipmaps, which cost too much to use everywhere: they are
     /// built once the page has been drawn shrunk in every frame for a third of a second.
     void Bind(bool shrunk = false) const;
+    /// Notes a draw of the page shrunk in this frame, and tells whether `Bind` would then draw it from mipmaps.
+    bool DrawnShrunkFromMipmaps() const;
     /// Loads the pixels before they are drawn, with their mipmaps at once if they are to be drawn shrunk.
     void Prepare(bool shrunk) const;
     void Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels);
+    /// Whether the pixels are on the device now.
+    bool IsLoaded() const { return name_ != 0; }
+    bool HasMipmaps() const { return hasMipmaps_; }
 
 protected:
     unsigned Name() const;

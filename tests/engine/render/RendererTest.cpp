@@ -1,3 +1,4 @@
+#include "engine/render/Gpu.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -103,6 +104,31 @@ TEST_F(RendererTest, ASceneLoadsThePagesOfAllItMayShowBeforeItsFirstFrame) {
     EXPECT_EQ(Texture::LoadsSoFar(), std::pair(loaded, built)) << "nothing is left for the frames";
 }
 
+TEST_F(RendererTest, ASceneMakesReadyTheShadersOfWhatComesOnLaterInItsFirstFrame) {
+    static const Shader inverted{"Inverted", R"(
+vec4 Shade() { vec4 pixel = texture(_MainTex, uv); return vec4(pixel.a - pixel.rgb, pixel.a) * tint; }
+)"};
+    const Sprite stripes = Stripes({Color::Red});
+    const auto picture = std::make_shared<Sprite>(Sprite{.texture = stripes.texture, .size = {80, 80}});
+    Ref<SpriteRenderer> glow;
+    Scenes::Register("Glowing", [&] {
+        Spawn<Camera>()->orthographicSize = 10;
+        Spawn<SpriteRenderer>(picture)->Object().SetPosition({5, 0});
+        glow = Spawn<SpriteRenderer>(picture);
+        glow->material.shader = &inverted;
+        glow->SetEnabled(false);
+    });
+    Scenes::Load("Glowing");
+    Step();
+    EXPECT_THAT(Renderer::Get().Capture().At(200, 200), LooksLike(Color::Black)) << "made ready, not drawn";
+    Gpu::Get().TakeCounts();
+
+    glow->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Renderer::Get().Capture().At(200, 200), LooksLike(Color{0, 1, 1, 1}));
+    EXPECT_EQ(Gpu::Get().TakeCounts().programsCompiled, 0);
+}
+
 TEST_F(RendererTest, APageGetsMipmapsOnceItRestsShrunkAndAtOnceWhenLoadedAgain) {
     const auto page = std::make_shared<Texture>(TextureOptions{.size = {80, 80}},
                                                 [] { return std::vector<uint8_t>(80 * 80 * 4, 0xFF); });
@@ -144,6 +170,24 @@ TEST_F(RendererTest, APageGetsMipmapsOnceItRestsShrunkAndAtOnceWhenLoadedAgain) 
     EXPECT_EQ(draw(1, 5), mipmaps) << "the page is loaded again without them";
     EXPECT_EQ(Texture::LoadsSoFar().first, uploads + 1);
     EXPECT_EQ(draw(0.1f, 1), mipmaps + 1) << "and given them at its first shrunk draw";
+}
+
+TEST_F(RendererTest, APicturePoppingInShrunkIsDrawnWithTheOthersOfItsPageUntilItRestsSo) {
+    const auto page = std::make_shared<Texture>(TextureOptions{.size = {80, 80}},
+                                                [] { return std::vector<uint8_t>(80 * 80 * 4, 0xFF); });
+    const auto picture = std::make_shared<Sprite>(Sprite{.texture = page, .size = {400, 400}});
+    Spawn<SpriteRenderer>(picture)->Object().SetPosition({-5, 0});
+    const auto popping = Spawn<SpriteRenderer>(picture);
+    popping->Object().SetPosition({5, 0});
+    popping->Object().SetLocalScale(0.1f);
+    const auto calls = [&] {
+        Step();
+        Renderer::Get().Render();
+        return Renderer::Get().DrawCalls();
+    };
+    EXPECT_EQ(calls(), 1);
+    for (int i = 0; i < 30; ++i) calls();
+    EXPECT_EQ(calls(), 2) << "from its mipmaps once it rests shrunk";
 }
 
 TEST_F(RendererTest, FlipsTintsAndFollowsTheCamera) {
