@@ -118,6 +118,8 @@ vec4 Shade() { vec4 pixel = texture(_MainTex, uv); return vec4(pixel.a - pixel.r
         glow->material.shader = &inverted;
         glow->SetEnabled(false);
     });
+    // The device, which a scene's first frame finds.
+    Renderer::Get().Render();
     Scenes::Load("Glowing");
     Step();
     EXPECT_THAT(Renderer::Get().Capture().At(200, 200), LooksLike(Color::Black)) << "made ready, not drawn";
