@@ -45,6 +45,15 @@ constexpr Named kFields[] = {
     {"realmWrongAnswersPerMinute", &ServerLimits::realmWrongAnswersPerMinute},
 };
 
+/// Counts an hour that hosts set by these names before each kind of request had its allowance; each still sets its
+/// row, as a number of requests an hour, so that an older settings file starts the server as it did.
+struct OlderName {
+    Named named;
+    RequestKind kind;
+    /// Whether the account's share is set too, and not only the address's.
+    bool byAccount;
+};
+
 /// Beyond any wait or count that makes sense, and clear of what an int holds.
 constexpr int kMost = 1'000'000'000;
 
@@ -58,12 +67,19 @@ Number Parsed(const Named& named, const std::string& text) {
     return *value;
 }
 
+const OlderName kOlderNames[] = {
+    {{"newAccountsPerHour", {}}, RequestKind::NewAccount, false},
+    {{"failedJoinsPerHour", {}}, RequestKind::FailedJoin, true},
+};
+
 /// A setting that the server reads and the game does not ship with.
 constexpr std::string_view kServersOwn[] = {protocol::kVoiceSecretSetting};
 
 bool IsKnown(std::string_view name) {
     static const engine::Settings shipped = engine::Settings::Shipped();
     return std::ranges::find(kFields, name, &Named::name) != std::end(kFields) || AllowanceRowNamed(name) ||
+           std::ranges::find(kOlderNames, name, [](const OlderName& older) { return older.named.name; }) !=
+               std::end(kOlderNames) ||
            std::ranges::find(kServersOwn, name) != std::end(kServersOwn) || shipped.Has(name);
 }
 
@@ -73,6 +89,14 @@ void ServerLimits::Read(const engine::Settings& settings, std::span<const std::s
     for (const std::string& name : settings.Names()) {
         if (!IsKnown(name) && std::ranges::find(alsoKnown, name) == alsoKnown.end())
             throw std::runtime_error(fmt::format("There is no setting \"{}\"", name));
+    }
+    for (const OlderName& older : kOlderNames) {
+        const std::string text = settings.Get(older.named.name);
+        if (text.empty()) continue;
+        const int perHour = Parsed<int>(older.named, text);
+        const std::string share = fmt::format("{}/3600", perHour);
+        AllowanceOf(older.kind) =
+            ParseAllowance(older.named.name, fmt::format("{} {}", older.byAccount ? share : "-", share));
     }
     for (const AllowanceRow& row : AllowanceRows()) {
         const std::string text = settings.Get(row.name);

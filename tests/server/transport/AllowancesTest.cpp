@@ -99,7 +99,7 @@ TEST(AllowancesTest, TheHostSetsAnyRowByNameAndAMisspeltOrBadSettingStopsTheStar
         {"walkSpeed",         "6",          ""},
         {"language",          "en",         ""},
         {"SyncChatt",         "4/8 40/8",   "There is no setting \"SyncChatt\""},
-        {"newAccountsPerHour", "30",        "There is no setting"},
+        {"newAccountsPerHour", "0",         "must be a number of at least 1"},
         {"SyncChat",          "4/8",        "must be two shares"},
         {"SyncChat",          "4/0 40/8",   "must be two shares"},
         {"SyncChat",          "-4/8 40/8",  "must be two shares"},
@@ -123,6 +123,15 @@ TEST(AllowancesTest, TheHostSetsAnyRowByNameAndAMisspeltOrBadSettingStopsTheStar
             EXPECT_EQ(ToString(limits.AllowanceOf(RequestKind::SyncChat)), engine::Trim(c.value));
         }
     }
+
+    // The hour's counts that hosts set before every request had its allowance still set their rows.
+    engine::Settings older = engine::Settings::Shipped();
+    older.Set("newAccountsPerHour", "60");
+    older.Set("failedJoinsPerHour", "12");
+    ServerLimits limits;
+    limits.Read(older);
+    EXPECT_EQ(ToString(limits.AllowanceOf(RequestKind::NewAccount)), "- 60/3600");
+    EXPECT_EQ(ToString(limits.AllowanceOf(RequestKind::FailedJoin)), "12/3600 12/3600");
 
     engine::ManualClock clock;
     ServerOptions options;
