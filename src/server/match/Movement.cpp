@@ -52,8 +52,8 @@ std::optional<int> VentAt(const Arena& arena, Vec2 position) {
 }
 
 /// A ride from the player's vent to a linked one, which its client glides in a fraction of a second.
-bool RidesTheVents(const MatchState& match, Player& player, Vec2 claimed) {
-    const Arena::Vent& from = match.arena.vents.at(*player.vent);
+bool RidesTheVents(const MatchState& match, Player& player, int vent, const Vec2& claimed) {
+    const Arena::Vent& from = match.arena.vents.at(vent);
     if (glm::distance(claimed, from.exit) <= kVentReach) return true;
     for (const int link : from.links) {
         const Vec2 to = match.arena.vents.at(link).exit;
@@ -66,8 +66,8 @@ bool RidesTheVents(const MatchState& match, Player& player, Vec2 claimed) {
 
 /// Where a player who leaves the vents comes out: at the exit of the vent that the ride set out from, or of one that
 /// it leads to, whichever is nearest the claim, since the ride may have ended after the last sample.
-Vec2 WayOut(const MatchState& match, const Player& player, Vec2 claimed) {
-    const Arena::Vent& from = match.arena.vents.at(*player.vent);
+Vec2 WayOut(const MatchState& match, int vent, const Vec2& claimed) {
+    const Arena::Vent& from = match.arena.vents.at(vent);
     Vec2 best = from.exit;
     for (const int link : from.links) {
         const Vec2 exit = match.arena.vents.at(link).exit;
@@ -133,10 +133,10 @@ Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t& bits) {
     player.creditSince = match.now;
 
     const bool inVent = (bits & StatusBit::kInVent) != 0;
-    if (player.vent && player.InVent()) {
+    if (const std::optional<int> vent = player.vent; vent && player.InVent()) {
         // In the vents a player goes only where they lead, and comes out only where one opens.
-        if (inVent) return RidesTheVents(match, player, claimed) ? claimed : player.position;
-        player.position = WayOut(match, player, claimed);
+        if (inVent) return RidesTheVents(match, player, *vent, claimed) ? claimed : player.position;
+        player.position = WayOut(match, *vent, claimed);
     }
 
     Vec2 step = claimed - player.position;
