@@ -21,6 +21,24 @@ protected:
     void BotSays(int seat, const std::string& text) {
         BotSends(seat, Packet(BrocastType::SyncChat).Write(Bot(seat)->AccountId()).Write(text));
     }
+
+    /// With two ducks dealt: the first is voted out in one meeting, and everyone votes the second out in the next.
+    void VoteOutTheLastDuck() {
+        EnterMatch({.deal = "Sheriff,Duck,Duck"});
+        BotCallsMeeting(3);
+        AllVote(1);
+        BotCallsMeeting(4);
+        WaitForVote();
+        Vote(2);
+        BotsVote({3, 4, 5, 6, 7}, 2);
+        OtherBotsSkip();
+    }
+
+    static Packet CrewWonResult() {
+        auto result = Packet(BrocastType::SyncGameResult).Write(GameResult::CrewWon).Write(GameEndReason::DucksGone);
+        result.Write(int64_t{0});
+        return result;
+    }
 };
 
 TEST_F(MeetingPlayTest, AReportedBodyLeadsThroughChatAndVoteToTheDucksEjection) {
@@ -161,18 +179,8 @@ TEST_F(MeetingPlayTest, AnEjectedPlayerWhoIsDeadAlreadyDoesNotDieAgain) {
 class ResultInAMeetingTest : public MeetingPlayTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(ResultInAMeetingTest, OpensTheEndScreenOnceAfterTheEjection) {
-    EnterMatch({.deal = "Sheriff,Duck,Duck"});
-    BotCallsMeeting(3);
-    AllVote(1);
-    BotCallsMeeting(4);
-    WaitForVote();
-    Vote(2);
-    BotsVote({3, 4, 5, 6, 7}, 2);
-    OtherBotsSkip();
-    if (GetParam()) {
-        auto result = Packet(BrocastType::SyncGameResult).Write(GameResult::CrewWon).Write(GameEndReason::DucksGone);
-        Deliver(0, result.Write(int64_t{0}));
-    }
+    VoteOutTheLastDuck();
+    if (GetParam()) Deliver(0, CrewWonResult());
     EXPECT_THAT(WaitForVerdict(), HasSubstr("Ducks: 0 "));
     EXPECT_FALSE(IsShown("EndUI"));
 
@@ -190,17 +198,9 @@ INSTANTIATE_TEST_SUITE_P(MeetingPlayTest, ResultInAMeetingTest, testing::Bool())
 class VoteEndDuringTheEjectionTest : public MeetingPlayTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(VoteEndDuringTheEjectionTest, TheEndScreenWaitsForTheEjectionToClose) {
-    EnterMatch({.deal = "Sheriff,Duck,Duck"});
-    BotCallsMeeting(3);
-    AllVote(1);
-    BotCallsMeeting(4);
-    WaitForVote();
-    Vote(2);
-    BotsVote({3, 4, 5, 6, 7}, 2);
-    OtherBotsSkip();
+    VoteOutTheLastDuck();
     WaitForVerdict();
-    auto result = Packet(BrocastType::SyncGameResult).Write(GameResult::CrewWon).Write(GameEndReason::DucksGone);
-    result.Write(int64_t{0});
+    const Packet result = CrewWonResult();
     const bool resultFirst = GetParam();
     if (resultFirst) Deliver(0, result);
     Deliver(0, Packet(BrocastType::SyncVoteEnd));
