@@ -152,21 +152,26 @@ int Within(const std::vector<double>& seconds, double most) {
 }
 
 /// 100 addresses each keep their 40 idle connections to the realm, the gate and the voice relay, re-opening those the
-/// server closed every 4 s, while 10 newcomers log in, each just as the crowd comes back, and 5 players already in
-/// keep beating their heartbeats.
-Figures IdleSlots(double) {
+/// server closed every `reopenSeconds`, while 10 newcomers log in, each just as the crowd comes back, and 20 players
+/// already in keep beating their heartbeats.
+Figures IdleSlots(double reopenSeconds) {
     constexpr int kAddresses = 100;
     constexpr int kEach = 40;
     constexpr int kLogins = 10;
     AttackedServer server;
+    constexpr int kPlayers = 20;
     std::vector<TestClient> players;
-    for (int i = 0; i < 5; ++i)
+    players.reserve(kPlayers);
+    for (int i = 0; i < kPlayers; ++i)
         players.push_back(TestClient::LoggedIn(server.realm, kPump, fmt::format("player{}", i), AddressOf(2, i)));
     const auto beatAll = [&](std::vector<double>& trips, int& lost) {
         for (TestClient& player : players) {
             const double trip = SecondsOf([&] { player.Sync(); });
-            if (trip < 0 || player.IsClosed()) ++lost;
-            trips.push_back(trip * 1000);
+            if (trip < 0 || player.IsClosed()) {
+                ++lost;
+            } else {
+                trips.push_back(trip * 1000);
+            }
         }
     };
     std::vector<double> quietTrips;
@@ -177,8 +182,8 @@ Figures IdleSlots(double) {
     std::vector<double> logins, trips;
     int mostFiles = 0;
     {
-        const Reopening reopening(crowd, 4'000);
-        SleepMs(4'000);
+        const Reopening reopening(crowd, reopenSeconds * 1000);
+        SleepMs(std::max(reopenSeconds * 1000, 1'000.0));
         for (int i = 0; i < kLogins; ++i) {
             reopening.AwaitRound();
             logins.push_back(SecondsOf(
@@ -189,6 +194,7 @@ Figures IdleSlots(double) {
     }
     return {{"addresses", kAddresses},
             {"connectionsEach", kEach},
+            {"reopenSeconds", reopenSeconds},
             {"loginSeconds", logins},
             {"loginsWithin2s", Within(logins, 2)},
             {"playersLost", lost},
@@ -263,6 +269,7 @@ Figures PasswordGuesses(double seconds) {
         double since = 0;
     };
     std::vector<Guesser> guessers;
+    guessers.reserve(kAddresses);
     for (int i = 0; i < kAddresses; ++i) guessers.push_back({.host = AddressOf(20, i)});
     std::vector<double> wrongAt;
     int64_t tries = 0, closedUnanswered = 0, gaveUp = 0;
@@ -336,18 +343,23 @@ Figures PasswordGuesses(double seconds) {
             {"serverLogStart", server.LogStart()}};
 }
 
+/// Takes the match server that the gate names and enters it from `host`, as far as its scene is loaded.
+void EnterMatch(Person& person, const std::string& host) {
+    person.ticket = person.gate.Await<MP2C_SyncMapServer>();
+    TestClient& match = person.match.emplace(person.ticket.mapadress(), kPump, host);
+    C2MP_EnterMapReq enter;
+    enter.set_realmid(person.ticket.realmid());
+    if (match.Call<MP2C_EnterMapAck>(enter).result() != 0) throw std::runtime_error("cannot enter the match");
+    person.roster = match.Await<MP2C_FirstEnterMap>();
+    person.change = match.Await<MP2C_MapChange>();
+    person.Load();
+}
+
 /// Logged in from `host`, in a room of its own and in its match.
 Person MasterOf(const AttackedServer& server, const std::string& device, const std::string& host) {
     Person master{TestClient::LoggedIn(server.realm, kPump, device, host)};
     master.gate.Send(C2G_CreateCustomGame());
-    master.ticket = master.gate.Await<MP2C_SyncMapServer>();
-    master.match.emplace(master.ticket.mapadress(), kPump, host);
-    C2MP_EnterMapReq enter;
-    enter.set_realmid(master.ticket.realmid());
-    master.match->Call<MP2C_EnterMapAck>(enter);
-    master.roster = master.match->Await<MP2C_FirstEnterMap>();
-    master.change = master.match->Await<MP2C_MapChange>();
-    master.Load();
+    EnterMatch(master, host);
     return master;
 }
 
@@ -356,12 +368,7 @@ void JoinRoom(Person& person, const Person& master, const std::string& host) {
     C2G_JoinCustomGameReq join;
     join.set_gameroomid(master.change.gameroomid());
     if (person.gate.Call<G2C_JoinCustomGameAck>(join).result() != 0) throw std::runtime_error("cannot join the room");
-    person.ticket = person.gate.Await<MP2C_SyncMapServer>();
-    person.match.emplace(person.ticket.mapadress(), kPump, host);
-    C2MP_EnterMapReq enter;
-    enter.set_realmid(person.ticket.realmid());
-    person.match->Call<MP2C_EnterMapAck>(enter);
-    person.Load();
+    EnterMatch(person, host);
 }
 
 /// Each of `from` invites `victim` a hundred times at once, reading its answers, in turn until `done`; how many it
@@ -372,9 +379,11 @@ int64_t Invite(std::span<Person> from, int64_t victim, const std::atomic<bool>& 
     int64_t sent = 0;
     while (!done) {
         for (Person& master : from) {
-            for (int i = 0; i < 100; ++i) master.match->Send(invite);
+            if (!master.match) throw std::logic_error("a master is in no match");
+            TestClient& match = *master.match;
+            for (int i = 0; i < 100; ++i) match.Send(invite);
             sent += 100;
-            while (master.match->Take<MP2C_CustomGameInviteAck>()) {
+            while (match.Take<MP2C_CustomGameInviteAck>()) {
             }
         }
     }
@@ -395,6 +404,7 @@ Figures Pushes(double seconds) {
     figures["quiet"] = gateBeats([](const std::atomic<bool>&) {});
 
     std::vector<Person> masters;
+    masters.reserve(kMany);
     for (int i = 0; i < kMany; ++i) masters.push_back(MasterOf(server, fmt::format("master{}", i), AddressOf(3, i)));
     const auto invitations = [&](std::span<Person> from) {
         int64_t sent = 0;
@@ -448,7 +458,7 @@ Figures Pushes(double seconds) {
     // A known device logs in again and again, from one address and then from many, one thread for each ten.
     TestClient::LoggedIn(server.realm, kPump, "known", AddressOf(5, 0));
     const auto logins = [&](int addresses) {
-        std::atomic<int64_t> tried = 0, answered = 0;
+        std::atomic<int64_t> tried = 0, answered = 0, refused = 0;
         Figures beats = gateBeats([&](const std::atomic<bool>& done) {
             std::vector<std::jthread> threads;
             for (int first = 0; first < addresses; first += 10) {
@@ -459,7 +469,7 @@ Figures Pushes(double seconds) {
                             TestClient login(server.realm, [] { std::this_thread::yield(); }, AddressOf(5, i));
                             answered += login.Call<R2C_Login>(TestClient::LoginOf("known")).result() == 0;
                         } catch (const std::exception&) {
-                            // Refused and closed, which is what the flood is for.
+                            ++refused;
                         }
                     }
                 });
@@ -467,11 +477,12 @@ Figures Pushes(double seconds) {
         });
         beats["tried"] = tried.load();
         beats["answered"] = answered.load();
+        beats["refused"] = refused.load();
         return beats;
     };
     figures["loginsFromOne"] = logins(1);
     figures["loginsFromMany"] = logins(kMany * 5);
-    figures["victimInRoom"] = !victim.match->IsClosed() && !victim.gate.IsClosed();
+    figures["victimInRoom"] = victim.match && !victim.match->IsClosed() && !victim.gate.IsClosed();
     figures["serverLogLines"] = server.LogLines();
     figures["serverLogStart"] = server.LogStart();
     return figures;
@@ -548,6 +559,7 @@ Figures VictimClient(double seconds, const std::filesystem::path& shots) {
     const int64_t victimId = std::stoll(Arrive(victim));
     Arrive(partner);
     std::vector<Person> masters;
+    masters.reserve(kMasters);
     for (int i = 0; i < kMasters; ++i) masters.push_back(MasterOf(server, fmt::format("master{}", i), AddressOf(3, i)));
     const auto inviting = [&] {
         return std::jthread([&](const std::stop_token& stop) {
@@ -605,7 +617,7 @@ Figures MeasureSiege(const std::string& attack, double seconds, const std::files
         if (attack != "all" && attack != name) return;
         figures[name] = part(seconds > 0 ? seconds : fallback);
     };
-    run("slots", 40, IdleSlots);
+    run("slots", 4, IdleSlots);
     run("downloads", 20, SilentDownloads);
     run("passwords", 130, PasswordGuesses);
     run("pushes", 10, Pushes);
