@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include "Heartbeats.h"
 #include "Parts.h"
@@ -35,6 +36,20 @@ std::string AddressOf(int block, int index) {
 
 void SleepMs(double ms) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+}
+
+/// The crowds hold more sockets than a process may open by default: raises the limit, or throws if it cannot.
+void AllowOpenFiles(rlim_t needed) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < needed) {
+        files.rlim_cur = std::min(needed, files.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (files.rlim_cur < needed)
+        throw std::runtime_error(
+            fmt::format("the siege needs {} open files; this process may have {}", needed, files.rlim_cur));
 }
 
 /// Sleeps `ms` in short steps, or less once `done`.
@@ -612,6 +627,9 @@ Figures VictimClient(double seconds, const std::filesystem::path& shots) {
 } // namespace
 
 Figures MeasureSiege(const std::string& attack, double seconds, const std::filesystem::path& shots) {
+    // The largest crowd, with room for the players and the server's other connections.
+    constexpr rlim_t kMostOpenFiles = 13'000;
+    AllowOpenFiles(kMostOpenFiles);
     Figures figures;
     const auto run = [&](const char* name, double fallback, Figures (*part)(double)) {
         if (attack != "all" && attack != name) return;
