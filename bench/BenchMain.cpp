@@ -269,6 +269,10 @@ Figures PlayPart(std::string_view part, const std::vector<std::string>& argument
     if (part == "relay") return MeasureRelay(count(kRooms));
     if (part == "bots") return MeasureBots(count(kBotMatches));
     if (part == "floods") return MeasureFloods();
+    if (part == "siege")
+        return MeasureSiege(arguments.empty() ? "all" : arguments[0],
+                            arguments.size() > 1 ? std::stod(arguments[1]) : 0,
+                            arguments.size() > 2 ? arguments[2] : "siege-shots");
     throw std::invalid_argument("no such part: " + std::string(part));
 }
 
@@ -289,7 +293,7 @@ int main(int argc, char** argv) {
             if (word != "--peer" || i + 1 == argc ||
                 std::string_view(argv[i + 1]).find('=') == std::string_view::npos) {
                 std::cerr << "usage: quillmoor-bench [--peer WIDTHxHEIGHT=FILE]... [--part match [WIDTHxHEIGHT "
-                             "[parts]]|floods|"
+                             "[parts]]|floods|siege [slots|downloads|passwords|pushes|client [SECONDS [SHOTS]]]|"
                              "matches|start|window|relay|bots [COUNT]]\n";
                 return 2;
             }

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include "Heartbeats.h"
 #include "Parts.h"
 #include "engine/base/Clock.h"
 #include "server/Person.h"
@@ -18,18 +19,23 @@ constexpr double kBeatEveryMs = 50;
 /// A heartbeat that takes longer counts as not served.
 constexpr double kPatienceMs = 2'000;
 
-/// While `flood` runs on a thread of its own for a while, an honest player on another address beats its heartbeat;
-/// its round trips, and whether its connection lasted.
 Figures Beats(TestClient& honest, const std::function<void(const std::atomic<bool>&)>& flood) {
+    return ::Beats([&] { honest.Sync(); }, [&] { return !honest.IsClosed(); }, flood, kFloodMs);
+}
+
+} // namespace
+
+Figures Beats(const std::function<void()>& beat, const std::function<bool()>& open,
+              const std::function<void(const std::atomic<bool>&)>& flood, double forMs) {
     std::atomic<bool> done = false;
     std::jthread flooding([&] { flood(done); });
     std::vector<double> trips;
     int missed = 0;
-    const double end = NowMs() + kFloodMs;
+    const double end = NowMs() + forMs;
     while (NowMs() < end) {
         const double sentAt = NowMs();
         try {
-            honest.Sync();
+            beat();
             const double trip = NowMs() - sentAt;
             trips.push_back(trip);
             missed += trip > kPatienceMs ? 1 : 0;
@@ -40,15 +46,14 @@ Figures Beats(TestClient& honest, const std::function<void(const std::atomic<boo
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kBeatEveryMs));
     }
     done = true;
-    const Spread trip = SpreadOf(trips);
+    flooding.join();
+    const Spread trip = trips.empty() ? Spread{} : SpreadOf(trips);
     return {{"beats", trips.size()},
             {"missed", missed},
             {"beatMedianMs", trip.median},
             {"beatMaxMs", trip.max},
-            {"open", !honest.IsClosed()}};
+            {"open", open()}};
 }
-
-} // namespace
 
 Figures MeasureFloods() {
     const TempFolder folder;

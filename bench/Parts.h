@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "Figures.h"
 #include "engine/base/Math.h"
 
@@ -18,5 +20,10 @@ Figures MeasureEmptyWindow();
 Figures MeasureRelay(int rooms);
 /// An honest player's heartbeats while another address floods the server with logins, and then with invitations.
 Figures MeasureFloods();
+/// A real server in a process of its own under `attack` (slots, downloads, passwords, pushes or all) from many
+/// addresses for `seconds` (0 for each attack's own; for slots, how often the crowd comes back), and what honest
+/// players got meanwhile; `client` floods two real games in the lobby, a room and a match, and leaves shots of them in
+/// `shots`.
+Figures MeasureSiege(const std::string& attack, double seconds, const std::filesystem::path& shots);
 /// `matches` seeded matches on each side, in each mode and map, of bots and one person who plays by a fixed policy.
 Figures MeasureBots(int matches);

@@ -25,6 +25,7 @@ public:
     std::string ReadAll();
 
     void Signal(int signal) const;
+    pid_t Id() const { return id_; }
     /// Waits for it to end. Its exit code, or minus the signal that ended it.
     int Wait();
 
