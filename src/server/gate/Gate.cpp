@@ -219,7 +219,7 @@ int32_t Gate::JoinRoom(AccountId account, int64_t roomId) {
 
 std::string Gate::AddressOf(AccountId account) const {
     const auto connection = presence_.ConnectionOf(account);
-    return connection ? connection->RemoteHost() : std::string();
+    return connection ? connection->Origin() : std::string();
 }
 
 } // namespace server

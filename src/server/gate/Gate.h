@@ -49,7 +49,7 @@ private:
     void Rename(AccountId account, std::string_view name);
     void Talk(AccountId sender, const C2G_TalkTo& talk);
     int32_t JoinRoom(AccountId account, int64_t roomId);
-    /// The address that the account's gate connection comes from, or empty.
+    /// What the allowances of each address count the account's gate connection by, or empty.
     std::string AddressOf(AccountId account) const;
 
     const engine::Clock& clock_;
