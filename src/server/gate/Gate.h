@@ -27,10 +27,11 @@ public:
     static constexpr int kMaxChatLength = 256;
 
     /// `voiceSecret` makes each player's voice key, which the login reply carries with a ticket from `voiceTickets`.
-    /// Chat lines and codes that find no room take from their allowances in `allowances`.
+    /// Chat lines and codes that find no room take from their allowances in `allowances`. `nearbyKey` blurs the
+    /// places in the nearby list (`Friends`).
     Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
          Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets,
-         Ledger& allowances);
+         Ledger& allowances, std::string_view nearbyKey);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
