@@ -16,11 +16,15 @@
 #include "server/realm/Realm.h"
 #include "server/store/Accounts.h"
 #include "server/store/Database.h"
+#include "server/store/KeptSecret.h"
 #include "server/transport/Network.h"
 #include "server/voice/VoiceRelay.h"
 
 namespace server {
 namespace {
+
+/// In the data folder: the key that blurs the places of the nearby list.
+constexpr char kNearbyKeyFile[] = "nearby.key";
 
 /// The longest that `Run` sleeps, and so how finely timers and bots move.
 constexpr std::chrono::milliseconds kTick{20};
@@ -75,7 +79,9 @@ struct Server::Services {
               rooms,
               options.settings.Get(protocol::kVoiceSecretSetting),
               voiceTickets,
-              network.Allowances()};
+              network.Allowances(),
+              KeptSecret(options.dataFolder.empty() ? options.dataFolder : options.dataFolder / kNearbyKeyFile,
+                         Friends::kBlurKeyBytes)};
     Realm realm{options, clock, accounts, keys, network.Listen(gate), network.Allowances()};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
     VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <sodium.h>
@@ -65,11 +66,12 @@ Location Moved(Location place, double metres, double bearing) {
 
 } // namespace
 
-Friends::Friends(const engine::Clock& clock, double locationMoveSeconds, Accounts& accounts, Players& players)
+Friends::Friends(const engine::Clock& clock, double locationMoveSeconds, Accounts& accounts, Players& players,
+                 std::string_view blurKey)
     : clock_(clock), locationMoveSeconds_(locationMoveSeconds), accounts_(accounts), players_(players) {
-    if (sodium_init() < 0) throw std::runtime_error("cannot start the random source");
-    static_assert(sizeof blurKey_ == crypto_shorthash_KEYBYTES);
-    randombytes_buf(blurKey_.data(), blurKey_.size());
+    static_assert(kBlurKeyBytes == crypto_shorthash_KEYBYTES);
+    if (blurKey.size() != kBlurKeyBytes) throw std::invalid_argument("a blur key of the wrong length");
+    std::memcpy(blurKey_.data(), blurKey.data(), kBlurKeyBytes);
 }
 
 D2C_InitFriendData Friends::ListsOf(AccountId account) const {

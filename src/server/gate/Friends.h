@@ -29,8 +29,13 @@ public:
     static constexpr int kMaxListLength = 200;
     static constexpr int kMaxResults = 30;
 
-    /// An account's place stays put for `locationMoveSeconds` once moved.
-    Friends(const engine::Clock& clock, double locationMoveSeconds, Accounts& accounts, Players& players);
+    /// The bytes of the key that picks how each account is blurred.
+    static constexpr size_t kBlurKeyBytes = 16;
+
+    /// An account's place stays put for `locationMoveSeconds` once moved. `blurKey` is kept across the server's
+    /// starts, so that a player who tells the same place is seen at the same place after each of them.
+    Friends(const engine::Clock& clock, double locationMoveSeconds, Accounts& accounts, Players& players,
+            std::string_view blurKey);
 
     D2C_InitFriendData ListsOf(AccountId account) const;
     /// A fan whose own list is full is refused; an idol whose list of fans is full loses the fan who has been away
@@ -64,8 +69,8 @@ private:
     std::map<AccountId, double> movedAt_;
     /// What each account told of its place, which nobody else is answered from.
     std::map<AccountId, Location> told_;
-    /// Picks each account's way of being blurred; drawn afresh at each start.
-    std::array<unsigned char, 16> blurKey_{};
+    /// Picks each account's way of being blurred.
+    std::array<unsigned char, kBlurKeyBytes> blurKey_{};
 };
 
 } // namespace server

@@ -37,13 +37,13 @@ Ack AckWith(auto result) {
 
 Gate::Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
            Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets,
-           Ledger& allowances)
+           Ledger& allowances, std::string_view nearbyKey)
     : clock_(clock),
       accounts_(accounts),
       keys_(keys),
       presence_(presence),
       rooms_(rooms),
-      friends_(clock, limits.nearbyMoveSeconds, accounts, presence),
+      friends_(clock, limits.nearbyMoveSeconds, accounts, presence, nearbyKey),
       voiceSecret_(std::move(voiceSecret)),
       voiceTickets_(voiceTickets),
       allowances_(allowances) {
@@ -219,7 +219,7 @@ int32_t Gate::JoinRoom(AccountId account, int64_t roomId) {
 
 std::string Gate::AddressOf(AccountId account) const {
     const auto connection = presence_.ConnectionOf(account);
-    return connection ? connection->RemoteHost() : std::string();
+    return connection ? connection->Origin() : std::string();
 }
 
 } // namespace server

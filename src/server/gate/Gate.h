@@ -27,10 +27,11 @@ public:
     static constexpr int kMaxChatLength = 256;
 
     /// `voiceSecret` makes each player's voice key, which the login reply carries with a ticket from `voiceTickets`.
-    /// Chat lines and codes that find no room take from their allowances in `allowances`.
+    /// Chat lines and codes that find no room take from their allowances in `allowances`. `nearbyKey` blurs the
+    /// places in the nearby list (`Friends`).
     Gate(const engine::Clock& clock, const ServerLimits& limits, Accounts& accounts, LoginKeys& keys,
          Presence& presence, RoomService& rooms, std::string voiceSecret, VoiceTickets& voiceTickets,
-         Ledger& allowances);
+         Ledger& allowances, std::string_view nearbyKey);
 
     void OnMessage(Connection& connection, const NetMessage& message) override;
     void OnClosed(Connection& connection) override;
@@ -49,7 +50,7 @@ private:
     void Rename(AccountId account, std::string_view name);
     void Talk(AccountId sender, const C2G_TalkTo& talk);
     int32_t JoinRoom(AccountId account, int64_t roomId);
-    /// The address that the account's gate connection comes from, or empty.
+    /// What the allowances of each address count the account's gate connection by, or empty.
     std::string AddressOf(AccountId account) const;
 
     const engine::Clock& clock_;

@@ -47,7 +47,8 @@ void Add(Arena& arena, const engine::TiledObject& object) {
     } else if (type == "station") {
         arena.stations.push_back({MissionType{object.Int("mission")}, object.Int("step", 0), object.Centre()});
     } else if (type == "door" || type == "autoDoor") {
-        (type == "door" ? arena.doors : arena.airlocks).push_back({object.Int("doorId"), object.bounds});
+        (type == "door" ? arena.doors : arena.airlocks)
+            .push_back({object.Int("doorId"), object.bounds, object.Int("room", 0)});
     } else if (type == "spawn") {
         arena.spawns.push_back(object.Centre());
     } else if (type == "console" && object.Text("kind") == "emergency") {

@@ -21,6 +21,7 @@ struct Arena {
     struct Door {
         int32_t id;
         engine::Rect area;
+        int32_t room = 0; ///< Of an airlock: the clean room that it leads into.
     };
     struct Vent {
         Vec2 exit; ///< Where a player stands while in it.

@@ -11,8 +11,10 @@
 
 namespace server {
 
-Match::Match(MatchSetup setup, const Arena& arena)
-    : setup_(std::move(setup)), random_(setup_.seed), state_(setup_.mode, arena, setup_.allowance, setup_.wardrobe) {}
+Match::Match(MatchSetup setup, const Arena& arena, const Arena* waitingRoom)
+    : setup_(std::move(setup)),
+      random_(setup_.seed),
+      state_(setup_.mode, arena, waitingRoom, setup_.allowance, setup_.wardrobe) {}
 
 const Player& Match::Join(Player player) {
     auto& players = state_.players;
@@ -26,7 +28,10 @@ const Player& Match::Join(Player player) {
     } while (std::ranges::count(players, player.color, &Player::color) > 0);
     player.name = Lounge::EntryName(state_, player);
     player.outfit = Lounge::Wearable(state_.wardrobe, player.outfit);
-    return *players.insert(players.begin() + player.seat, player);
+    Player& joined = *players.insert(players.begin() + player.seat, player);
+    // Where the client puts its player as it enters; the server's bots are put there by their puppets.
+    if (state_.waitingRoom && !joined.isBot) Movement::Place(state_, joined, state_.waitingRoom->Spawn(joined.seat));
+    return joined;
 }
 
 void Match::Leave(PlayerId id) {

@@ -24,8 +24,8 @@ struct MatchSetup {
 /// It knows nothing of sockets, and trusts nothing that a request says.
 class Match {
 public:
-    /// The arena must outlive the match.
-    Match(MatchSetup setup, const Arena& arena);
+    /// The arenas must outlive the match. Without a waiting room, people are held to the rules only from the start.
+    Match(MatchSetup setup, const Arena& arena, const Arena* waitingRoom = nullptr);
 
     const MatchState& State() const { return state_; }
 

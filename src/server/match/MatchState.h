@@ -89,8 +89,8 @@ struct Event {
 
 /// Everything that a match remembers. The rule sets change it; the room and the bots only read it.
 struct MatchState {
-    MatchState(GameMode mode, const Arena& arena, MoveAllowance allowance, Outfit wardrobe)
-        : mode(mode), arena(arena), allowance(allowance), wardrobe(wardrobe) {}
+    MatchState(GameMode mode, const Arena& arena, const Arena* waitingRoom, MoveAllowance allowance, Outfit wardrobe)
+        : mode(mode), arena(arena), waitingRoom(waitingRoom), allowance(allowance), wardrobe(wardrobe) {}
 
     Player* Find(PlayerId id);
     const Player* Find(PlayerId id) const;
@@ -112,6 +112,8 @@ struct MatchState {
 
     const GameMode mode;
     const Arena& arena;
+    /// Where people wait for the start, if known: its walls hold them there.
+    const Arena* const waitingRoom;
     const MoveAllowance allowance;
     const Outfit wardrobe; ///< How many hats, skins and pets the catalogue holds.
     double now = 0;
@@ -129,6 +131,8 @@ struct MatchState {
     std::vector<MissionType> repaired;
     double sabotageReadyAt = 0;
     std::map<int32_t, double> doorsShutUntil;
+    /// Until when each airlock may stand open on some client, by its id. One that is not here is shut.
+    std::map<int32_t, double> airlocksOpenUntil;
 
     int meetingsHeld = 0;
     PlayerId meetingCaller = kNobody;

@@ -21,6 +21,10 @@ constexpr float kWallLeeway = 0.1f;
 constexpr float kBackOff = 0.01f;
 /// How long the news of a shut door takes to reach the clients, which until then let their players through.
 constexpr double kDoorNews = 0.5;
+/// An airlock shuts this long after it was last asked to open.
+constexpr double kAirlockOpenTime = 4;
+/// From a cleaning's start to the opening of the airlock that leads on.
+constexpr double kCleaningTime = 2.3;
 
 float TopSpeed(const MatchState& match) {
     const float walk = match.allowance.walkSpeed;
@@ -104,6 +108,23 @@ bool Stops(const MatchState& match, const Arena::Door& door) {
     return match.now >= shut->second - Sabotage::kDoorTime + kDoorNews && match.now < shut->second;
 }
 
+/// Unless a client may have it open. The server hears each asking before any client does, and lets the clients' news
+/// of the shutting come late.
+bool Bars(const MatchState& match, const Arena::Door& airlock) {
+    const auto open = match.airlocksOpenUntil.find(airlock.id);
+    return open == match.airlocksOpenUntil.end() || match.now >= open->second;
+}
+
+void KeepOpen(MatchState& match, int32_t airlock, double seconds) {
+    double& until = match.airlocksOpenUntil[airlock];
+    until = std::max(until, match.now + seconds + kDoorNews);
+}
+
+/// The walls that hold the player now: the waiting room's before the start.
+const Arena& Ground(const MatchState& match) {
+    return match.phase <= Phase::Ready && match.waitingRoom ? *match.waitingRoom : match.arena;
+}
+
 /// How much of the step the feet take before a wall, a piece of furniture or a shut door stops them.
 float OpenShare(const MatchState& match, Vec2 feet, Vec2 step) {
     const float length = glm::length(step);
@@ -113,11 +134,14 @@ float OpenShare(const MatchState& match, Vec2 feet, Vec2 step) {
         if (const auto entry = Entry(feet, step, area))
             share = std::min(share, std::max(0.0f, *entry - kBackOff / length));
     };
-    const Arena& arena = match.arena;
+    const Arena& arena = Ground(match);
     for (const engine::Rect& wall : arena.walls) stopBy(wall);
     for (const engine::Rect& obstacle : arena.obstacles) stopBy(obstacle);
     for (const Arena::Door& door : arena.doors) {
         if (Stops(match, door)) stopBy(door.area);
+    }
+    for (const Arena::Door& airlock : arena.airlocks) {
+        if (Bars(match, airlock)) stopBy(airlock.area);
     }
     return share;
 }
@@ -160,9 +184,30 @@ bool InReach(const MatchState& match, const Player& player, Vec2 place, float ra
     return glm::distance(player.position, place) <= range + match.allowance.rangeSlack;
 }
 
-// The server's own bots go where it sends them; people are held to the rules from the start on.
+// The server's own bots go where it sends them; people are held to the rules from the start on, and before it in a
+// waiting room that the match knows.
 bool HeldToRules(const MatchState& match, const Player& player) {
-    return !player.isBot && match.phase >= Phase::Playing && match.phase < Phase::Over;
+    const bool waiting = match.phase <= Phase::Ready && match.waitingRoom;
+    return !player.isBot && (waiting || (match.phase >= Phase::Playing && match.phase < Phase::Over));
+}
+
+bool OpenAirlock(Call& call) {
+    const int32_t id = call.fields.ReadInt();
+    if (std::ranges::count(call.match.arena.airlocks, id, &Arena::Door::id) == 0) return false;
+    KeepOpen(call.match, id, kAirlockOpenTime);
+    return true;
+}
+
+// Which airlock opens at the end depends on which were shut at the start, as each client saw them; so each may open.
+bool CleanRoom(Call& call) {
+    const int32_t room = call.fields.ReadInt();
+    bool found = false;
+    for (const Arena::Door& airlock : call.match.arena.airlocks) {
+        if (airlock.room != room) continue;
+        KeepOpen(call.match, airlock.id, kCleaningTime + kAirlockOpenTime);
+        found = true;
+    }
+    return found;
 }
 
 void Place(MatchState& match, Player& player, Vec2 position) {

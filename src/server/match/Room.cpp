@@ -38,7 +38,7 @@ Room::Room(Setup setup, BotKit& kit, Players& players, const engine::Clock& cloc
       players_(players),
       clock_(clock),
       openedAt_(clock.Seconds()),
-      match_(setup_.match, kit.Map(MapDraw(setup_.id).Map()).GetArena()),
+      match_(setup_.match, kit.Map(MapDraw(setup_.id).Map()).GetArena(), &kit.WaitingRoom().GetArena()),
       bots_(match_, kit, setup_.match.seed + 1) {
     bots_.SetIdle(setup_.idleBots);
 }

@@ -103,15 +103,21 @@ inline constexpr float kSprintFactor = 55;
 inline constexpr float kSprintStep = MatchRules::kMoveSpeed * kSprintFactor * 0.02f;
 /// Where a person's sample may take them: the claimed position when the rules allow the move, else as far towards it
 /// as the fastest walk that `MoveAllowance` allows since the last sample reaches, and no further than the first wall,
-/// piece of furniture or shut door that stops the living. In the vents a player rides only to a linked one and comes
-/// out only at one. Clears the vent bit of a player who is in none.
+/// piece of furniture, shut door or shut airlock that stops the living: those of the waiting room before the start. In
+/// the vents a player rides only to a linked one and comes out only at one. Clears the vent bit of a player who is in
+/// none.
 Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t& bits);
 /// Whether the player stands near enough to use what is at `place`: a station or the button. Bots always do.
 bool WithinUse(const MatchState& match, const Player& player, Vec2 place);
 /// Whether the player stands within `range` of `place`, with the slack for positions that lag.
 bool InReach(const MatchState& match, const Player& player, Vec2 place, float range);
-/// Whether the player's samples are held to the rules: those of people, while the match is played.
+/// Whether the player's samples are held to the rules: those of people, while the match is played, and in the
+/// waiting room when the match knows it.
 bool HeldToRules(const MatchState& match, const Player& player);
+/// An airlock opens on every client when anybody asks, and shuts again a while after the last asking.
+bool OpenAirlock(Call& call);
+/// A cleaning shuts the airlocks of a clean room, then opens the one that was shut as it began.
+bool CleanRoom(Call& call);
 /// The server has put the player somewhere: samples already on their way from elsewhere are dropped for a moment.
 void Place(MatchState& match, Player& player, Vec2 position);
 } // namespace Movement

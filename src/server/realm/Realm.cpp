@@ -76,10 +76,10 @@ void Realm::OnMessage(Connection& connection, const NetMessage& message) {
     const auto* login = dynamic_cast<const C2R_Login*>(&message);
     if (!login) throw std::runtime_error(protocol::NameOf(message) + " is no login");
 
-    const auto suspect = suspects_.find(connection.RemoteHost());
+    const auto suspect = suspects_.find(connection.Origin());
     if (suspect == suspects_.end() ||
         (suspect->second.waiting.empty() && suspect->second.nextAnswer <= clock_.Seconds())) {
-        if (!Answer(connection, *login)) Hold(suspects_[connection.RemoteHost()], connection, *login);
+        if (!Answer(connection, *login)) Hold(suspects_[connection.Origin()], connection, *login);
         return;
     }
     Hold(suspect->second, connection, *login);
@@ -98,20 +98,20 @@ void Realm::Hold(Suspect& held, Connection& connection, const C2R_Login& login) 
 void Realm::Update() {
     const double now = clock_.Seconds();
     for (auto entry = suspects_.begin(); entry != suspects_.end();) {
-        auto& [host, suspect] = *entry;
+        auto& [origin, suspect] = *entry;
         while (!suspect.waiting.empty() && suspect.nextAnswer <= now) {
             const Waiting& waiting = suspect.waiting.front();
             try {
                 if (waiting.connection->IsOpen() && !Answer(*waiting.connection, waiting.login)) break;
             } catch (const std::exception& error) {
-                engine::Log::Warning("[Realm] closing a waiting login from {}: {}", host, error.what());
+                engine::Log::Warning("[Realm] closing a waiting login from {}: {}", origin, error.what());
                 waiting.connection->Close();
             }
             suspect.waiting.pop_front();
         }
         if (suspect.waiting.empty() && now - suspect.lastRefusal > kForgetSeconds) {
             if (suspect.refusals > 1)
-                engine::Log::Warning("[Realm] refused {} logins from {} in all", suspect.refusals, host);
+                engine::Log::Warning("[Realm] refused {} logins from {} in all", suspect.refusals, origin);
             entry = suspects_.erase(entry);
         } else {
             ++entry;
@@ -130,9 +130,9 @@ bool Realm::TakeWrongAnswer() {
 }
 
 bool Realm::Answer(Connection& connection, const C2R_Login& login) {
-    const std::string& host = connection.RemoteHost();
+    const std::string& origin = connection.Origin();
     R2C_Login reply;
-    reply.set_result(Check(login, host));
+    reply.set_result(Check(login, origin));
     if (reply.result() == protocol::kWrongRealmPassword && !TakeWrongAnswer()) return false;
     if (reply.result() == 0) {
         try {
@@ -143,9 +143,9 @@ bool Realm::Answer(Connection& connection, const C2R_Login& login) {
                 engine::Log::Warning("[Realm] refusing new accounts: {}", full.what());
             reply.set_result(protocol::kNoRoomForNewAccounts);
         }
-        if (const auto suspect = suspects_.find(host); suspect != suspects_.end()) suspect->second.wrongPasswords = 0;
+        if (const auto suspect = suspects_.find(origin); suspect != suspects_.end()) suspect->second.wrongPasswords = 0;
     } else {
-        Refused(host, reply.result());
+        Refused(origin, reply.result());
     }
     if (reply.result() != 0) reply.set_message(std::string(ReasonFor(reply.result())));
     connection.Reply(login, reply);
@@ -153,27 +153,27 @@ bool Realm::Answer(Connection& connection, const C2R_Login& login) {
     return true;
 }
 
-int Realm::Check(const C2R_Login& login, const std::string& host) {
+int Realm::Check(const C2R_Login& login, const std::string& origin) {
     if (login.devversion() != protocol::kVersion) return protocol::kVersionRefused;
     if (!SameSecret(login.password(), password_)) return protocol::kWrongRealmPassword;
     if (login.account().empty() || login.account().size() > kMaxDeviceIdBytes) return protocol::kBadDeviceId;
-    if (!accounts_.Knows(login.account()) && !allowances_.Take(RequestKind::NewAccount, kNoAccount, host)) {
+    if (!accounts_.Knows(login.account()) && !allowances_.Take(RequestKind::NewAccount, kNoAccount, origin)) {
         return protocol::kTooManyNewAccounts;
     }
     return 0;
 }
 
 /// Logs the first refusal of a burst, and the count of the burst once it is over.
-void Realm::Refused(const std::string& host, int result) {
-    Suspect& suspect = suspects_[host];
+void Realm::Refused(const std::string& origin, int result) {
+    Suspect& suspect = suspects_[origin];
     if (++suspect.refusals == 1)
-        engine::Log::Warning("[Realm] refused a login from {} for its {}", host, WhyRefused(result));
+        engine::Log::Warning("[Realm] refused a login from {} for its {}", origin, WhyRefused(result));
     suspect.lastRefusal = clock_.Seconds();
     if (result != protocol::kWrongRealmPassword) return;
 
     const int beyond = ++suspect.wrongPasswords - limits_.realmFreeFailures;
     if (beyond < 0) return;
-    if (beyond == 0) engine::Log::Warning("[Realm] {} keeps giving wrong passwords, so its logins wait", host);
+    if (beyond == 0) engine::Log::Warning("[Realm] {} keeps giving wrong passwords, so its logins wait", origin);
     const double wait = std::min(kFirstWaitSeconds * std::exp2(std::min(beyond, 30)), limits_.realmLongestWaitSeconds);
     suspect.nextAnswer = clock_.Seconds() + wait;
 }

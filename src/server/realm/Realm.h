@@ -39,7 +39,8 @@ private:
         std::shared_ptr<Connection> connection;
         C2R_Login login;
     };
-    /// An address that was refused lately.
+    /// An address that was refused lately, counted as the other limits of each address count it
+    /// (`Connection::Origin`), so that the hosts of one IPv6 /64 share one back-off.
     struct Suspect {
         int refusals = 0;
         int wrongPasswords = 0;
@@ -56,8 +57,8 @@ private:
     /// Keeps the login for `Update` to answer in turn after those that wait already.
     void Hold(Suspect& suspect, Connection& connection, const C2R_Login& login);
     /// 0, or why the login is refused.
-    int Check(const C2R_Login& login, const std::string& host);
-    void Refused(const std::string& host, int result);
+    int Check(const C2R_Login& login, const std::string& origin);
+    void Refused(const std::string& origin, int result);
 
     const std::string password_;
     const std::string placeholderName_;
@@ -70,6 +71,7 @@ private:
     /// Wrong passwords the whole server may still answer now, refilled at a steady pace, and when that was counted.
     double wrongAnswersLeft_;
     double wrongAnswersCountedAt_;
+    /// By origin.
     std::map<std::string, Suspect, std::less<>> suspects_;
     bool toldOfFullStore_ = false;
 };

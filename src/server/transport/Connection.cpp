@@ -85,6 +85,10 @@ const std::string& Connection::RemoteHost() const {
     return socket_->Remote().host;
 }
 
+const std::string& Connection::Origin() const {
+    return origin_.empty() ? RemoteHost() : origin_;
+}
+
 void Connection::Receive(ConnectionHandler& handler) {
     try {
         socket_->Read();
@@ -93,7 +97,7 @@ void Connection::Receive(ConnectionHandler& handler) {
             if (!message) break;
             if (account_ != kNoAccount) deadline_ = clock_.Seconds() + maxSilence_;
             const RequestKind kind = KindOf(*message);
-            if (ledger_ && !ledger_->Take(kind, account_, origin_.empty() ? RemoteHost() : origin_)) {
+            if (ledger_ && !ledger_->Take(kind, account_, Origin())) {
                 Refused(kind);
                 continue;
             }

@@ -80,8 +80,10 @@ public:
 
     /// The server's numeric host as this peer reached it, which is the one to name in addresses sent to it.
     const std::string& LocalHost() const;
-    /// The peer's numeric host, which the limits of each address count by.
+    /// The peer's numeric host.
     const std::string& RemoteHost() const;
+    /// What the limits of each address count the peer by: its host, or the /64 of an IPv6 one (`OriginOf`).
+    const std::string& Origin() const;
 
 private:
     friend class Network;

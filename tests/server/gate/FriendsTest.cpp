@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "engine/base/Files.h"
 #include "protocol/SocialCodes.h"
 #include "server/ServerTest.h"
 #include "server/gate/Friends.h"
@@ -230,6 +231,43 @@ TEST_F(FriendsTest, ANearbyPlayerCannotBePinnedDownByMovingAboutAndAsking) {
     clock.Advance(kBetweenMoves);
     Place(ann, 60.01, 10);
     EXPECT_NE(distances(), first);
+}
+
+TEST_F(FriendsTest, APlayerIsSeenAtTheSamePlaceAfterEachRestartAndAKeyThatCannotBeReadIsMadeAnew) {
+    // Were each start to blur anew, an asker could average what it sees over a host's restarts.
+    const auto seen = [&] {
+        Place(bob, 60, 10);
+        Place(ann, 60.005, 10.001);
+        const auto reply = ann.Call<G2C_GetNearByAck>(C2G_GetNearByReq());
+        return reply.nears_size() == 1 ? reply.nears(0).distance() : -1.0;
+    };
+    const auto restart = [&] {
+        Restart();
+        ann = Named("Ann");
+        bob = Named("Bob");
+    };
+    const double first = seen();
+    const std::filesystem::path keyFile = options.dataFolder / "nearby.key";
+    const std::optional<std::string> key = engine::ReadFile(keyFile);
+    ASSERT_TRUE(key);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(keyFile).permissions(), perms::owner_read | perms::owner_write);
+    for (int i = 0; i < 3; ++i) {
+        restart();
+        EXPECT_EQ(seen(), first) << "after restart " << i;
+    }
+    EXPECT_EQ(engine::ReadFile(keyFile), key);
+
+    for (const char* unreadable : {"", "not a key at all", "00112233445566778899aabbccddeeff00"}) {
+        engine::WriteFile(keyFile, unreadable);
+        restart();
+        const std::optional<std::string> made = engine::ReadFile(keyFile);
+        ASSERT_TRUE(made);
+        EXPECT_NE(made, key) << unreadable;
+        EXPECT_EQ(made->size(), 2 * server::Friends::kBlurKeyBytes + 1) << unreadable;
+        restart();
+        EXPECT_EQ(engine::ReadFile(keyFile), made) << "kept once made";
+    }
 }
 
 TEST_F(FriendsTest, AChatLineReachesItsChannelAndItsSender) {

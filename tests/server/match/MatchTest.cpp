@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Checked.h"
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "server/PlayerText.h"
@@ -509,6 +510,13 @@ protected:
             match->Move(id, Where(id) + step, bits);
         }
     }
+    /// Whether the feet, put on one side, get to the other in one step.
+    bool StepAcross(PlayerId id, std::pair<Vec2, Vec2> sides) {
+        match->Place(id, sides.first + Arena::kFigureCentre);
+        Wait(2);
+        match->Move(id, sides.second + Arena::kFigureCentre, StatusBit::kMoving);
+        return glm::distance(Where(id) - Arena::kFigureCentre, sides.second) < 0.01f;
+    }
 };
 
 TEST_F(MovementTest, AJumpIsCutToTheFastestWalkAndRangesAreJudgedWhereThePlayerIs) {
@@ -637,22 +645,73 @@ TEST_F(MovementTest, AWallOrAShutDoorStopsAStepThatAWalkOrAPushWouldNotMake) {
     }
     ASSERT_TRUE(wall && door);
 
-    const auto stepAcross = [&](PlayerId id, std::pair<Vec2, Vec2> sides) {
-        match->Place(id, sides.first + Arena::kFigureCentre);
-        Wait(2);
-        match->Move(id, sides.second + Arena::kFigureCentre, StatusBit::kMoving);
-        return glm::distance(Where(id) - Arena::kFigureCentre, sides.second) < 0.01f;
-    };
-    EXPECT_FALSE(stepAcross(B, *wall)) << "through a wall";
-    EXPECT_TRUE(stepAcross(B, *door)) << "through an open door";
+    EXPECT_FALSE(StepAcross(B, *wall)) << "through a wall";
+    EXPECT_TRUE(StepAcross(B, *door)) << "through an open door";
     EXPECT_THAT(Send(A, With(SyncDoor, doorId)), ElementsAre(SyncDoor));
     Wait(1);
-    EXPECT_FALSE(stepAcross(B, *door)) << "through a shut door";
+    EXPECT_FALSE(StepAcross(B, *door)) << "through a shut door";
     EXPECT_LT(glm::distance(Where(B) - Arena::kFigureCentre, door->first), 1) << "stopped at it";
 
     match->Place(C, Where(A));
     ASSERT_THAT(Send(A, KillOf(C)), ElementsAre(SyncKill));
-    EXPECT_TRUE(stepAcross(C, *wall)) << "a ghost";
+    EXPECT_TRUE(StepAcross(C, *wall)) << "a ghost";
+}
+
+TEST_F(MovementTest, AnAirlockLetsFeetThroughOnlyWhileSomeClientMayHaveItOpen) {
+    arena = Arena::Load(E_MapType::Planet);
+    Start("Duck");
+    const Navigator navigator(arena);
+    std::optional<std::pair<Vec2, Vec2>> sides;
+    const auto airlock = std::ranges::find_if(arena.airlocks, [&](const Arena::Door& door) {
+        sides = Across(navigator, door.area);
+        return sides.has_value();
+    });
+    ASSERT_NE(airlock, arena.airlocks.end());
+
+    EXPECT_FALSE(StepAcross(B, *sides)) << "shut until somebody asks";
+    // Each client asks for whoever it sees on a pad, so the asker may stand anywhere.
+    EXPECT_THAT(Send(C, With(SyncOpenTheDoor, airlock->id)), ElementsAre(SyncOpenTheDoor));
+    EXPECT_TRUE(StepAcross(B, *sides)) << "asked to open";
+    Wait(3);
+    EXPECT_FALSE(StepAcross(B, *sides)) << "shut again";
+    EXPECT_THAT(Send(C, With(SyncEnterCleanRoom, airlock->room)), ElementsAre(SyncEnterCleanRoom));
+    EXPECT_TRUE(StepAcross(B, *sides)) << "a cleaning of its room may open it";
+    Wait(5);
+    EXPECT_FALSE(StepAcross(B, *sides)) << "once the cleaning and the opening are over";
+
+    EXPECT_THAT(Send(C, With(SyncOpenTheDoor, 99)), IsEmpty()) << "no such airlock";
+    EXPECT_THAT(Send(C, With(SyncEnterCleanRoom, 99)), IsEmpty()) << "no such clean room";
+}
+
+TEST_F(MovementTest, InTheWaitingRoomPeopleStartWhereTheirClientsPutThemAndItsWallsHoldThem) {
+    Navigator room(Arena::LoadWaitingRoom());
+    const Arena& waitingRoom = room.GetArena();
+    match.emplace(MatchSetup{.allowance = allowance, .wardrobe = kWardrobe}, arena, &waitingRoom);
+    for (PlayerId id = A; id <= C; ++id) match->Join({.id = id});
+    EXPECT_EQ(Where(B), waitingRoom.Spawn(1)) << "each at the spawn point of its seat";
+    Wait(1);
+
+    // Honest walks, at a walk's speed, from one spawn point to each of the others, are never cut short.
+    float farthestCut = 0;
+    for (int seat = 1; seat < engine::Count(waitingRoom.spawns); ++seat) {
+        const Vec2 goal = waitingRoom.Spawn(seat) - Arena::kFigureCentre;
+        std::vector<Vec2> corners = room.Route(Where(A) - Arena::kFigureCentre, goal);
+        for (Vec2 feet = Where(A) - Arena::kFigureCentre; !corners.empty();) {
+            feet = engine::MoveTowards(feet, corners.back(), MatchRules::kMoveSpeed * 0.1f);
+            if (feet == corners.back()) corners.pop_back();
+            match->AdvanceTo(State().now + 0.1);
+            match->Move(A, feet + Arena::kFigureCentre, StatusBit::kMoving);
+            farthestCut = std::max(farthestCut, glm::distance(Where(A), feet + Arena::kFigureCentre));
+        }
+        EXPECT_LT(glm::distance(Where(A), waitingRoom.Spawn(seat)), 0.01f) << seat;
+    }
+    EXPECT_LT(farthestCut, 0.001f);
+
+    // A straight walk out through the room's wall stops at it, and the other players stay where they stood.
+    const engine::Rect& floor = waitingRoom.floors.at(0);
+    Walk(B, {0, -1}, 40);
+    EXPECT_TRUE(floor.Grown(0.5f).Contains(Where(B) - Arena::kFigureCentre)) << "still in the room";
+    EXPECT_EQ(Where(C), waitingRoom.Spawn(2));
 }
 
 TEST_F(MovementTest, ARideEndsOnlyAtAVent) {

@@ -181,11 +181,13 @@ TEST_F(RoomTest, PeopleWhoQueueTogetherShareARoomAndCannotSpeakForEachOther) {
     ann.match->Send(sample);
     ann.Sync();
     EXPECT_EQ(server->RoomOf(ann.gate.id)->GetMatch().State().Find(ann.gate.id)->position, before);
-    sample.mutable_data()->set_x(7);
+    // A step, since the waiting room's walls hold too.
+    sample.mutable_data()->set_x(before.x + 0.5f);
+    sample.mutable_data()->set_y(before.y);
     ann.match->Send(sample);
     const auto relayed = bob.match->Await<MP2C_SyncPR>().datas(0);
     EXPECT_EQ(relayed.accountid(), ann.gate.id);
-    EXPECT_EQ(relayed.gamerdata().x(), 7);
+    EXPECT_FLOAT_EQ(relayed.gamerdata().x(), before.x + 0.5f);
 
     Wait(MatchRules::kReadyTime);
     EXPECT_TRUE(server->RoomOf(ann.gate.id)->GetMatch().State().Find(ann.gate.id)->Is(ActorType::Killer));

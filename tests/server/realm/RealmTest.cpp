@@ -1,7 +1,11 @@
 #include <numeric>
 
+#include <fmt/ranges.h>
+
 #include "engine/base/Log.h"
+#include "protocol/SocialCodes.h"
 #include "protocol/Version.h"
+#include "server/OwnNetwork.h"
 #include "server/ServerTest.h"
 #include "server/realm/Realm.h"
 
@@ -16,13 +20,13 @@ protected:
     int AskFrom(std::string_view host, const std::string& deviceId) {
         return TestClient(server->RealmAddress(), pump, host).Call<R2C_Login>(TestClient::LoginOf(deviceId)).result();
     }
-
-    static C2R_Login Guess(int guess) {
-        C2R_Login login = TestClient::LoginOf("guesser");
-        login.set_password(fmt::format("{:06}", guess));
-        return login;
-    }
 };
+
+C2R_Login Guess(int guess) {
+    C2R_Login login = TestClient::LoginOf("guesser");
+    login.set_password(fmt::format("{:06}", guess));
+    return login;
+}
 
 TEST_F(RealmTest, WrongPasswordsFromOneAddressWaitLongerAndLongerButOthersDoNot) {
     std::vector<std::string> warnings;
@@ -153,6 +157,60 @@ TEST_F(RealmTest, LoginsOfAKnownDeviceFromOneAddressAreAnsweredOnlyAsOftenAsThei
     clock.Advance(share.seconds / share.burst);
     EXPECT_EQ(AskFrom(kGuesser, "known"), 0) << "one more after its share of the time";
     EXPECT_FALSE(player.IsClosed());
+}
+
+TEST(RealmOriginTest, TheHostsOfOneIpv6NetworkShareTheAllowancesOfOneAddress) {
+    // A home is given a whole /64, so its hosts count as one address; the neighbour's network is another.
+    const std::string serverHost = "2001:db8:1:2::1";
+    const std::array<std::string, 3> home = {"2001:db8:1:2::a", "2001:db8:1:2::b", "2001:db8:1:2::c"};
+    const std::string neighbour = "2001:db8:1:3::a";
+    const auto told = InOwnNetwork({serverHost, home[0], home[1], home[2], neighbour}, [&] {
+        const TempFolder folder;
+        engine::ManualClock clock;
+        server::ServerOptions options{.listen = serverHost, .dataFolder = folder.Path()};
+        options.settings.Set("NewAccount", "- 2/3600");
+        options.settings.Set("WorldChat", "- 2/20");
+        server::Server server(options, clock);
+        const TestClient::Pump pump = [&] { server.Poll(); };
+        const auto ask = [&](const std::string& host, const C2R_Login& login) {
+            return TestClient(server.RealmAddress(), pump, host).Call<R2C_Login>(login).result();
+        };
+
+        std::vector<int> accounts;
+        for (int i = 0; i < 3; ++i) accounts.push_back(ask(home.at(i), TestClient::LoginOf(fmt::format("new{}", i))));
+        accounts.push_back(ask(neighbour, TestClient::LoginOf("next door")));
+
+        // The world hears two lines from the home a while, whichever of its hosts speaks.
+        TestClient hearer = TestClient::LoggedIn(server.RealmAddress(), pump, "next door", neighbour);
+        C2G_TalkTo line;
+        line.set_type(static_cast<int>(ChatType::WorldChat));
+        line.set_words("Honk");
+        for (int i = 0; i < 2; ++i) {
+            TestClient speaker = TestClient::LoggedIn(server.RealmAddress(), pump, fmt::format("new{}", i), home.at(i));
+            for (int j = 0; j < 2; ++j) speaker.Send(line);
+            speaker.Sync();
+        }
+        hearer.Sync();
+        int heard = 0;
+        while (hearer.Take<D2C_TalkGet>()) ++heard;
+
+        // Each host guesses as often as one address may without waiting.
+        const int free = server::ServerLimits().realmFreeFailures;
+        std::list<TestClient> guesses;
+        for (const std::string& host : home) {
+            for (int i = 0; i < free; ++i) guesses.emplace_back(server.RealmAddress(), pump, host).Send(Guess(i));
+        }
+        for (int step = 0; step < 10; ++step) pump();
+        const auto answered =
+            std::ranges::count_if(guesses, [](TestClient& guess) { return guess.Take<R2C_Login>().has_value(); });
+        const int neighboursGuess = ask(neighbour, Guess(1));
+        return fmt::format("accounts {}, {} lines heard, {} guesses answered at once, the neighbour's {}",
+                           fmt::join(accounts, " "), heard, answered, neighboursGuess);
+    });
+    if (!told) GTEST_SKIP() << "this system lets the test make no network of its own";
+    EXPECT_EQ(*told, fmt::format("accounts 0 0 {} 0, 2 lines heard, {} guesses answered at once, the neighbour's {}",
+                                 protocol::kTooManyNewAccounts, server::ServerLimits().realmFreeFailures,
+                                 protocol::kWrongRealmPassword));
 }
 
 } // namespace
