@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -20,19 +23,40 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return std::move(contents).str();
 }
 
-void WriteFile(const fs::path& file, std::string_view contents) {
+namespace {
+
+/// Writes the temporary file, made with `mode`, and renames it over `file`.
+void WriteThrough(const fs::path& file, std::string_view contents, mode_t mode) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
 
-    std::ofstream stream(temporary, std::ios::binary);
-    stream.write(contents.data(), std::ssize(contents));
-    stream.close();
-
+    // One left by a process that was killed could carry other permissions.
     std::error_code error;
-    if (stream) fs::rename(temporary, file, error);
-    if (stream && !error) return;
+    fs::remove(temporary, error);
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    bool written = descriptor >= 0;
+    for (size_t done = 0; written && done < contents.size();) {
+        const ssize_t wrote = write(descriptor, contents.data() + done, contents.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        written = wrote > 0;
+        done += written ? static_cast<size_t>(wrote) : 0;
+    }
+    if (descriptor >= 0 && close(descriptor) != 0) written = false;
+
+    if (written) fs::rename(temporary, file, error);
+    if (written && !error) return;
     fs::remove(temporary, error);
     throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+}
+
+} // namespace
+
+void WriteFile(const fs::path& file, std::string_view contents) {
+    WriteThrough(file, contents, 0666);
+}
+
+void WriteSecretFile(const fs::path& file, std::string_view contents) {
+    WriteThrough(file, contents, 0600);
 }
 
 namespace {

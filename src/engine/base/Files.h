@@ -14,6 +14,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Writes a temporary file and renames it, so that a killed process leaves the old contents or the new, never a mix.
 /// Makes missing folders. Throws `std::runtime_error` on failure.
 void WriteFile(const std::filesystem::path& file, std::string_view contents);
+/// The same for a secret: the file is readable by its owner alone from the moment it is made.
+void WriteSecretFile(const std::filesystem::path& file, std::string_view contents);
 
 /// Renames a file that cannot be understood to a free name beside it, so that the next write does not destroy it.
 /// False when that fails.

@@ -32,8 +32,7 @@ std::string KeptSecret(const std::filesystem::path& file, size_t bytes) {
     sodium_bin2hex(hex.data(), hex.size(), reinterpret_cast<const unsigned char*>(secret.data()), bytes);
     hex.back() = '\n';
     try {
-        engine::WriteFile(file, hex);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        engine::WriteSecretFile(file, hex);
     } catch (const std::exception& error) {
         engine::Log::Warning("[Store] {}; the secret lasts only until the server stops", error.what());
     }
