@@ -1,10 +1,9 @@
 #include "engine/base/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
-
-#include <cerrno>
 
 #include <fcntl.h>
 #include <fmt/core.h>
