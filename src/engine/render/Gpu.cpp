@@ -101,7 +101,7 @@ void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, cons
         SetClip(batch.state.clip);
         SetColorMask(batch.state.colorMask);
         const auto count = static_cast<GLsizei>(batch.triangles.size());
-        Count(batch, globals);
+        pixelsUnflushed_ += Count(batch, globals);
         if (const auto unblended = static_cast<GLsizei>(batch.unblendedVertices); unblended > 0) {
             SetBlend(BlendMode::Replace);
             glDrawArrays(GL_TRIANGLES, first, unblended);
@@ -111,7 +111,8 @@ void Gpu::Draw(const RenderTexture* target, std::span<const Batch> batches, cons
             glDrawArrays(GL_TRIANGLES, first, count);
         }
         first += count;
-        if (++drawsUnflushed_ >= kDrawsPerFlush && HasCaughtUp()) Flush();
+        const bool coversEnough = pixelsUnflushed_ >= kTargetsShareAFlush * size.x * size.y;
+        if ((++drawsUnflushed_ >= kDrawsPerFlush || coversEnough) && HasCaughtUp()) Flush();
     }
 }
 
@@ -131,7 +132,7 @@ void Gpu::Warm(const RenderTexture* target, std::span<const BatchState> states, 
     }
 }
 
-void Gpu::Count(const Batch& batch, const ShaderGlobals& globals) {
+double Gpu::Count(const Batch& batch, const ShaderGlobals& globals) {
     const std::span<const BatchVertex> triangles(batch.triangles);
     const double pixels = PixelsOf(triangles);
     counts_.calls += batch.unblendedVertices > 0 ? 2 : 1;
@@ -140,6 +141,7 @@ void Gpu::Count(const Batch& batch, const ShaderGlobals& globals) {
     if (ReadsLightmap(batch.state, globals)) counts_.hiddenPixels += pixels;
     if (batch.state.blend != BlendMode::Replace)
         counts_.blendedPixels += PixelsOf(triangles.subspan(batch.unblendedVertices));
+    return pixels;
 }
 
 void Gpu::Finish() {
@@ -151,6 +153,7 @@ void Gpu::Flush() {
     // A fence flushes as well.
     flushedBefore_ = std::exchange(flushed_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     drawsUnflushed_ = 0;
+    pixelsUnflushed_ = 0;
     ++counts_.flushes;
 }
 

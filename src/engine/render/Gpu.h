@@ -49,7 +49,8 @@ private:
 
     PixelSize BindTarget(const RenderTexture* target);
     void Upload(std::span<const Batch> batches);
-    void Count(const Batch& batch, const ShaderGlobals& globals);
+    /// Returns the pixels that the batch covers.
+    double Count(const Batch& batch, const ShaderGlobals& globals);
     const ShaderProgram& ProgramFor(const BatchState& state, const ShaderGlobals& globals);
 
     /// By shader and the macros it was compiled with.
@@ -59,13 +60,17 @@ private:
     bool HasCaughtUp() const;
 
     /// A software driver bins the draws it is given and fills their pixels only once it is flushed; flushing after
-    /// every few lets its threads fill the first while the next are binned. It is given one more only once it has
-    /// drawn all but the last, so that its threads always have one to fill: had they to finish each before the next
-    /// is given, how often they caught up between two draws would swing the frame by a tenth on the same scene. Nor
-    /// more than that: each flush that finds them busy with two takes the driver another of its batches of bins, and
-    /// those it no longer uses keep the textures that they last drew from, however long ago those were deleted.
+    /// every few lets its threads fill the first while the next are binned. So does flushing as soon as the draws
+    /// cover half the target, as a floor or a wall of the world does in one or two: its threads start on them at once
+    /// rather than some draws later. It is given one more only once it has drawn all but the last, so that its threads
+    /// always have one to fill: had they to finish each before the next is given, how often they caught up between
+    /// two draws would swing the frame by a tenth on the same scene. Nor more than that: each flush that finds them
+    /// busy with two takes the driver another of its batches of bins, and those it no longer uses keep the textures
+    /// that they last drew from, however long ago those were deleted.
     static constexpr int kDrawsPerFlush = 8;
+    static constexpr double kTargetsShareAFlush = 0.5;
     int drawsUnflushed_ = 0;
+    double pixelsUnflushed_ = 0;
     DrawCounts counts_;
     /// The fences (each a `GLsync`) of the last flush and of the one before it.
     void* flushed_ = nullptr;

@@ -1,10 +1,12 @@
 #include "engine/render/Window.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <sched.h>
 
 namespace engine::Window {
 namespace {
@@ -37,6 +39,17 @@ void Create(const std::string& title, PixelSize size, Uint32 flags) {
     std::atexit([] { context = nullptr; });
 }
 
+/// The software rasteriser starts a thread for each core and shares out the pixels of each flush among them; the next
+/// flush starts only once the last of them is done. This thread goes on with the game and gives the driver the next
+/// draws meanwhile, so one of them would always wait for a core, and the whole flush with it. It is left one core,
+/// unless the player has chosen a number. The driver reads it when it starts, so it is set before SDL starts it; other
+/// drivers ignore it.
+void LeaveACoreToTheGame() {
+    cpu_set_t usable;
+    if (sched_getaffinity(0, sizeof usable, &usable) != 0) return;
+    if (const int cores = CPU_COUNT(&usable); cores > 2) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
+}
+
 /// Asked before SDL is, whose search for a display prints complaints of its own.
 bool DisplayIsNamed() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
@@ -54,6 +67,7 @@ void Open(const std::string& title, PixelSize size) {
     if (window) throw std::logic_error("the window must be opened once, before anything is drawn");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    LeaveACoreToTheGame();
     if (!DisplayIsNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOffScreen()) {
         throw std::runtime_error("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
@@ -91,6 +105,7 @@ void MakeContext() {
     if (context) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    LeaveACoreToTheGame();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw off screen");
     Create("", {1, 1}, SDL_WINDOW_HIDDEN);
 }

@@ -1,3 +1,4 @@
+#include "engine/render/Gpu.h"
 #include "support/DrawingTest.h"
 
 using namespace engine;
@@ -98,6 +99,19 @@ TEST_F(PainterTest, TheOpaqueShapesABlendedBatchStartsWithAreDrawnUnblendedAndLo
     const Pixels split = Paint(scene);
     EXPECT_EQ(Renderer::Get().DrawCalls(), 2);
     EXPECT_EQ(split.bytes, blended.bytes);
+}
+
+TEST_F(PainterTest, TheDriverStartsOnTheDrawsAtOnceWhenTheyCoverHalfTheScreen) {
+    Paint([](Painter&) {});
+    Gpu::Get().Finish();
+    Gpu::Get().TakeCounts();
+    // Two calls, far fewer than start it otherwise: the first over most of the screen, the second over the rest.
+    Paint([&](Painter& painter) {
+        painter.DrawRect({}, {{0, 0}, {400, 250}}, Color::Red);
+        painter.DrawQuad(flag.texture.get(), Sprite::kWhole, {}, {{0, 250}, {400, 400}}, Color::White);
+    });
+    EXPECT_EQ(Renderer::Get().DrawCalls(), 2);
+    EXPECT_EQ(Gpu::Get().TakeCounts().flushes, 1);
 }
 
 // The packer gives a picture with clear edges the rectangle inside them that is opaque, half a texel in; whatever it

@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
+#include <sched.h>
+
 #include "engine/render/Gpu.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -129,6 +134,25 @@ vec4 Shade() { vec4 pixel = texture(_MainTex, uv); return vec4(pixel.a - pixel.r
     Step();
     EXPECT_THAT(Renderer::Get().Capture().At(200, 200), LooksLike(Color{0, 1, 1, 1}));
     EXPECT_EQ(Gpu::Get().TakeCounts().programsCompiled, 0);
+}
+
+TEST_F(RendererTest, TheSoftwareRasteriserLeavesTheGameACoreUnlessThePlayerChoseItsThreads) {
+    const char* chosen = std::getenv("LP_NUM_THREADS");
+    const std::string asked = chosen ? chosen : "";
+    cpu_set_t usable;
+    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+    const int cores = CPU_COUNT(&usable);
+    if (asked.empty() && cores <= 2) GTEST_SKIP() << "too few cores to leave one";
+    Renderer::Get().Render();
+
+    int threads = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        threads += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    if (threads == 0) GTEST_SKIP() << "drawn by another driver";
+    EXPECT_EQ(threads, asked.empty() ? cores - 1 : std::stoi(asked));
 }
 
 TEST_F(RendererTest, APageGetsMipmapsOnceItRestsShrunkAndAtOnceWhenLoadedAgain) {
