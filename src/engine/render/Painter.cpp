@@ -193,16 +193,22 @@ void Painter::Flush() {
 }
 
 void Painter::Give(std::optional<Color> clear, size_t first, size_t end, std::vector<BatchState> warmed) {
+    Held held{target_, clear, first, end, globals_, std::move(warmed)};
     if (holding_) {
-        held_.push_back({target_, clear, first, end, globals_, std::move(warmed)});
+        held_.push_back(std::move(held));
         openFrom_ = batchCount_;
         return;
     }
-    Gpu& gpu = Gpu::Get();
-    if (clear) gpu.Clear(target_, *clear);
-    if (first != end) gpu.Draw(target_, std::span(batches_).subspan(first, end - first), globals_);
-    if (!warmed.empty()) gpu.Warm(target_, warmed, globals_);
+    Play(held);
     batchCount_ = openFrom_ = 0;
+}
+
+void Painter::Play(const Held& held) {
+    Gpu& gpu = Gpu::Get();
+    if (held.clear) gpu.Clear(held.target, *held.clear);
+    if (held.first != held.end)
+        gpu.Draw(held.target, std::span(batches_).subspan(held.first, held.end - held.first), held.globals);
+    if (!held.warmed.empty()) gpu.Warm(held.target, held.warmed, held.globals);
 }
 
 void Painter::Hold() {
@@ -211,13 +217,8 @@ void Painter::Hold() {
 
 void Painter::Submit() {
     holding_ = false;
-    Gpu& gpu = Gpu::Get();
-    for (const Held& held : std::exchange(held_, {})) {
-        if (held.clear) gpu.Clear(held.target, *held.clear);
-        if (held.first != held.end)
-            gpu.Draw(held.target, std::span(batches_).subspan(held.first, held.end - held.first), held.globals);
-        if (!held.warmed.empty()) gpu.Warm(held.target, held.warmed, held.globals);
-    }
+    for (const Held& held : held_) Play(held);
+    held_.clear();
     // The batches still being filled, if any, move to the front.
     std::rotate(batches_.begin(), batches_.begin() + static_cast<std::ptrdiff_t>(openFrom_),
                 batches_.begin() + static_cast<std::ptrdiff_t>(batchCount_));

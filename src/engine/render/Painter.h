@@ -115,6 +115,7 @@ private:
     };
     /// Gives the device a clear, or the batches from `first` to `end`, now or, while holding, at `Submit`.
     void Give(std::optional<Color> clear, size_t first, size_t end, std::vector<BatchState> warmed = {});
+    void Play(const Held& held);
 
     /// Only the first `batchCount_` are in use; the others keep their memory. Those from `openFrom_` are being
     /// filled, those before it are held.
