@@ -17,7 +17,8 @@ struct Vertex {
 };
 
 /// Draws things in the order given, with as few draw calls as that order allows. Each takes a transform from its own
-/// space to the view's; on the screen's overlay that is pixels, y up. What is drawn must live until the next flush.
+/// space to the view's; on the screen's overlay that is pixels, y up. What is drawn must live until the next flush,
+/// or while it holds, until `Submit`.
 class Painter {
 public:
     /// Stretches the sprite over `rect`. A rectangle whose `min` exceeds its `max` mirrors it.
