@@ -22,6 +22,8 @@ struct DrawCounts {
     int programChanges = 0;
     int flushes = 0;
     int programsCompiled = 0;
+    /// Writes into a texture after a draw: a software driver first waits for the draws in flight that read it.
+    int writesAfterDraws = 0;
 };
 
 /// The graphics device, as the painter needs it. A null target is the screen.
@@ -42,6 +44,8 @@ public:
     void Flush();
     /// The device keeps a deleted texture until it next draws; this makes it let go of them now.
     void ReleaseDeleted();
+    /// Notes a write into a texture that the device may have drawn from.
+    void CountWrite() { counts_.writesAfterDraws += counts_.calls > 0 ? 1 : 0; }
     DrawCounts TakeCounts() { return std::exchange(counts_, {}); }
 
 private:

@@ -145,7 +145,7 @@ void Painter::StartWarming() {
 
 void Painter::Warm() {
     warming_ = false;
-    Gpu::Get().Warm(target_, std::exchange(warmed_, {}), globals_);
+    Give(std::nullopt, batchCount_, batchCount_, std::exchange(warmed_, {}));
 }
 
 Rect Painter::VisibleArea() const {
@@ -153,8 +153,8 @@ Rect Painter::VisibleArea() const {
 }
 
 void Painter::Clear(Color color) {
-    batchCount_ = 0;
-    Gpu::Get().Clear(target_, color);
+    batchCount_ = openFrom_;
+    Give(color, batchCount_, batchCount_);
 }
 
 ShaderGlobals& Painter::EditGlobals() {
@@ -163,10 +163,10 @@ ShaderGlobals& Painter::EditGlobals() {
 }
 
 void Painter::Flush() {
-    const size_t count = std::exchange(batchCount_, 0);
-    if (count == 0) return;
-    drawCalls_ += static_cast<int>(count);
-    const auto batches = std::span(batches_).first(count);
+    const size_t first = openFrom_;
+    if (batchCount_ == first) return;
+    drawCalls_ += static_cast<int>(batchCount_ - first);
+    const auto batches = std::span(batches_).subspan(first, batchCount_ - first);
     CutHiddenSurfaces(batches);
     // Blending what is opaque changes nothing but the cost: the rasteriser would read every pixel under it, and could
     // not drop what it covers. A whole batch, or the opaque shapes it starts with when they are large enough to be
@@ -189,7 +189,40 @@ void Painter::Flush() {
             ++drawCalls_;
         }
     }
-    Gpu::Get().Draw(target_, batches, globals_);
+    Give(std::nullopt, first, batchCount_);
+}
+
+void Painter::Give(std::optional<Color> clear, size_t first, size_t end, std::vector<BatchState> warmed) {
+    Held held{target_, clear, first, end, globals_, std::move(warmed)};
+    if (holding_) {
+        held_.push_back(std::move(held));
+        openFrom_ = batchCount_;
+        return;
+    }
+    Play(held);
+    batchCount_ = openFrom_ = 0;
+}
+
+void Painter::Play(const Held& held) {
+    Gpu& gpu = Gpu::Get();
+    if (held.clear) gpu.Clear(held.target, *held.clear);
+    if (held.first != held.end)
+        gpu.Draw(held.target, std::span(batches_).subspan(held.first, held.end - held.first), held.globals);
+    if (!held.warmed.empty()) gpu.Warm(held.target, held.warmed, held.globals);
+}
+
+void Painter::Hold() {
+    holding_ = true;
+}
+
+void Painter::Submit() {
+    holding_ = false;
+    for (const Held& held : held_) Play(held);
+    held_.clear();
+    // The batches still being filled, if any, move to the front.
+    std::rotate(batches_.begin(), batches_.begin() + static_cast<std::ptrdiff_t>(openFrom_),
+                batches_.begin() + static_cast<std::ptrdiff_t>(batchCount_));
+    batchCount_ -= std::exchange(openFrom_, 0);
 }
 
 void Painter::AddQuad(const Rect& rect, const Rect& uv) {
@@ -254,7 +287,7 @@ void Painter::Commit(BatchState state, Batch::Shape shape) {
 // A shape may be drawn early, with a batch of its kind, as long as it passes nothing that it overlaps.
 Batch& Painter::BatchFor(const BatchState& state, const Rect& bounds) {
     Batch* earliest = nullptr;
-    for (size_t back = 1; back <= std::min(batchCount_, kLookBack); ++back) {
+    for (size_t back = 1; back <= std::min(batchCount_ - openFrom_, kLookBack); ++back) {
         Batch& batch = batches_[batchCount_ - back];
         if (batch.state == state) earliest = &batch;
         if (std::ranges::any_of(batch.shapes, [&](const auto& other) { return other.bounds.Overlaps(bounds); })) break;

@@ -17,7 +17,8 @@ struct Vertex {
 };
 
 /// Draws things in the order given, with as few draw calls as that order allows. Each takes a transform from its own
-/// space to the view's; on the screen's overlay that is pixels, y up. What is drawn must live until the next flush.
+/// space to the view's; on the screen's overlay that is pixels, y up. What is drawn must live until the next flush,
+/// or while it holds, until `Submit`.
 class Painter {
 public:
     /// Stretches the sprite over `rect`. A rectangle whose `min` exceeds its `max` mirrors it.
@@ -68,6 +69,12 @@ public:
     /// Flushes, since what was drawn so far must not see the change.
     ShaderGlobals& EditGlobals();
     void Flush();
+    /// Until `Submit`, what is flushed is held rather than given to the device, so that all that a frame writes into
+    /// its pictures, as the glyphs that its text is the first to show, is written before the device draws from them:
+    /// a software driver waits for the draws in flight that read a picture before it writes into it.
+    void Hold();
+    /// Gives the device, in order, all that was flushed since `Hold`.
+    void Submit();
     /// The number of draw calls since it was last taken.
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
@@ -98,9 +105,26 @@ private:
     ShaderGlobals globals_;
     std::vector<Rect> clips_;
     std::vector<BatchVertex> shape_;
-    /// Only the first `batchCount_` are in use; the others keep their memory.
+    /// What is held for the device, in order: a clear, a draw of batches or the making ready of ways of drawing.
+    struct Held {
+        const RenderTexture* target = nullptr;
+        std::optional<Color> clear;
+        /// Of `batches_`.
+        size_t first = 0, end = 0;
+        ShaderGlobals globals;
+        std::vector<BatchState> warmed;
+    };
+    /// Gives the device a clear, or the batches from `first` to `end`, now or, while holding, at `Submit`.
+    void Give(std::optional<Color> clear, size_t first, size_t end, std::vector<BatchState> warmed = {});
+    void Play(const Held& held);
+
+    /// Only the first `batchCount_` are in use; the others keep their memory. Those from `openFrom_` are being
+    /// filled, those before it are held.
     std::vector<Batch> batches_;
     size_t batchCount_ = 0;
+    size_t openFrom_ = 0;
+    bool holding_ = false;
+    std::vector<Held> held_;
     int drawCalls_ = 0;
     bool preparing_ = false;
     /// The pages noted while preparing, and whether each is drawn shrunk.

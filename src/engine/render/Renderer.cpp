@@ -56,6 +56,9 @@ void Renderer::Render() {
         Gpu::Get().Finish();
         partStart_ = std::chrono::steady_clock::now();
     }
+    // The frame is given to the device only once it is all painted, so that the glyphs its text is the first to show
+    // are written into their page before any draw reads the page. Parts that are timed are given as each ends.
+    if (!timesParts) painter_.Hold();
     painter_.SetTarget(nullptr);
     if (const Ref<Camera> main = Camera::Main(); !main || !main->clears) painter_.Clear(Color::Black);
 
@@ -71,6 +74,7 @@ void Renderer::Render() {
         overlay.Emit(painter_);
         painter_.Flush();
     });
+    painter_.Submit();
     EndPart(&PartTimes::overlay);
     warms_ = false;
     drawCalls_ = painter_.TakeDrawCalls();
@@ -139,6 +143,7 @@ void Renderer::Prepare() {
 void Renderer::EndPart(double PartTimes::* part) {
     if (!timesParts) return;
     painter_.Flush();
+    painter_.Submit();
     Gpu::Get().Finish();
     const auto now = std::chrono::steady_clock::now();
     partTimes_.*part += std::chrono::duration<double, std::milli>(now - std::exchange(partStart_, now)).count();

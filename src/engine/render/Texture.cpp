@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -115,6 +116,7 @@ void Texture::BuildMipmaps() const {
 
 void Texture::Update(PixelSize corner, PixelSize size, std::span<const uint8_t> pixels) {
     Bind();
+    Gpu::Get().CountWrite();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, LayoutOf(options_.format), GL_UNSIGNED_BYTE,
                     pixels.data());
 }

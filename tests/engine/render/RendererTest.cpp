@@ -261,6 +261,31 @@ TEST_F(RendererTest, DrawsFansRingsAndText) {
     EXPECT_THAT(Seen({2.6f, 0}), LooksLike(Color::Black));
 }
 
+// A software driver waits for the draws in flight that read a picture before it writes into it: a glyph that a later
+// camera is the first to show must be in its page before the first camera draws from that page.
+TEST_F(RendererTest, GlyphsThatALaterCameraShowsFirstAreWrittenBeforeTheFrameDraws) {
+    const TextStyle style{.size = 300, .color = Color::Red};
+    Spawn<WorldText>("■", style);
+    EXPECT_THAT(Seen({}), LooksLike(Color::Red));
+
+    const auto above = Spawn<Camera>();
+    above->orthographicSize = camera->orthographicSize;
+    above->depth = 1;
+    above->clears = false;
+    above->cullingMask = 1u << 5;
+    camera->ShowLayer(5, false);
+    const auto later = Spawn<WorldText>("▲", TextStyle{.size = 300, .color = Color::Green});
+    later->Object().SetLayer(5);
+    later->Object().SetLocalPosition({6, 6});
+    Gpu::Get().Finish();
+    Gpu::Get().TakeCounts();
+    EXPECT_THAT(Seen({6, 6}), LooksLike(Color::Green));
+    EXPECT_THAT(Seen({}), LooksLike(Color::Red));
+    const DrawCounts counts = Gpu::Get().TakeCounts();
+    EXPECT_GT(counts.calls, 1);
+    EXPECT_EQ(counts.writesAfterDraws, 0);
+}
+
 TEST_F(RendererTest, ACameraDrawsIntoATextureThatServesAsASprite) {
     Block({{100, 1}, {102, 2}}, {Color::Green});
     const auto watcher = Spawn<Camera>();
