@@ -11,6 +11,7 @@
 
 #include "Heartbeats.h"
 #include "Parts.h"
+#include "protocol/SocialCodes.h"
 #include "server/Crowd.h"
 #include "server/Person.h"
 #include "support/ChildProcess.h"
@@ -433,6 +434,40 @@ Figures Pushes(double seconds) {
     };
     figures["invitationsFromOne"] = invitations(std::span(masters).first(1));
     figures["invitationsFromMany"] = invitations(masters);
+
+    // World chat, and room codes that find no room, from each master's address at once.
+    const auto fromEach = [&](const google::protobuf::Message& request, const std::function<void(Person&)>& drain) {
+        int64_t sent = 0;
+        Figures beats = gateBeats([&](const std::atomic<bool>& done) {
+            while (!done) {
+                for (Person& master : masters) {
+                    for (int i = 0; i < 100; ++i) master.gate.Send(request);
+                    sent += 100;
+                    drain(master);
+                }
+            }
+        });
+        beats["queued"] = sent;
+        return beats;
+    };
+    C2G_TalkTo worldLine;
+    worldLine.set_type(static_cast<int32_t>(ChatType::WorldChat));
+    worldLine.set_words("spam");
+    figures["worldChatFromMany"] = fromEach(worldLine, [](Person& master) {
+        while (master.gate.Take<D2C_TalkGet>()) {
+        }
+    });
+    victim.gate.Sync();
+    int heard = 0;
+    while (victim.gate.Take<D2C_TalkGet>()) ++heard;
+    figures["worldChatFromMany"]["heard"] = heard;
+    C2G_JoinCustomGameReq wrongCode;
+    wrongCode.set_gameroomid(987654321);
+    int64_t noRoom = 0;
+    figures["wrongCodesFromMany"] = fromEach(wrongCode, [&](Person& master) {
+        while (const auto answer = master.gate.Take<G2C_JoinCustomGameAck>()) noRoom += answer->result() != 0;
+    });
+    figures["wrongCodesFromMany"]["answeredNoRoom"] = noRoom;
 
     // The victim and nine others from as many addresses wait in the first master's room, and talk.
     JoinRoom(victim, masters[0], kHonest);
