@@ -387,23 +387,40 @@ void JoinRoom(Person& person, const Person& master, const std::string& host) {
     EnterMatch(person, host);
 }
 
-/// Each of `from` invites `victim` a hundred times at once, reading its answers, in turn until `done`; how many it
-/// queued, which is more than the server read.
-int64_t Invite(std::span<Person> from, int64_t victim, const std::atomic<bool>& done) {
-    C2MP_CustomGameInviteReq invite;
-    invite.set_targetaccountid(victim);
+constexpr int kBurst = 100;
+
+/// Each of `from` sends `request` a hundred times at once on `socket`, then reads its answers with `drain`, in turn
+/// until `done`; how many it queued, which is more than the server read.
+int64_t Flood(std::span<Person> from, const google::protobuf::Message& request,
+              const std::function<TestClient&(Person&)>& socket, const std::function<void(TestClient&)>& drain,
+              const std::atomic<bool>& done) {
     int64_t sent = 0;
     while (!done) {
         for (Person& master : from) {
-            if (!master.match) throw std::logic_error("a master is in no match");
-            TestClient& match = *master.match;
-            for (int i = 0; i < 100; ++i) match.Send(invite);
-            sent += 100;
-            while (match.Take<MP2C_CustomGameInviteAck>()) {
-            }
+            TestClient& client = socket(master);
+            for (int i = 0; i < kBurst; ++i) client.Send(request);
+            sent += kBurst;
+            drain(client);
         }
     }
     return sent;
+}
+
+/// Each of `from` invites `victim` from its match, as `Flood` does.
+int64_t Invite(std::span<Person> from, int64_t victim, const std::atomic<bool>& done) {
+    C2MP_CustomGameInviteReq invite;
+    invite.set_targetaccountid(victim);
+    const auto match = [](Person& master) -> TestClient& {
+        if (!master.match) throw std::logic_error("a master is in no match");
+        return *master.match;
+    };
+    return Flood(
+        from, invite, match,
+        [](TestClient& client) {
+            while (client.Take<MP2C_CustomGameInviteAck>()) {
+            }
+        },
+        done);
 }
 
 /// A victim in the lobby and then in a room is flooded, by one address and then by many, with invitations, with
@@ -436,25 +453,19 @@ Figures Pushes(double seconds) {
     figures["invitationsFromMany"] = invitations(masters);
 
     // World chat, and room codes that find no room, from each master's address at once.
-    const auto fromEach = [&](const google::protobuf::Message& request, const std::function<void(Person&)>& drain) {
+    const auto fromEach = [&](const google::protobuf::Message& request, const std::function<void(TestClient&)>& drain) {
         int64_t sent = 0;
-        Figures beats = gateBeats([&](const std::atomic<bool>& done) {
-            while (!done) {
-                for (Person& master : masters) {
-                    for (int i = 0; i < 100; ++i) master.gate.Send(request);
-                    sent += 100;
-                    drain(master);
-                }
-            }
-        });
+        const auto gate = [](Person& master) -> TestClient& { return master.gate; };
+        Figures beats =
+            gateBeats([&](const std::atomic<bool>& done) { sent = Flood(masters, request, gate, drain, done); });
         beats["queued"] = sent;
         return beats;
     };
     C2G_TalkTo worldLine;
     worldLine.set_type(static_cast<int32_t>(ChatType::WorldChat));
     worldLine.set_words("spam");
-    figures["worldChatFromMany"] = fromEach(worldLine, [](Person& master) {
-        while (master.gate.Take<D2C_TalkGet>()) {
+    figures["worldChatFromMany"] = fromEach(worldLine, [](TestClient& gate) {
+        while (gate.Take<D2C_TalkGet>()) {
         }
     });
     victim.gate.Sync();
@@ -464,8 +475,8 @@ Figures Pushes(double seconds) {
     C2G_JoinCustomGameReq wrongCode;
     wrongCode.set_gameroomid(987654321);
     int64_t noRoom = 0;
-    figures["wrongCodesFromMany"] = fromEach(wrongCode, [&](Person& master) {
-        while (const auto answer = master.gate.Take<G2C_JoinCustomGameAck>()) noRoom += answer->result() != 0;
+    figures["wrongCodesFromMany"] = fromEach(wrongCode, [&](TestClient& gate) {
+        while (const auto answer = gate.Take<G2C_JoinCustomGameAck>()) noRoom += answer->result() != 0;
     });
     figures["wrongCodesFromMany"]["answeredNoRoom"] = noRoom;
 
