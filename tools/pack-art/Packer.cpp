@@ -43,6 +43,91 @@ std::array<double, 4> CoreOf(const Piece& piece) {
             (top - kHalfTexel - y) / height};
 }
 
+/// A point of a sprite, in texels of its bitmap.
+struct Point {
+    double x, y;
+};
+
+/// What keeps the points for which `Side` is not below `bound`.
+template <class Side>
+std::vector<Point> KeepSide(const std::vector<Point>& polygon, double bound, Side side) {
+    std::vector<Point> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point& from = polygon[i];
+        const Point& to = polygon[(i + 1) % polygon.size()];
+        const double a = side(from) - bound, b = side(to) - bound;
+        if (a >= 0) kept.push_back(from);
+        if ((a < 0) != (b < 0)) kept.push_back({from.x + (to.x - from.x) * a / (a - b), from.y + (to.y - from.y) * a / (a - b)});
+    }
+    return kept;
+}
+
+double AreaOf(const std::vector<Point>& polygon) {
+    double doubled = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        doubled += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(doubled) / 2;
+}
+
+/// Of a sprite that lets light through, the octagon, in fractions of the sprite as `shown` is, outside which a sample
+/// reads only clear texels: there it would draw nothing, so the sprite is drawn over the octagon alone. A bilinear
+/// sample weighs the texels whose centres lie within one texel of it, and those on the bitmap's edges are repeated
+/// past them. Empty for a sliced sprite, which is stretched by its edges, and where the octagon would leave out too
+/// little of the rectangle to be worth its triangles.
+std::vector<Point> OutlineOf(const Piece& piece) {
+    // A sample's reach from a texel's centre, and a little more for the rounding of the index and of the transforms.
+    constexpr double kReach = 1.05;
+    // Of the shown rectangle, the least share left out that is worth six triangles instead of two.
+    constexpr double kWorthLeavingOut = 0.1;
+    const Bitmap& bitmap = piece.bitmap;
+    if (piece.view.slice != std::array<double, 4>{} || bitmap.IsOpaque()) return {};
+    // The shown rectangle, in texels.
+    const auto& [x, y, width, height] = piece.extent;
+    const auto& [shownLeft, shownBottom, shownRight, shownTop] = piece.shown;
+    const double quadLeft = x + shownLeft * width, quadRight = x + shownRight * width;
+    const double quadBottom = y + shownBottom * height, quadTop = y + shownTop * height;
+    constexpr double kFar = 1e9;
+    double left = kFar, bottom = kFar, right = -kFar, top = -kFar;
+    double lowSum = kFar, highSum = -kFar, lowDifference = kFar, highDifference = -kFar;
+    for (int row = 0; row < bitmap.height; ++row) {
+        for (int column = 0; column < bitmap.width; ++column) {
+            if (bitmap.pixels[row * bitmap.width + column] == Bitmap::Pixel{}) continue;
+            // The texel's centre, grown by a sample's reach, and out to the quad's edge where the bitmap's is repeated.
+            double x0 = column + 0.5 - kReach, x1 = column + 0.5 + kReach;
+            double y0 = row + 0.5 - kReach, y1 = row + 0.5 + kReach;
+            if (column == 0) x0 = std::min(x0, quadLeft);
+            if (column == bitmap.width - 1) x1 = std::max(x1, quadRight);
+            if (row == 0) y0 = std::min(y0, quadBottom);
+            if (row == bitmap.height - 1) y1 = std::max(y1, quadTop);
+            left = std::min(left, x0), right = std::max(right, x1), bottom = std::min(bottom, y0), top = std::max(top, y1);
+            lowSum = std::min(lowSum, x0 + y0), highSum = std::max(highSum, x1 + y1);
+            lowDifference = std::min(lowDifference, x0 - y1), highDifference = std::max(highDifference, x1 - y0);
+        }
+    }
+    left = std::max(left, quadLeft), right = std::min(right, quadRight);
+    bottom = std::max(bottom, quadBottom), top = std::min(top, quadTop);
+    if (left >= right || bottom >= top) return {};
+    std::vector<Point> octagon{{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    octagon = KeepSide(octagon, lowSum, [](Point p) { return p.x + p.y; });
+    octagon = KeepSide(octagon, -highSum, [](Point p) { return -p.x - p.y; });
+    octagon = KeepSide(octagon, lowDifference, [](Point p) { return p.x - p.y; });
+    octagon = KeepSide(octagon, -highDifference, [](Point p) { return p.y - p.x; });
+    // A corner that a cut passes through comes out twice.
+    constexpr double kSamePoint = 1e-6;
+    const auto same = [](Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < kSamePoint; };
+    octagon.erase(std::unique(octagon.begin(), octagon.end(), same), octagon.end());
+    while (octagon.size() > 1 && same(octagon.front(), octagon.back())) octagon.pop_back();
+    constexpr size_t kMostCorners = 8;
+    const double whole = (quadRight - quadLeft) * (quadTop - quadBottom);
+    if (octagon.size() < 3 || octagon.size() > kMostCorners || AreaOf(octagon) > whole * (1 - kWorthLeavingOut))
+        return {};
+    for (Point& point : octagon) point = {(point.x - x) / width, (point.y - y) / height};
+    return octagon;
+}
+
 class AtlasWriter {
 public:
     explicit AtlasWriter(const std::filesystem::path& folder) : folder_(folder), index_(folder / "atlas.index") {
@@ -140,6 +225,9 @@ private:
             index_ << ' ' << opaque;
             for (const double fraction : piece.shown) index_ << ' ' << fraction;
             for (const double fraction : opaque ? std::array<double, 4>{} : CoreOf(piece)) index_ << ' ' << fraction;
+            const std::vector<Point> outline = OutlineOf(piece);
+            index_ << ' ' << outline.size();
+            for (const Point& point : outline) index_ << ' ' << point.x << ' ' << point.y;
             index_ << std::endl;
         }
     }

@@ -52,11 +52,35 @@ Cuts Cut(float from, float to, float lowBorder, float highBorder, float spriteSi
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
                          const Material& material) {
-    if (const auto piece = sprite.Cut(rect)) AddQuad(piece->rect, piece->uv);
+    Makeup makeup = MakeupOf(sprite);
+    if (const auto piece = sprite.Cut(rect)) {
+        AddQuad(piece->rect, piece->uv);
+        if (DrawsOutlineOnly(sprite, transform, material)) {
+            // A fan over the outline, which is convex.
+            shape_.clear();
+            const auto corner = [&](const Vec2& fraction) {
+                return BatchVertex{glm::mix(rect.min, rect.max, fraction), sprite.UvAt(fraction)};
+            };
+            for (size_t i = 2; i < sprite.outline.size(); ++i)
+                shape_.insert(shape_.end(), {corner(sprite.outline[0]), corner(sprite.outline[i - 1]),
+                                             corner(sprite.outline[i])});
+            makeup = Makeup::Outline;
+        }
+    }
     const Vec2 low = glm::mix(rect.min, rect.max, sprite.core.min),
                high = glm::mix(rect.min, rect.max, sprite.core.max);
-    DrawShape(MakeupOf(sprite), sprite.texture.get(), transform, color, material,
-              {glm::min(low, high), glm::max(low, high)});
+    DrawShape(makeup, sprite.texture.get(), transform, color, material, {glm::min(low, high), glm::max(low, high)});
+}
+
+bool Painter::DrawsOutlineOnly(const Sprite& sprite, const Affine& transform, const Material& material) const {
+    if (sprite.outline.empty() || !material.shader->clearWhereClear || material.blend == BlendMode::Replace)
+        return false;
+    // Mipmaps read further than the outline reaches. The quad just added tells whether they would be read.
+    if (!material.mipmaps || !sprite.texture) return true;
+    const Affine toPixels = view_ * transform;
+    std::array<BatchVertex, 3> corners{shape_[0], shape_[1], shape_[2]};
+    for (BatchVertex& corner : corners) corner.position = toPixels.Point(corner.position);
+    return !IsShrunk(corners, sprite.texture->Size());
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color,
@@ -246,9 +270,10 @@ void Painter::DrawShape(Makeup makeup, const Texture* texture, const Affine& tra
     BatchState state = StateOf(texture, material);
     state.shrunk = material.mipmaps && texture && IsShrunk(shape_, texture->Size());
     const bool opaque = makeup == Makeup::OpaqueQuads && Hides(color, material);
-    const bool upright = makeup != Makeup::Triangles && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+    const bool square = toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+    const bool upright = square && (makeup == Makeup::Quads || makeup == Makeup::OpaqueQuads);
     // Mipmaps would mix the clear texels around a core into it.
-    const bool coreHides = upright && core.min != core.max && !state.shrunk && Hides(color, material);
+    const bool coreHides = square && core.min != core.max && !state.shrunk && Hides(color, material);
     Commit(state, {.upright = upright, .opaque = opaque, .cover = coreHides ? toPixels.Bounds(core) : Rect{}});
 }
 

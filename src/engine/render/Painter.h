@@ -79,8 +79,13 @@ public:
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
 private:
-    /// What a shape is made of. Quads are those of `AddQuad`, and opaque ones leave no gap between them.
-    enum class Makeup { Triangles, Quads, OpaqueQuads };
+    /// What a shape is made of. Quads are those of `AddQuad`, and opaque ones leave no gap between them. An outline is
+    /// a sprite's, a fan of triangles.
+    enum class Makeup { Triangles, Quads, OpaqueQuads, Outline };
+
+    /// Whether the sprite, whose whole quad `shape_` holds, may be drawn over its outline alone: the shader draws
+    /// nothing where the texture is clear, and the texture is read without mipmaps.
+    bool DrawsOutlineOnly(const Sprite& sprite, const Affine& transform, const Material& material) const;
 
     /// Adds to the shape being built, in the space of its transform.
     void AddQuad(const Rect& rect, const Rect& uv);

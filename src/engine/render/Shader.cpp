@@ -4,7 +4,8 @@ namespace engine {
 
 const Shader Shader::Default{"Default", R"(
 vec4 Shade() { return texture(_MainTex, uv) * tint; }
-)"};
+)",
+                              true};
 
 // A pixel is taken apart into outline ink, grey and the three key colours; only the keys are repainted. Being linear,
 // this also holds on the anti-aliased edges between them.
@@ -23,14 +24,16 @@ vec4 Shade() {
     vec3 keys = pixel.rgb - ink - grey;
     return vec4(ink + grey + keys.r * _BodyColor + keys.g * _FootColor + keys.b * _HeadColor, pixel.a) * tint;
 }
-)"};
+)",
+                                  true};
 
 const Shader Shader::Greyscale{"Greyscale", R"(
 vec4 Shade() {
     vec4 pixel = texture(_MainTex, uv);
     return vec4(vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), pixel.a) * tint;
 }
-)"};
+)",
+                                true};
 
 const Shader Shader::Text{"Text", R"(
 flat in vec2 ramp;

@@ -15,6 +15,8 @@ namespace engine {
 struct Shader {
     const char* name;
     const char* source;
+    /// Gives nothing where the texture is clear at `uv`, so a picture may be drawn only where its texels are not.
+    bool clearWhereClear = false;
 
     static const Shader Default;
     /// Paints red, green and blue with the material's body, foot and head colours.

@@ -69,10 +69,18 @@ SpritePtr ParseSprite(std::istream& index, const TexturePtr& page) {
         sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >>
         border.bottom >> sprite.opaque >> sprite.shown.min.x >> sprite.shown.min.y >> sprite.shown.max.x >>
         sprite.shown.max.y;
-    // Indexes from before cores end the line here.
+    // Indexes from before cores, or outlines, end the line here.
     std::string rest;
     std::getline(index, rest);
-    std::istringstream(rest) >> sprite.core.min.x >> sprite.core.min.y >> sprite.core.max.x >> sprite.core.max.y;
+    std::istringstream more(rest);
+    more >> sprite.core.min.x >> sprite.core.min.y >> sprite.core.max.x >> sprite.core.max.y;
+    constexpr size_t kMostCorners = 8;
+    size_t corners = 0;
+    if (more >> corners && corners >= 3 && corners <= kMostCorners) {
+        sprite.outline.resize(corners);
+        for (Vec2& corner : sprite.outline) more >> corner.x >> corner.y;
+        if (!more) sprite.outline.clear();
+    }
     sprite.uv = {corner / Vec2(page->Size()), (corner + extent) / Vec2(page->Size())};
     return std::make_shared<Sprite>(std::move(sprite));
 }

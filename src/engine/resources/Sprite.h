@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -44,6 +45,9 @@ struct Sprite {
     bool opaque = false;
     /// Of a sprite that is not all opaque, a part that is, drawn plainly, from (0, 0) to (1, 1); empty for none.
     Rect core;
+    /// A convex polygon within `shown`, in the same fractions, outside which the texture is read only where it is
+    /// clear, as long as it is read without mipmaps; empty for none.
+    std::vector<Vec2> outline;
 
     /// The last piece of the path.
     std::string Name() const { return path.substr(path.rfind('/') + 1); }

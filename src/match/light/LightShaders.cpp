@@ -95,6 +95,7 @@ vec4 Shade() {
     vec4 light = texture(Lightmap_RT, ScreenUv());
     return texture(_MainTex, uv) * tint * vec4(light.rgb - _shadowColor.rgb * _BlendMode * light.a, 1.0);
 }
-)"};
+)",
+                           true};
 
 } // namespace LightShaders

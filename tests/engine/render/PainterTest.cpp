@@ -13,6 +13,44 @@ protected:
         return Renderer::Get().Capture();
     }
 
+    /// A square picture of random premultiplied texels, each one's alpha between the bounds given for its place.
+    static Sprite Speckled(int side, int64_t seed, const std::function<std::pair<int, int>(int x, int y)>& alphas) {
+        RandomGenerator random(seed);
+        std::vector<uint8_t> bytes;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const auto [least, most] = alphas(x, y);
+                const auto alpha = static_cast<uint8_t>(random.Range(least, most));
+                for (int channel = 0; channel < 3; ++channel) bytes.push_back(random.Range(0, alpha));
+                bytes.push_back(alpha);
+            }
+        }
+        const TextureOptions options{.size = {side, side}};
+        return {.texture = std::make_shared<Texture>(options, [bytes] { return bytes; }), .size = options.size};
+    }
+
+    struct Scattering {
+        uint32_t seed = 0;
+        float smallest = 0;
+        /// Every fourth is added onto what lies under it rather than blended.
+        bool adding = false;
+    };
+
+    /// Over the flag, forty of the sprite of many sizes, here and there: some turned, mirrored, tinted or see-through.
+    void Scatter(Painter& painter, const Sprite& sprite, Scattering how) const {
+        RandomGenerator placing(how.seed);
+        painter.DrawTiled(flag, {}, {{0, 0}, {400, 400}}, Color::White, {}, 23);
+        for (int i = 0; i < 40; ++i) {
+            const Vec2 size{placing.Range(how.smallest, 220.0f), placing.Range(how.smallest, 220.0f)};
+            const Affine place = Affine::Of({placing.Range(0.0f, 400.0f), placing.Range(0.0f, 400.0f)},
+                                            i % 5 == 0 ? 33 : 0, {i % 2 ? 1 : -1, i % 3 ? 1 : -1});
+            const Color color{1, placing.Value(), 1, i % 7 == 0 ? 0.6f : 1};
+            Material material;
+            if (how.adding && i % 4 == 0) material.blend = BlendMode::Additive;
+            painter.DrawSprite(sprite, place, Rect::Around({placing.Value(), placing.Value()}, size), color, material);
+        }
+    }
+
     Sprite flag = Stripes({Color::Red, Color::Green, Color::Blue});
 };
 
@@ -118,30 +156,11 @@ TEST_F(PainterTest, TheDriverStartsOnTheDrawsAtOnceWhenTheyCoverHalfTheScreen) {
 // is drawn over, filtered, mirrored, turned or faded, leaving out what lies under that rectangle shows nothing.
 TEST_F(PainterTest, LeavingOutWhatOpaqueCoresCoverChangesNoPixel) {
     constexpr int kSide = 8;
-    RandomGenerator random(11);
-    std::vector<uint8_t> bytes;
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1;
-            const auto alpha = static_cast<uint8_t>(edge ? random.Range(0, 200) : 255);
-            for (int channel = 0; channel < 3; ++channel) bytes.push_back(random.Range(0, alpha));
-            bytes.push_back(alpha);
-        }
-    }
-    Sprite badge{
-        .texture = std::make_shared<Texture>(TextureOptions{.size = {kSide, kSide}}, [bytes] { return bytes; }),
-        .size = {kSide, kSide}};
-    const auto scene = [&](Painter& painter) {
-        RandomGenerator placing(3);
-        painter.DrawTiled(flag, {}, {{0, 0}, {400, 400}}, Color::White, {}, 23);
-        for (int i = 0; i < 40; ++i) {
-            const Vec2 size{placing.Range(60.0f, 220.0f), placing.Range(60.0f, 220.0f)};
-            const Affine place = Affine::Of({placing.Range(0.0f, 400.0f), placing.Range(0.0f, 400.0f)},
-                                            i % 9 == 0 ? 20 : 0, {i % 2 ? 1 : -1, i % 3 ? 1 : -1});
-            const Color color{1, placing.Value(), 1, i % 7 == 0 ? 0.6f : 1};
-            painter.DrawSprite(badge, place, Rect::Around({placing.Value(), placing.Value()}, size), color);
-        }
-    };
+    Sprite badge = Speckled(kSide, 11, [](int x, int y) {
+        const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1;
+        return edge ? std::pair(0, 200) : std::pair(255, 255);
+    });
+    const auto scene = [&](Painter& painter) { Scatter(painter, badge, {.seed = 3, .smallest = 60}); };
     const Pixels whole = Paint(scene);
     badge.core = {Vec2(1.5f / kSide), Vec2(6.5f / kSide)};
     const Pixels cut = Paint(scene);
@@ -155,6 +174,45 @@ TEST_F(PainterTest, LeavingOutWhatOpaqueCoresCoverChangesNoPixel) {
     };
     EXPECT_EQ(differing(cut), 0);
     EXPECT_GT(differing(overcut), 0) << "a core that reaches the clear edge lets what it left out show";
+}
+
+TEST_F(PainterTest, DrawingASpriteOverItsOutlineAloneChangesNoPixelAndSparesTheRest) {
+    // Texels not clear only within a diamond, whose centres lie at most 6 from the middle each way together.
+    constexpr int kSide = 16;
+    Sprite gem = Speckled(kSide, 5, [](int x, int y) {
+        const bool within = std::abs(x + 0.5f - kSide / 2.0f) + std::abs(y + 0.5f - kSide / 2.0f) <= 6;
+        return within ? std::pair(1, 255) : std::pair(0, 0);
+    });
+    // The diamond grown by a sample's reach, a texel each way, as the packer gives it.
+    const auto diamond = [&](float reach) {
+        const float far = 6 + 2 * reach, middle = kSide / 2.0f;
+        std::vector<Vec2> outline;
+        for (const Vec2& corner : {Vec2{middle, middle - far}, Vec2{middle + far, middle}, Vec2{middle, middle + far},
+                                  Vec2{middle - far, middle}})
+            outline.push_back(glm::clamp(corner, 0.0f, float{kSide}) / float{kSide});
+        return outline;
+    };
+    const auto scene = [&](Painter& painter) { Scatter(painter, gem, {.seed = 8, .smallest = 20, .adding = true}); };
+    const auto paint = [&](std::vector<Vec2> outline) {
+        gem.outline = std::move(outline);
+        Gpu::Get().TakeCounts();
+        Pixels pixels = Paint(scene);
+        return std::pair(std::move(pixels), Gpu::Get().TakeCounts().pixels);
+    };
+    const auto [whole, wholePixels] = paint({});
+    const auto [outlined, outlinedPixels] = paint(diamond(1.05f));
+    const auto [tight, tightPixels] = paint(diamond(0.5f));
+
+    // The outline's triangles are not the quad's, so where a texture coordinate comes out a rounding apart a sample
+    // may weigh its texels a 256th apart: a level of a colour, here and there, and never more.
+    const auto furthest = [&](const Pixels& drawn) {
+        int most = 0;
+        for (size_t i = 0; i < whole.bytes.size(); ++i) most = std::max(most, std::abs(whole.bytes[i] - drawn.bytes[i]));
+        return most;
+    };
+    EXPECT_LE(furthest(outlined), 1);
+    EXPECT_LT(outlinedPixels, wholePixels * 0.9);
+    EXPECT_GT(furthest(tight), 8) << "an outline short of a sample's reach leaves out what it reads";
 }
 
 // The packer trims a sprite's clear edges: what lies past them in the page belongs to other sprites.
