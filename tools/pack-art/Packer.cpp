@@ -57,7 +57,8 @@ std::vector<Point> KeepSide(const std::vector<Point>& polygon, double bound, Sid
         const Point& to = polygon[(i + 1) % polygon.size()];
         const double a = side(from) - bound, b = side(to) - bound;
         if (a >= 0) kept.push_back(from);
-        if ((a < 0) != (b < 0)) kept.push_back({from.x + (to.x - from.x) * a / (a - b), from.y + (to.y - from.y) * a / (a - b)});
+        if ((a < 0) != (b < 0))
+            kept.push_back({from.x + (to.x - from.x) * a / (a - b), from.y + (to.y - from.y) * a / (a - b)});
     }
     return kept;
 }
@@ -102,9 +103,14 @@ std::vector<Point> OutlineOf(const Piece& piece) {
             if (column == bitmap.width - 1) x1 = std::max(x1, quadRight);
             if (row == 0) y0 = std::min(y0, quadBottom);
             if (row == bitmap.height - 1) y1 = std::max(y1, quadTop);
-            left = std::min(left, x0), right = std::max(right, x1), bottom = std::min(bottom, y0), top = std::max(top, y1);
-            lowSum = std::min(lowSum, x0 + y0), highSum = std::max(highSum, x1 + y1);
-            lowDifference = std::min(lowDifference, x0 - y1), highDifference = std::max(highDifference, x1 - y0);
+            left = std::min(left, x0);
+            right = std::max(right, x1);
+            bottom = std::min(bottom, y0);
+            top = std::max(top, y1);
+            lowSum = std::min(lowSum, x0 + y0);
+            highSum = std::max(highSum, x1 + y1);
+            lowDifference = std::min(lowDifference, x0 - y1);
+            highDifference = std::max(highDifference, x1 - y0);
         }
     }
     left = std::max(left, quadLeft), right = std::min(right, quadRight);

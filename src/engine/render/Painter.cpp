@@ -62,8 +62,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, const Re
                 return BatchVertex{glm::mix(rect.min, rect.max, fraction), sprite.UvAt(fraction)};
             };
             for (size_t i = 2; i < sprite.outline.size(); ++i)
-                shape_.insert(shape_.end(), {corner(sprite.outline[0]), corner(sprite.outline[i - 1]),
-                                             corner(sprite.outline[i])});
+                shape_.insert(shape_.end(),
+                              {corner(sprite.outline[0]), corner(sprite.outline[i - 1]), corner(sprite.outline[i])});
             makeup = Makeup::Outline;
         }
     }

@@ -5,7 +5,7 @@ namespace engine {
 const Shader Shader::Default{"Default", R"(
 vec4 Shade() { return texture(_MainTex, uv) * tint; }
 )",
-                              true};
+                             true};
 
 // A pixel is taken apart into outline ink, grey and the three key colours; only the keys are repainted. Being linear,
 // this also holds on the anti-aliased edges between them.
@@ -25,7 +25,7 @@ vec4 Shade() {
     return vec4(ink + grey + keys.r * _BodyColor + keys.g * _FootColor + keys.b * _HeadColor, pixel.a) * tint;
 }
 )",
-                                  true};
+                                 true};
 
 const Shader Shader::Greyscale{"Greyscale", R"(
 vec4 Shade() {
@@ -33,7 +33,7 @@ vec4 Shade() {
     return vec4(vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), pixel.a) * tint;
 }
 )",
-                                true};
+                               true};
 
 const Shader Shader::Text{"Text", R"(
 flat in vec2 ramp;

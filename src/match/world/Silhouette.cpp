@@ -13,7 +13,7 @@ constexpr int kOutlineCopies = 12;
 const Shader kSolidShape{"Silhouette", R"(
 vec4 Shade() { return tint * smoothstep(0.55, 0.9, texture(_MainTex, uv).a); }
 )",
-                        true};
+                         true};
 
 } // namespace
 

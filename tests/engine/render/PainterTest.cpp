@@ -188,7 +188,7 @@ TEST_F(PainterTest, DrawingASpriteOverItsOutlineAloneChangesNoPixelAndSparesTheR
         const float far = 6 + 2 * reach, middle = kSide / 2.0f;
         std::vector<Vec2> outline;
         for (const Vec2& corner : {Vec2{middle, middle - far}, Vec2{middle + far, middle}, Vec2{middle, middle + far},
-                                  Vec2{middle - far, middle}})
+                                   Vec2{middle - far, middle}})
             outline.push_back(glm::clamp(corner, 0.0f, float{kSide}) / float{kSide});
         return outline;
     };
@@ -207,7 +207,8 @@ TEST_F(PainterTest, DrawingASpriteOverItsOutlineAloneChangesNoPixelAndSparesTheR
     // may weigh its texels a 256th apart: a level of a colour, here and there, and never more.
     const auto furthest = [&](const Pixels& drawn) {
         int most = 0;
-        for (size_t i = 0; i < whole.bytes.size(); ++i) most = std::max(most, std::abs(whole.bytes[i] - drawn.bytes[i]));
+        for (size_t i = 0; i < whole.bytes.size(); ++i)
+            most = std::max(most, std::abs(whole.bytes[i] - drawn.bytes[i]));
         return most;
     };
     EXPECT_LE(furthest(outlined), 1);
