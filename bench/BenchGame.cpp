@@ -67,10 +67,11 @@ double BenchGame::Step() {
     lastStepMs_ = NowMs() - start;
     const bool loaded = before != kMatchScene && Scenes::CurrentName() == kMatchScene;
     if (loaded || (plan_.drawEvery > 0 && ++steps_ % plan_.drawEvery == 0)) {
-        // As a window's frames are shown (Renderer::Present): the last frame is finished, as its swap would wait for
-        // it, and this one is drawn and left to the driver's threads while the next step runs.
+        // As a window's frames are shown (Renderer::Present): this one is painted, the last frame is finished, as its
+        // swap would wait for it, and this one is given to the driver's threads, left to them while the next step runs.
+        Renderer::Get().Paint();
         FinishDrawing();
-        Renderer::Get().Render();
+        Renderer::Get().Submit();
         if (loaded) FinishDrawing();
         Renderer::StartDrawing();
     }

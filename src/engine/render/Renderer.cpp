@@ -37,9 +37,16 @@ Renderer& Renderer::Get() {
 }
 
 void Renderer::Render() {
+    Paint();
+    Submit();
+}
+
+void Renderer::Paint() {
     if (!Window::IsOpen()) Window::Resize(Application::ScreenSize());
     if (const std::string& scene = Scenes::CurrentName(); scene != scene_) {
         scene_ = scene;
+        // The last frame, of the scene before, is done with its pictures first.
+        if (Window::HasContext()) Gpu::Get().Finish();
         // A new scene drops every picture and loads again those it draws, so that the old scene's pages and the new
         // one's are never held at once: that would be the process's peak.
         Texture::StartIdling();
@@ -74,6 +81,9 @@ void Renderer::Render() {
         overlay.Emit(painter_);
         painter_.Flush();
     });
+}
+
+void Renderer::Submit() {
     painter_.Submit();
     EndPart(&PartTimes::overlay);
     warms_ = false;
@@ -85,8 +95,10 @@ void Renderer::Render() {
 
 void Renderer::Present() {
     if (!Window::IsOpen()) return;
+    // The frame is painted while the driver's threads still fill the last one, which the swap waits for.
+    Paint();
     if (std::exchange(frameToShow_, false)) Window::Present();
-    Render();
+    Submit();
     StartDrawing();
     frameToShow_ = true;
 }

@@ -16,10 +16,17 @@ class Renderer {
 public:
     static Renderer& Get();
 
+    /// `Paint`, then `Submit`.
     void Render();
-    /// When there is a window: shows the frame that the last call drew, then draws this one and sets the driver to
-    /// work on it. A software driver fills a frame's pixels on threads of its own, so they do so while the game runs
-    /// its next step; the swap then waits only for what is left.
+    /// Paints the frame: works out all that it draws, and gives the device nothing yet but the pictures and glyphs
+    /// that it is the first to draw, so that a frame still being drawn may be finished meanwhile. Parts that are timed
+    /// are given as each ends.
+    void Paint();
+    /// Gives the device the frame that was painted.
+    void Submit();
+    /// When there is a window: paints this frame, shows the one that the last call drew, then gives this one to the
+    /// driver. A software driver fills a frame's pixels on threads of its own, so they do so while the game runs
+    /// its next step and paints the frame after; the swap then waits only for what is left.
     void Present();
     /// Sets the driver to work on what was drawn so far, without waiting for it.
     static void StartDrawing();

@@ -286,6 +286,20 @@ TEST_F(RendererTest, GlyphsThatALaterCameraShowsFirstAreWrittenBeforeTheFrameDra
     EXPECT_EQ(counts.writesAfterDraws, 0);
 }
 
+TEST_F(RendererTest, AFrameIsPaintedWithoutADrawSoThatTheLastOneMayBeShownMeanwhile) {
+    Block(kMiddle, {Color::Red});
+    EXPECT_THAT(Seen({}), LooksLike(Color::Red));
+    Spawn<WorldText>("▼", TextStyle{.size = 300, .color = Color::Green})->Object().SetLocalPosition({6, 6});
+    Gpu::Get().Finish();
+    Gpu::Get().TakeCounts();
+
+    Renderer::Get().Paint();
+    EXPECT_EQ(Gpu::Get().TakeCounts().calls, 0) << "the back buffer still holds the frame to be shown";
+    Renderer::Get().Submit();
+    EXPECT_GT(Gpu::Get().TakeCounts().calls, 1);
+    EXPECT_THAT(Seen({6, 6}), LooksLike(Color::Green));
+}
+
 TEST_F(RendererTest, ACameraDrawsIntoATextureThatServesAsASprite) {
     Block({{100, 1}, {102, 2}}, {Color::Green});
     const auto watcher = Spawn<Camera>();
