@@ -25,6 +25,20 @@ TEST_F(ResourcesTest, AViewOfASheetLoadsWithoutAContextAndDrawsUpright) {
     EXPECT_THAT(Seen({0, -0.62f}), LooksLike(Lerp(Color::White, Color::Hex(0x2b2340), 0.3f))) << "the shadow";
 }
 
+TEST_F(ResourcesTest, APictureThatLetsLightThroughComesWithTheOutlineThatThePackerGaveIt) {
+    const SpritePtr goose = Resources::LoadSprite("figure/whole/goose");
+    ASSERT_TRUE(goose);
+    ASSERT_GE(goose->outline.size(), 3u);
+    ASSERT_LE(goose->outline.size(), 8u);
+    for (const Vec2& corner : goose->outline) {
+        EXPECT_GE(corner.x, goose->shown.min.x - 1e-4f);
+        EXPECT_LE(corner.x, goose->shown.max.x + 1e-4f);
+        EXPECT_GE(corner.y, goose->shown.min.y - 1e-4f);
+        EXPECT_LE(corner.y, goose->shown.max.y + 1e-4f);
+    }
+    EXPECT_THAT(Resources::LoadSprite("kit/panel")->outline, testing::IsEmpty()) << "stretched by its edges";
+}
+
 TEST_F(ResourcesTest, WhatIsMissingOrOutsideTheRootIsNoneAndCountedOnce) {
     const int before = Resources::MissingCount();
     EXPECT_FALSE(Resources::LoadSprite(""));
