@@ -36,7 +36,9 @@ TEST_F(ResourcesTest, APictureThatLetsLightThroughComesWithTheOutlineThatThePack
         EXPECT_GE(corner.y, goose->shown.min.y - 1e-4f);
         EXPECT_LE(corner.y, goose->shown.max.y + 1e-4f);
     }
-    EXPECT_THAT(Resources::LoadSprite("kit/panel")->outline, testing::IsEmpty()) << "stretched by its edges";
+    const SpritePtr panel = Resources::LoadSprite("kit/panel");
+    ASSERT_TRUE(panel);
+    EXPECT_THAT(panel->outline, testing::IsEmpty()) << "stretched by its edges";
 }
 
 TEST_F(ResourcesTest, WhatIsMissingOrOutsideTheRootIsNoneAndCountedOnce) {
