@@ -11,8 +11,8 @@ namespace engine {
 class Label;
 }
 
-/// Translates by the simplified-Chinese text itself. The rows are the fixed phrases of `assets/text/phrases.tsv`, which
-/// have no Japanese, and the labels that each feature keeps in a file of its own under `assets/text/labels/`.
+/// Translates by the simplified-Chinese text itself. The rows are the fixed phrases of `assets/text/phrases.tsv` and
+/// the labels that each feature keeps in a file of its own under `assets/text/labels/`, all in the four languages.
 class LanguageConfig {
 public:
     /// In the current language; `content` itself when it has no row.

@@ -40,7 +40,8 @@ TEST_F(Language, TextsFollowTheLanguageAndFallBackToSimplifiedChinese) {
     EXPECT_EQ(LanguageManager::GetLanguageText(1, "默认"), "默认");
 
     LanguageManager::instance->CallLanguageChanged(E_LanguageType::Japanese);
-    EXPECT_EQ(LanguageConfig::GetText("任\n务"), "任\n务");
+    EXPECT_EQ(LanguageConfig::GetText("任\n务"), "タスク");
+    EXPECT_EQ(LanguageConfig::GetText("再来一局"), "もう一回") << "the fixed phrases speak Japanese too";
     EXPECT_EQ(LanguageConfig::GetText("关闭"), "閉じる");
     EXPECT_EQ(LanguageManager::GetLanguageText(10034, "发送"), "送信");
     EXPECT_EQ(LanguageConfig::Pick("甲,乙"), "甲");

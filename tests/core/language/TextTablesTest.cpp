@@ -27,7 +27,7 @@ TEST(TextTables, EveryRowIsCompleteAndNoKeyHasTwoTranslations) {
     for (const auto& file : files) {
         for (const TextRow& row : ReadTextTable(file)) {
             SCOPED_TRACE(file.filename().string() + ": " + row.front());
-            ExpectComplete(row, file == files.front() ? kLanguageCount - 1 : kLanguageCount);
+            ExpectComplete(row, kLanguageCount);
             const auto& [first, firstFile] = known.try_emplace(row.front(), row, file.filename()).first->second;
             EXPECT_TRUE(row == first) << "already translated in " << firstFile << ": drop one row or reword its key";
         }
