@@ -167,6 +167,10 @@ TEST_F(LobbyPlay, FreeGoldIsPaidForWholeVideosUntilTheDaysLimit) {
     Press("CloseButton");
     EXPECT_THAT(Driver::TextOf("TopBar/Gold"), HasSubstr("100"));
     EXPECT_FALSE(IsShown("UI_ADGold"));
+
+    config.ADGoldNumber = 0; // Served lower during the day: the count is past it, and no more is paid.
+    Lobby::Reload(driver);
+    EXPECT_FALSE(IsShown("UI_ADGold"));
 }
 
 TEST_F(LobbyPlay, AWrongCodeIsRefusedAndARoomCanBeCreated) {

@@ -79,6 +79,14 @@ TEST_F(WheelPlay, ASingleDrawRestsOnItsPrizeAndRefusesAnotherUntilThatIsPaid) {
     Press("DrawOne");
     EXPECT_THAT(Tip(), HasSubstr("Not enough coupons"));
 
+    LocalDB::SetCouponNum(15);
+    Config().DrawOne = "1,0,0";
+    Press("DrawOne");
+    Press("DrawOne");
+    EXPECT_THAT(Tip(), HasSubstr("Not enough coupons")) << "the shortage is said first, also while it turns";
+    Press("Stop");
+    TakePrize();
+
     struct Case {
         const char *chances, *zone;
         int coupons;

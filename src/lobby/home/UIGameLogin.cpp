@@ -51,8 +51,9 @@ void OpenScreen(const std::string& name) {
     UIManager::Instance->ShowUI(UiType::Screen, name);
 }
 
+// A limit lowered during the day leaves the count above it: the day's videos are used up then too.
 bool HasFreeGoldLeft() {
-    return LocalDB::GetGoldAwardNum() != ConfigDyncmicClient::ins.ADGoldNumber;
+    return LocalDB::GetGoldAwardNum() < ConfigDyncmicClient::ins.ADGoldNumber;
 }
 
 /// False when the day's videos are used up.

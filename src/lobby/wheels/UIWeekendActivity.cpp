@@ -54,8 +54,9 @@ bool UIWeekendActivity::AcceptsDraw() const {
 }
 
 void UIWeekendActivity::OnClick() {
+    // Too few coupons is the answer also while the wheel turns.
+    if (draw_ && LocalDB::GetCouponNum() < draw_->needCouponNum) return Rewards::RefuseDraw("奖券不足");
     if (!AcceptsDraw()) return;
-    if (LocalDB::GetCouponNum() < draw_->needCouponNum) return Rewards::RefuseDraw("奖券不足");
 
     StartSpinning(false);
     Reporter::Event("DrawOne");

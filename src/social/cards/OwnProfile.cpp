@@ -6,6 +6,7 @@
 #include "core/bus/MsgFacade.h"
 #include "core/screens/Tips.h"
 #include "core/util/Extensions.h"
+#include "engine/base/Strings.h"
 #include "net/session/LoginHelper.h"
 #include "social/filter/SensitiveCfg.h"
 
@@ -17,6 +18,12 @@ std::string OwnProfile::Fit(const std::string& typed) {
 }
 
 void OwnProfile::Rename(const std::string& name) {
+    // A blank name is none, and the gate keeps the old one: so does the device, and the fields show it again.
+    if (engine::Trim(name).empty()) {
+        const std::string kept = ProgressKeys::kPlayerName.Get();
+        ClientMsgListener::SendMessage(ClientListenerType::ChangeName, kept);
+        return TellLobby(kept);
+    }
     ProgressKeys::kPlayerName.Set(name);
     ClientMsgListener::SendMessage(ClientListenerType::ChangeName, name);
     TellLobby(name);

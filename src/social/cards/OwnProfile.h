@@ -10,7 +10,8 @@ inline constexpr int kNameColumns = 12;
 /// What a typed name becomes when saved: filtered, and cut to `kNameColumns`. A cut is told to the player.
 std::string Fit(const std::string& typed);
 
-/// `name` is already filtered and cut. Before the login it is only kept, for the login to send.
+/// `name` is already filtered and cut. Before the login it is only kept, for the login to send. A blank name keeps
+/// the one in use.
 void Rename(const std::string& name);
 /// Has the lobby screen show `name`.
 void TellLobby(const std::string& name);

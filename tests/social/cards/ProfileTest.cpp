@@ -77,6 +77,29 @@ TEST_F(Profile, TheBadgeCutsANameByItsWidthAndTheCardByItsLength) {
     }
 }
 
+TEST_F(Profile, ABlankNameKeepsTheOneInUse) {
+    const std::string name = Player().roleData.Name;
+    const auto enter = [&](std::string_view field, const std::string& typed) {
+        Fill(field, typed);
+        driver.SetKey(engine::Key::Enter, true);
+        driver.SetKey(engine::Key::Enter, false);
+        driver.Run(0.3);
+    };
+    enter("PlayerInfo/Name", "");
+    Press("PlayerInfo/Head");
+    Press("EditName");
+    enter("MyPlayerCard/Wrapper/Name", "   ");
+    for (const char* field : {"PlayerInfo/Name", "MyPlayerCard/Wrapper/Name", "NameInput"}) {
+        EXPECT_EQ(TextOf(field), name) << field;
+    }
+    EXPECT_EQ(ProgressKeys::kPlayerName.Get(), name);
+    EXPECT_EQ(Player().roleData.Name, name);
+
+    Lobby::Reload(driver); // As after a match.
+    EXPECT_EQ(TextOf("NameInput"), name);
+    EXPECT_EQ(AsOthersSeeMe().name(), name);
+}
+
 TEST_F(Profile, TheLobbysFieldAndTheBadgeShowAndSaveOneName) {
     const auto rename = [&](std::string_view field, const std::string& typed) {
         Fill(field, typed);
