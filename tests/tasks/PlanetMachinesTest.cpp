@@ -246,6 +246,39 @@ TEST_F(PlanetMachines, TheReaderSaysWhatWasWrongWithASwipe) {
     EXPECT_EQ(swipe(470, 1), "closed");
 }
 
+/// Windows wider and narrower than the layout's, and one of its shape.
+class PiecesUnderTheFinger : public PlanetMachines, public testing::WithParamInterface<Vec2> {
+protected:
+    void Play(int type) {
+        PlanetMachines::Play(type);
+        runtime->SetScreenSize(GetParam());
+        RunFor(0.5);
+    }
+};
+
+TEST_P(PiecesUnderTheFinger, TheCardInTheReaderKeepsUpWithTheSwipe) {
+    Play(37);
+    driver.Click("Card");
+    RunFor(0.6);
+    const Vec2 start = PointOf("Card");
+    driver.Press(start);
+    for (int x = 0; x <= 100; x += 10) driver.Move(start + Vec2(x, 0));
+    EXPECT_NEAR(PointOf("Card").x, start.x + 100, 1);
+}
+
+TEST_P(PiecesUnderTheFinger, AHeldLeafComesToRestUnderTheFinger) {
+    Play(41);
+    const Vec2 leaf = PointOf("Leaf4");
+    const Vec2 finger = leaf + Vec2(60, 80);
+    driver.Press(leaf);
+    for (int frame = 0; frame < 120; ++frame) driver.Move(finger + Vec2(0, frame % 2));
+    EXPECT_LT(glm::distance(PointOf("Leaf4"), finger), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PiecesUnderTheFinger,
+                         testing::Values(Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}, Vec2{1920, 1200}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 TEST_F(PlanetMachines, TheBinOpensOnlyToADownwardPullAndCanBeEmptiedInSeveral) {
     Play(39);
     const Vec2 handle = PointOf("Handle");

@@ -69,6 +69,8 @@ void Step(MatchState& match);
 
 namespace Tasks {
 bool Finish(Call& call);
+/// Whether the player stands within use of one of the stations of `type`.
+bool AtStation(const MatchState& match, const Player& player, MissionType type);
 /// The crew's, from 0 to 100.
 int Progress(const MatchState& match);
 } // namespace Tasks

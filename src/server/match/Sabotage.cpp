@@ -29,9 +29,9 @@ void AnnounceCountdown(MatchState& match) {
     match.Announce(kNobody, Packet(BrocastType::SyncTaskTime).Write(uint8_t{1}).Write(emergency.type).Write(remaining));
 }
 
-int NearestPlate(const MatchState& match, Vec2 position) {
+Arena::Station NearestPlate(const MatchState& match, Vec2 position) {
     const auto distance = [&](const Arena::Station& plate) { return glm::distance(plate.position, position); };
-    return std::ranges::min(match.arena.StationsOf(MissionType::Reactor), {}, distance).step;
+    return std::ranges::min(match.arena.StationsOf(MissionType::Reactor), {}, distance);
 }
 
 } // namespace
@@ -70,6 +70,7 @@ bool FlipSwitch(Call& call) {
     const bool wasOn = fields.ReadByte() != 0;
     if (!match.emergency || !IsSwitchboard(match, match.emergency->type)) return false;
     if (!player.Free() || index >= MatchRules::kSwitchCount) return false;
+    if (!Tasks::AtStation(match, player, match.emergency->type)) return false;
 
     // Going by what the player saw keeps two who press the same switch from undoing each other.
     uint32_t& switches = match.emergency->switches;
@@ -83,8 +84,10 @@ bool HoldPlate(Call& call) {
     auto& [match, random, player, fields] = call;
     const bool pressed = fields.ReadByte() != 0;
     if (!Running(match, MissionType::Reactor) || !player.Free()) return false;
+    const Arena::Station plate = NearestPlate(match, player.position);
+    if (pressed && !Movement::WithinUse(match, player, plate.position)) return false;
 
-    player.plateHeld = pressed ? std::optional(NearestPlate(match, player.position)) : std::nullopt;
+    player.plateHeld = pressed ? std::optional(plate.step) : std::nullopt;
     const auto holdsTheOther = [&](const Player& other) {
         return other.plateHeld && other.plateHeld != player.plateHeld;
     };
@@ -110,6 +113,7 @@ bool ReportRepair(MatchState& match, const Player& player, MissionType type) {
     if (!Running(match, type)) return false;
     if (match.Classic()) {
         if (!player.Free() || type == MissionType::Reactor || IsSwitchboard(match, type)) return false;
+        if (!Tasks::AtStation(match, player, type)) return false;
     } else if (match.now + kTimeSlack < match.emergency->since + MatchRules::kBlackoutTime) {
         return false;
     }

@@ -12,11 +12,7 @@ int CrewTasksDone(const Player& player) {
 /// Which four tasks the clients drew depends on their panels, so any four of the map's are taken.
 bool MayReport(const MatchState& match, const Player& player, MissionType type) {
     if (!match.Classic() || std::ranges::count(player.tasksDone, type) > 0) return false;
-    const auto stations = match.arena.StationsOf(type);
-    const auto near = [&](const Arena::Station& station) {
-        return Movement::WithinUse(match, player, station.position);
-    };
-    if (std::ranges::none_of(stations, near)) return false;
+    if (!AtStation(match, player, type)) return false;
     if (IsSabotageTask(type)) return player.Is(ActorType::Killer);
     return IsCrewTask(type) && CrewTasksDone(player) < MatchRules::kTasksEach;
 }
@@ -33,6 +29,12 @@ bool Finish(Call& call) {
     player.tasksDone.push_back(type);
     match.Announce(player.id, Packet(BrocastType::SyncFinishTask).Write(type).Write(int32_t{Progress(match)}));
     return true;
+}
+
+bool AtStation(const MatchState& match, const Player& player, MissionType type) {
+    return std::ranges::any_of(match.arena.StationsOf(type), [&](const Arena::Station& station) {
+        return Movement::WithinUse(match, player, station.position);
+    });
 }
 
 int Progress(const MatchState& match) {

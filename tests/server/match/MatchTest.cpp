@@ -398,6 +398,34 @@ TEST_F(MatchTest, TheSwitchboardEndsFromItsSwitchesAndTheReactorFromTwoPlates) {
     EXPECT_THAT(Send(B, With(SyncReactor, true)), ElementsAre(SyncFinishTask));
 }
 
+TEST_F(MatchTest, EmergenciesAreRepairedOnlyAtTheirStations) {
+    constexpr Vec2 kAcrossTheMap{-50, 0};
+    Start("Duck");
+    const auto repairs = [&](MissionType type, const Packet& repair) {
+        Send(A, With(SyncSabotage, type));
+        match->Place(B, kAcrossTheMap);
+        const bool fromAfar = !Send(B, repair).empty() || !State().emergency;
+        match->Place(B, {});
+        for (uint8_t i = 0; i < MatchRules::kSwitchCount && State().emergency; ++i)
+            Send(B, type == MissionType::FixLights ? With(SyncElectric, i).Write(false) : repair);
+        const bool atTheStation = !State().emergency;
+        Wait(MatchRules::kSabotageCooldown);
+        return std::pair{fromAfar, atTheStation};
+    };
+    EXPECT_EQ(repairs(MissionType::FixResetEnginePower, With(SyncFinishTask, MissionType::FixResetEnginePower)),
+              std::pair(false, true));
+    EXPECT_EQ(repairs(MissionType::FixLights, With(SyncElectric, uint8_t{0}).Write(false)), std::pair(false, true));
+
+    Send(A, With(SyncSabotage, MissionType::Reactor));
+    match->Place(C, kAcrossTheMap);
+    EXPECT_THAT(Send(C, With(SyncReactor, true)), IsEmpty());
+    EXPECT_THAT(Send(C, With(SyncReactor2, 1)), IsEmpty()) << "nor does it move the others' stations";
+    match->Place(D, kFarAway);
+    Send(D, With(SyncReactor, true));
+    EXPECT_TRUE(State().emergency) << "one plate is held";
+    EXPECT_THAT(Send(B, With(SyncReactor, true)), ElementsAre(SyncFinishTask));
+}
+
 TEST_F(MatchTest, TheSheriffPaysForAMistakeAndTheJusticeKillsOnce) {
     Start("Duck,Sheriff,Justice");
     Send(B, KillOf(F));

@@ -43,7 +43,8 @@ void CleanLeafes::OnPointUpLeaf() {
 
 void CleanLeafes::OnDrag(const PointerEvent& event) {
     Body& leaf = *leafRigidbod.at(log);
-    const Vec2 pull = ScreenToUIPos(event.position) - leaf.Object().LocalPosition();
+    const Vec2 pull =
+        leaf.Object().Parent()->Transform().Inverse().Point(event.position) - leaf.Object().LocalPosition();
     leaf.SetVelocity(Normalised(pull) * kChaseSpeed * std::min(1.0f, glm::length(pull)));
 }
 

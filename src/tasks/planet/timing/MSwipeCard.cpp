@@ -58,7 +58,7 @@ void MSwipeCard::StartSwipe() {
 void MSwipeCard::OnSwipe(const PointerEvent& event) {
     if (!isSwipe) return;
     for (const auto& lamp : lightsObj) lamp->SetActive(true);
-    card->Object().SetLocalPosition(ScreenToUIPos(event.position));
+    card->Object().SetPosition(event.position);
     Card().SetAnchoredPosition({std::clamp(Card().AnchoredPosition().x, startPos.x, endPos.x), startPos.y});
 }
 
