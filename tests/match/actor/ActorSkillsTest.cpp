@@ -23,12 +23,19 @@ protected:
     void BotUses(int seat, ActorSkill skill) {
         BotSends(seat, Packet(BrocastType::SyncSkill).Write(static_cast<int16_t>(skill)));
     }
+
+    /// Scans, circles and pickups are the skills of the caught, whom the seeker in `seeker` makes of these hiders.
+    void CatchBots(int seeker, std::initializer_list<int> seats) {
+        driver.Run(MatchRules::kHideTime);
+        for (const int seat : seats) BotKills(seeker, *Bot(seat));
+    }
 };
 
 } // namespace
 
 TEST_F(ActorSkillsTest, AurasAddUpWithinTheirRange) {
-    EnterAs("Disguiser,Disguiser,Disguiser");
+    EnterAs("Disguiser,Disguiser,Disguiser,Searcher");
+    CatchBots(3, {1, 2});
     BringBot(1);
     BringBot(2);
     BotUses(1, ActorSkill::Accelerate);
@@ -45,7 +52,8 @@ TEST_F(ActorSkillsTest, AurasAddUpWithinTheirRange) {
 }
 
 TEST_F(ActorSkillsTest, AnExplorerFindsAHiderUnlessItIsDeeplyHidden) {
-    EnterAs("Disguiser,Disguiser");
+    EnterAs("Disguiser,Disguiser,Searcher");
+    CatchBots(2, {1});
     BringBot(1);
     Me()->SetSkill(ActorSkill::Hide);
     BotUses(1, ActorSkill::Explore);
