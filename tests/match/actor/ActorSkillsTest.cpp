@@ -1,5 +1,6 @@
 #include "app/global/XGlobal.h"
 #include "core/language/LanguageConfig.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "match/actor/MatchLayers.h"
@@ -49,6 +50,29 @@ TEST_F(ActorSkillsTest, AurasAddUpWithinTheirRange) {
     PlaceBot(1, PlaceOf("station", "mission", 8));
     EXPECT_FLOAT_EQ(Me()->multiplySpeed, 0.85f);
     EXPECT_FLOAT_EQ(Bot(1)->multiplySpeed, 1.15f);
+}
+
+TEST_F(ActorSkillsTest, ACircleShowsHowFarItsSkillReaches) {
+    EnterAs("Disguiser,Disguiser");
+    const ActorView& view = *Bot(1)->view;
+    const auto drawnRadius = [&] {
+        const auto& ring = view.lineRenderer->points;
+        const engine::Affine& toWorld = view.detection->Transform();
+        return glm::distance(toWorld.Point(ring.front()), toWorld.Point(ring[ring.size() / 2])) / 2;
+    };
+    const std::pair<ActorSkill, float> circles[] = {
+        {ActorSkill::Explore, MatchRules::kNarrowSkillRange},
+        {ActorSkill::PowerExplore, MatchRules::kWideSkillRange},
+        {ActorSkill::Accelerate, MatchRules::kWideSkillRange},
+        {ActorSkill::Decelerate, MatchRules::kWideSkillRange},
+    };
+    for (const bool facingRight : {false, true}) {
+        Bot(1)->UpdateFacing(facingRight);
+        for (const auto& [skill, reach] : circles) {
+            Bot(1)->SetSkill(skill);
+            EXPECT_NEAR(drawnRadius(), reach, 0.01f) << static_cast<int>(skill) << (facingRight ? " right" : " left");
+        }
+    }
 }
 
 TEST_F(ActorSkillsTest, AnExplorerFindsAHiderUnlessItIsDeeplyHidden) {
