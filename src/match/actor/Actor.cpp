@@ -115,13 +115,19 @@ void Actor::ApplyStance() {
     const float scale = morphed ? 1 : kFigureScale;
     Object().SetLocalScale(mirror * scale);
     nameTxt->Object().SetLocalScale(mirror * (morphed ? kFigureScale : 1));
-    // The circles show how far a skill and a catch really reach.
-    view->detection->SetLocalScale(MatchRules::kWideSkillRange / detectionZone_PowerExplore / scale);
-    view->scop->SetLocalScale(MatchRules::kCatchRange / kScopeRadius / scale);
+    ScaleCircles();
 
     const Vec2 feet{0, morphed ? 0 : -kFeetDrop};
     lishtContent->SetLocalPosition(feet);
     if (actorCollider->Offset() != feet) actorCollider->SetOffset(feet);
+}
+
+void Actor::ScaleCircles() {
+    const float scale = curState == ActorState::Morph ? 1 : kFigureScale;
+    const bool narrow = curSkill == ActorSkill::Explore;
+    const float reach = narrow ? MatchRules::kNarrowSkillRange : MatchRules::kWideSkillRange;
+    view->detection->SetLocalScale(reach / (narrow ? detectionZone_Explore : detectionZone_PowerExplore) / scale);
+    view->scop->SetLocalScale(MatchRules::kCatchRange / kScopeRadius / scale);
 }
 
 void Actor::SetVisible(bool state) {

@@ -134,6 +134,8 @@ private:
     void Wear(const ActorLook& look);
     /// Scale, mirroring and the place of the feet, for the facing and the disguise.
     void ApplyStance();
+    /// So that each circle shows how far its skill, and the scope how far a catch, really reaches.
+    void ScaleCircles();
     void ShowPet(bool shown);
     int Seat() const;
     void TestSight();

@@ -80,6 +80,7 @@ void Actor::SetCurSkill(ActorSkill skill) {
     SetMember(player.decelerateActor, this, skill == ActorSkill::Decelerate);
     ShowSkill(skill);
     curSkill = skill;
+    ScaleCircles();
 }
 
 void Actor::ShowSkill(ActorSkill skill) {

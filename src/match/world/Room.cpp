@@ -74,12 +74,13 @@ void Room::CloseDoor() {
     MsgFacade::SendMsg(MsgType::DoorStateChange, type);
     doorIsClose = true;
     SetDoorState(false);
-    After(kClosedSeconds, &Room::ReopenDoors);
+    After(kClosedSeconds, &Room::EndClosing);
 }
 
-void Room::ReopenDoors() {
+void Room::EndClosing() {
+    // The doors themselves open when their own twenty seconds are up, as they do for everybody else and the server
+    // that holds the players to them; opened now, they would let the saboteur walk into a door that is shut.
     doorIsClose = false;
-    SetDoorState(true);
     DoorStartCoolDown();
 }
 

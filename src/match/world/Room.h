@@ -70,7 +70,7 @@ private:
     void Awake() override;
     void Update() override;
 
-    void ReopenDoors();
+    void EndClosing();
     void SetEdgeLights(const Actor& visitor, bool lit);
 };
 

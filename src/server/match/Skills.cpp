@@ -15,11 +15,22 @@ bool Reaches(const Player& caster, const Player& other, float range) {
     return caster.present && glm::distance(caster.position, other.position) < range;
 }
 
+/// The veils are the living hiders', the scans, circles and pickups the caught's.
+bool MayUse(const Player& player, ActorSkill skill) {
+    switch (skill) {
+        case ActorSkill::None: return true;
+        case ActorSkill::Hide:
+        case ActorSkill::PowerHide: return player.alive && player.Is(ActorType::Disguiser);
+        case ActorSkill::Sprint: return player.alive;
+        default: return !player.alive;
+    }
+}
+
 } // namespace
 
 bool Use(Call& call) {
     const auto skill = static_cast<ActorSkill>(call.fields.ReadShort());
-    if (skill < ActorSkill::None || skill > ActorSkill::Trap) return false;
+    if (skill < ActorSkill::None || skill > ActorSkill::Trap || !MayUse(call.sender, skill)) return false;
 
     const ActorSkill ended = std::exchange(call.sender.skill, skill);
     if ((ended == ActorSkill::Agaric || ended == ActorSkill::Trap) && call.match.pickups.size() < kMostPickups) {

@@ -1,5 +1,6 @@
 #include "app/global/XGlobal.h"
 #include "core/language/LanguageConfig.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "match/actor/MatchLayers.h"
@@ -23,12 +24,19 @@ protected:
     void BotUses(int seat, ActorSkill skill) {
         BotSends(seat, Packet(BrocastType::SyncSkill).Write(static_cast<int16_t>(skill)));
     }
+
+    /// Scans, circles and pickups are the skills of the caught, whom the seeker in `seeker` makes of these hiders.
+    void CatchBots(int seeker, std::initializer_list<int> seats) {
+        driver.Run(MatchRules::kHideTime);
+        for (const int seat : seats) BotKills(seeker, *Bot(seat));
+    }
 };
 
 } // namespace
 
 TEST_F(ActorSkillsTest, AurasAddUpWithinTheirRange) {
-    EnterAs("Disguiser,Disguiser,Disguiser");
+    EnterAs("Disguiser,Disguiser,Disguiser,Searcher");
+    CatchBots(3, {1, 2});
     BringBot(1);
     BringBot(2);
     BotUses(1, ActorSkill::Accelerate);
@@ -44,8 +52,32 @@ TEST_F(ActorSkillsTest, AurasAddUpWithinTheirRange) {
     EXPECT_FLOAT_EQ(Bot(1)->multiplySpeed, 1.15f);
 }
 
-TEST_F(ActorSkillsTest, AnExplorerFindsAHiderUnlessItIsDeeplyHidden) {
+TEST_F(ActorSkillsTest, ACircleShowsHowFarItsSkillReaches) {
     EnterAs("Disguiser,Disguiser");
+    const ActorView& view = *Bot(1)->view;
+    const auto drawnRadius = [&] {
+        const auto& ring = view.lineRenderer->points;
+        const engine::Affine& toWorld = view.detection->Transform();
+        return glm::distance(toWorld.Point(ring.front()), toWorld.Point(ring[ring.size() / 2])) / 2;
+    };
+    const std::pair<ActorSkill, float> circles[] = {
+        {ActorSkill::Explore, MatchRules::kNarrowSkillRange},
+        {ActorSkill::PowerExplore, MatchRules::kWideSkillRange},
+        {ActorSkill::Accelerate, MatchRules::kWideSkillRange},
+        {ActorSkill::Decelerate, MatchRules::kWideSkillRange},
+    };
+    for (const bool facingRight : {false, true}) {
+        Bot(1)->UpdateFacing(facingRight);
+        for (const auto& [skill, reach] : circles) {
+            Bot(1)->SetSkill(skill);
+            EXPECT_NEAR(drawnRadius(), reach, 0.01f) << static_cast<int>(skill) << (facingRight ? " right" : " left");
+        }
+    }
+}
+
+TEST_F(ActorSkillsTest, AnExplorerFindsAHiderUnlessItIsDeeplyHidden) {
+    EnterAs("Disguiser,Disguiser,Searcher");
+    CatchBots(2, {1});
     BringBot(1);
     Me()->SetSkill(ActorSkill::Hide);
     BotUses(1, ActorSkill::Explore);

@@ -120,9 +120,10 @@ TEST_F(Minimap, ADuckShutsDoorsAndStartsAnEmergency) {
     EXPECT_FALSE(door->isOpen);
     EXPECT_TRUE(CanPress("Doors2"));
     driver.Run(10);
-    EXPECT_TRUE(door->isOpen);
+    EXPECT_FALSE(door->isOpen) << "shut as long as for everybody else and the server";
     EXPECT_FALSE(CanPress("Doors13"));
     driver.Run(10);
+    EXPECT_TRUE(door->isOpen);
     EXPECT_TRUE(CanPress("Doors13"));
 
     driver.Click("Sabotage1001");

@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "server/bots/Bots.h"
 #include "server/bots/NewcomerMatches.h"
+#include "server/match/Rules.h"
 
 namespace server {
 namespace {
@@ -16,8 +17,9 @@ constexpr double kLongestMatch = 30 * 60;
 /// A room of bots, and at most one person, stepped without sockets.
 struct BotMatch {
     BotMatch(BotKit& kit, GameMode mode, E_MapType map, int seed, int size = MatchRules::kSeats,
-             PlayerId person = kNobody)
-        : match({.mode = mode, .seed = seed}, kit.Map(map).GetArena()), bots(match, kit, ~seed) {
+             PlayerId person = kNobody, std::vector<Role> deal = {})
+        : match({.mode = mode, .seed = seed, .deal = std::move(deal)}, kit.Map(map).GetArena()),
+          bots(match, kit, ~seed) {
         if (person != kNobody) match.Join({.id = person});
         for (int i = 0; i < size; ++i) bots.Add();
         match.GetReady();
@@ -144,11 +146,15 @@ INSTANTIATE_TEST_SUITE_P(, BotMatches,
                          testing::Combine(testing::Values(GameMode::Classic, GameMode::Rariredo),
                                           testing::Values(E_MapType::Spaceship, E_MapType::Planet)));
 
-/// One bot on a straight walk, and a person who plays skills on it.
+/// One bot on a straight walk, and a person who plays skills on it: a seeker out of lives, and so one of the caught,
+/// whose skills these are.
 class SkillsOnBots : public testing::Test {
 protected:
     SkillsOnBots() {
-        while (game.state.phase != Phase::Playing) game.Step();
+        while (game.state.phase != Phase::Playing || game.state.PhaseTime() < Referee::kSeekingBegins) game.Step();
+        game.match.Request(kFirstAccountId,
+                           Packet(BrocastType::SyncKill).Write(EnumType::KillType::Normal).Write(kFirstAccountId));
+        EXPECT_FALSE(game.state.Find(kFirstAccountId)->alive);
     }
 
     void Use(ActorSkill skill, Vec2 position) {
@@ -173,7 +179,13 @@ protected:
     }
 
     BotKit kit{engine::AssetRoot() / "config"};
-    BotMatch game{kit, GameMode::Rariredo, E_MapType::Spaceship, 1, MatchRules::kSeats - 1, kFirstAccountId};
+    BotMatch game{kit,
+                  GameMode::Rariredo,
+                  E_MapType::Spaceship,
+                  1,
+                  MatchRules::kSeats - 1,
+                  kFirstAccountId,
+                  ParseRoles("Searcher")};
     Puppet puppet{game.match, game.state.players.back().id, kit.Map(E_MapType::Spaceship)};
 };
 

@@ -791,5 +791,25 @@ TEST_F(MatchTest, RariredoEndsByTheClockOrWithAnEmptySide) {
     ExpectOutcome(GameResult::HidersWon, GameEndReason::TimeUp);
 }
 
+TEST_F(MatchTest, RariredoSkillsAreTakenOnlyFromThoseWhoMayUseThem) {
+    using enum ActorSkill;
+    const auto use = [&](PlayerId sender, ActorSkill skill) {
+        return Send(sender, With(SyncSkill, static_cast<int16_t>(skill)));
+    };
+    Start("Searcher", GameMode::Rariredo);
+    EXPECT_THAT(use(A, Decelerate), IsEmpty()) << "a seeker's circle would slow the hiders";
+    EXPECT_THAT(use(B, PowerExplore), IsEmpty()) << "a living hider's scan would give the others away";
+    EXPECT_THAT(use(B, Trap), IsEmpty());
+    EXPECT_THAT(use(B, Hide), ElementsAre(SyncSkill));
+    EXPECT_THAT(use(B, None), ElementsAre(SyncSkill));
+
+    Wait(10);
+    Send(A, KillOf(B));
+    EXPECT_THAT(use(B, PowerHide), IsEmpty()) << "caught";
+    for (const ActorSkill trick : {Explore, PowerExplore, Accelerate, Decelerate, Agaric, Trap, None}) {
+        EXPECT_THAT(use(B, trick), ElementsAre(SyncSkill)) << static_cast<int>(trick);
+    }
+}
+
 } // namespace
 } // namespace server
