@@ -1,3 +1,4 @@
+#include "core/time/LogicTime.h"
 #include "lobby/events/UIPetActivity.h"
 #include "support/ShopTest.h"
 
@@ -128,4 +129,33 @@ TEST_F(PetActivityPlay, TheCardHidesOutsideItsWindow) {
     Config().VorezEndTime = Config().VorezStartTime + 1;
     Lobby::Reload(driver);
     EXPECT_FALSE(IsShown("PetActivity"));
+}
+
+TEST_F(PetActivityPlay, OnlyMatchesInsideAWindowCountAndANewWindowStartsFromNone) {
+    const auto window = [](int64_t from, int64_t to) {
+        const int64_t now = Logic::Utils::GetTimestampSeconds();
+        Config().VorezStartTime = static_cast<int>(now + from);
+        Config().VorezEndTime = static_cast<int>(now + to);
+    };
+    window(100, 200);
+    for (int match = 0; match < 10; ++match) UIPetActivity::PetUnlock();
+    window(-100, 200);
+    Lobby::Reload(driver);
+    EXPECT_THAT(Driver::TextOf("PetActivity"), HasSubstr("0</color>/10")) << "matches before the window";
+    EXPECT_FALSE(Owns("RedDinosaur", Pet));
+
+    window(-100, 3);
+    for (int match = 0; match < 10; ++match) UIPetActivity::PetUnlock();
+    Lobby::Reload(driver);
+    TakePrize();
+    EXPECT_TRUE(Owns("RedDinosaur", Pet));
+    driver.Run(4);
+    window(-1, 200);
+    Config().VorezPetName = "Lamb";
+    Lobby::Reload(driver);
+    EXPECT_THAT(Driver::TextOf("PetActivity"), HasSubstr("0</color>/10")) << "the next window";
+    for (int match = 0; match < 10; ++match) UIPetActivity::PetUnlock();
+    Lobby::Reload(driver);
+    TakePrize();
+    EXPECT_TRUE(Owns("Lamb", Pet));
 }

@@ -196,6 +196,17 @@ TEST_F(SuitPlay, WhileASuitIsLentAnEarnedOneAlsoTakesVideos) {
     EXPECT_EQ(Worn(Hat) + Worn(Skin), "ChefChefCoat");
 }
 
+// Such a suit can never be earned, so a video would count for nothing.
+TEST_F(SuitPlay, ASuitWhosePartsTheTablesLackOffersNoVideo) {
+    Tables().suitDatas[0]->SuitHat = "NoSuchHat";
+    Press("BTN_SUIT");
+    EXPECT_TRUE(IsShown("Cook/Lock") && !IsShown("Cook/VideoCue"));
+    EXPECT_TRUE(IsShown("Sorcerer/VideoCue"));
+    Press("Cook");
+    EXPECT_FALSE(Adverts::IsOnScreen());
+    EXPECT_FALSE(IsShown("UI_GetSuit"));
+}
+
 TEST(ShopCountdown, ShowsDaysOnlyWhenThereAreAny) {
     EXPECT_EQ(UIShop::FormatTime(90061), "01天01:01:01");
     EXPECT_EQ(UIShop::FormatTime(58.6f), "00:00:59");

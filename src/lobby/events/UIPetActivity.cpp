@@ -25,14 +25,20 @@ engine::SpritePtr PetPicture() {
     return pet ? pet->LoadIcon() : nullptr;
 }
 
-/// False outside the window. A new window starts the count again.
-bool JoinWindow() {
+/// Strictly between its start and its end.
+bool IsInWindow() {
     const ConfigDyncmicClient& config = ConfigDyncmicClient::ins;
     const int64_t now = Logic::Utils::GetTimestampSeconds();
-    if (now <= config.VorezStartTime || now >= config.VorezEndTime) return false;
-    if (now > DataPersist::GetInt(kEndTimeKey)) {
+    return config.VorezStartTime < now && now < config.VorezEndTime;
+}
+
+/// False outside the window, where no match counts. Inside it, once the window in which the matches were counted is
+/// over, the count starts again from none, also when that window's pet was won.
+bool JoinWindow() {
+    if (!IsInWindow()) return false;
+    if (Logic::Utils::GetTimestampSeconds() > DataPersist::GetInt(kEndTimeKey)) {
         DataPersist::SetInt(kMatchesKey, 0);
-        DataPersist::SetInt(kEndTimeKey, config.VorezEndTime);
+        DataPersist::SetInt(kEndTimeKey, ConfigDyncmicClient::ins.VorezEndTime);
         DataPersist::SetInt(kTipSeenKey, 0);
     }
     return true;
@@ -50,6 +56,7 @@ std::string FormatDate(DateTime date, std::string pattern) {
 } // namespace
 
 void UIPetActivity::PetUnlock() {
+    if (!JoinWindow()) return;
     DataPersist::SetInt(kMatchesKey, DataPersist::GetInt(kMatchesKey) + 1);
     DataPersist::SetInt(kEndTimeKey, ConfigDyncmicClient::ins.VorezEndTime);
     if (instance) instance->GameNumUpdate();
@@ -57,8 +64,9 @@ void UIPetActivity::PetUnlock() {
 
 void UIPetActivity::Awake() {
     instance = this;
+    const bool inWindow = JoinWindow();
     const bool reached = DataPersist::GetInt(kMatchesKey) >= ConfigDyncmicClient::ins.VorezGames;
-    const bool shown = reached ? HandOutPet() : JoinWindow();
+    const bool shown = reached ? HandOutPet() : inWindow;
     PetImage->SetSprite(PetPicture());
     TimeTextUpdate();
     GameNumUpdate();

@@ -23,7 +23,7 @@ void SuitItem::Refresh(std::shared_ptr<SuitData> data) {
     slider->SetFill(price > 0 ? static_cast<float>(paid) / static_cast<float>(price) : 0);
     numTxt->SetText(fmt::format("{}/{}", paid, price));
     lockImg->SetActive(!isUnlock);
-    videoCue->SetActive(!isUnlock);
+    videoCue->SetActive(!isUnlock && SuitProgress::CanBeEarned(*suitData));
     wearCue->SetActive(isUnlock);
     trialTxt->SetActive(SuitProgress::IsOnTrial(*suitData));
 }

@@ -22,10 +22,6 @@ std::array<Part, 2> PartsOf(const SuitData& suit) {
     return {{{TrialSlot::kHat, EquipType::Hat, suit.SuitHat}, {TrialSlot::kSkin, EquipType::Skin, suit.SuitSkin}}};
 }
 
-bool HasPrice(const SuitData& suit) {
-    return XGlobal::Instance->GetSuitPrice(suit).has_value();
-}
-
 void Pay(const SuitData& suit, int videos) {
     LocalDB::SetSuitVideoCount(suit.name, std::min(PaidFor(suit) + videos, PriceOf(suit)));
 }
@@ -57,6 +53,10 @@ bool ShareAPart(const SuitData& a, const SuitData& b) {
 
 } // namespace
 
+bool CanBeEarned(const SuitData& suit) {
+    return XGlobal::Instance->GetSuitPrice(suit).has_value();
+}
+
 int PriceOf(const SuitData& suit) {
     return XGlobal::Instance->GetSuitPrice(suit).value_or(0);
 }
@@ -74,7 +74,7 @@ bool IsOnTrial(const SuitData& suit) {
 }
 
 void CountOwnedParts(const SuitData& suit) {
-    if (!HasPrice(suit)) return;
+    if (!CanBeEarned(suit)) return;
     for (const Part& part : PartsOf(suit)) {
         if (!part.IsOwned() || LocalDB::GetSelectSuitSingle(suit, part.slot) != 0) continue;
         Pay(suit, Wardrobe::Find(part.name, part.type)->price);
@@ -84,7 +84,7 @@ void CountOwnedParts(const SuitData& suit) {
 }
 
 void CountVideo(const SuitData& suit) {
-    if (!HasPrice(suit)) return;
+    if (!CanBeEarned(suit)) return;
     Pay(suit, 1);
     if (!IsEarned(suit)) {
         Trial(suit);

@@ -5,7 +5,9 @@ struct SuitData;
 /// How suits are earned, apart from their screen. Progress is counted in videos.
 namespace SuitProgress {
 
-/// 0 for a suit whose parts the tables lack, which can never be earned.
+/// False for a suit whose parts the tables lack, which no video brings nearer.
+bool CanBeEarned(const SuitData& suit);
+/// 0 for a suit that cannot be earned.
 int PriceOf(const SuitData& suit);
 int PaidFor(const SuitData& suit);
 bool IsEarned(const SuitData& suit);

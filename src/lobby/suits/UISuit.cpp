@@ -80,6 +80,7 @@ void UISuit::HandleSuitSelect(Ref<SuitItem> item) {
     Select(item);
     if (item->isUnlock || SuitProgress::IsOnTrial(*item->suitData)) SuitProgress::Wear(*item->suitData);
     // While a lent suit's clock runs, a video is offered for earned suits too, and counts toward them.
+    if (!SuitProgress::CanBeEarned(*item->suitData)) return;
     if (!item->isUnlock || IsLending()) ReceiveSuit();
 }
 
