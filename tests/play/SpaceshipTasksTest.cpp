@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include "app/global/XGlobal.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "match/world/SurvCameraAnimator.h"
 #include "net/battle/BattleServer.h"
 #include "server/match/MatchState.h"
 #include "support/StagedEvents.h"
@@ -222,6 +224,35 @@ TEST_P(CameraConsole, ShowsSixLiveViewsUntilItIsClosedOrLeft) {
     BattleServer::ins->ReConnectGame();
     WaitForScene("GameLogin");
     EXPECT_FALSE(UIMonitoring::UIMonitoringOn) << "the next match would have no shadows";
+}
+
+TEST_P(CameraConsole, TheCamerasShowThatTheyAreWatchedUntilTheLastWatcherStops) {
+    EnterMatch({.deal = kGoose, .map = GetParam()});
+    const auto lamps = engine::Scenes::FindOfType<SurvCameraAnimator>()->survAnimator;
+    ASSERT_FALSE(lamps.empty());
+    const auto lit = [&] { return lamps.front()->GetBool("on"); };
+    const auto watches = [&](int seat, bool on) {
+        BotSends(seat, Packet(BrocastType::SyncMonitoron).Write(uint8_t{on}));
+        driver.Run(0.3);
+    };
+
+    PlaceMe(ConsolePlace("cameras"));
+    Use();
+    watches(3, true);
+    Close();
+    EXPECT_TRUE(lit()) << "another still watches";
+    watches(4, true);
+    watches(3, false);
+    EXPECT_TRUE(lit());
+    watches(4, false);
+    EXPECT_FALSE(lit());
+
+    watches(3, true);
+    Use();
+    watches(3, false);
+    EXPECT_TRUE(lit()) << "the player watches";
+    Close();
+    EXPECT_FALSE(lit());
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, CameraConsole, testing::Values("spaceship", "planet"));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -95,10 +96,15 @@ public:
     /// The first room when none has that type.
     Ref<Room> GetRoom(RoomType type) const;
 
+    /// A player starts or stops watching the camera console. The cameras on the map show that they are watched until
+    /// the last watcher stops.
+    void WatchCameras(int64_t watcher, bool watching);
+
     std::vector<Ref<Room>> rooms;
     std::map<RoomType, Ref<EnterCleanRoom>> cleanRooms;
     std::map<int, Ref<AutoCloseDoor>> autoCloseDoors;
     std::vector<Ref<Door>> allDoors;
+    std::set<int64_t> cameraWatchers;
 
     // Meetings.
 

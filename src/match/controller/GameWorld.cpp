@@ -26,6 +26,14 @@ void GameController::InitDoors() {
     for (const auto& door : allDoors) door->SetStartOpen();
 }
 
+void GameController::WatchCameras(int64_t watcher, bool watching) {
+    if (watching) {
+        cameraWatchers.insert(watcher);
+        return MsgFacade::SendMsg(MsgType::CameraOn);
+    }
+    if (cameraWatchers.erase(watcher) > 0 && cameraWatchers.empty()) MsgFacade::SendMsg(MsgType::CameraOff);
+}
+
 void GameController::InitRoom() {
     rooms = Scenes::FindAllOfType<Room>();
     for (const auto& room : Scenes::FindAllOfType<EnterCleanRoom>()) cleanRooms[room->type] = room;

@@ -75,7 +75,7 @@ void PlayerController::StartOpreate() {
         case TriggerType::Monitoring:
             screens.ShowUI(UiType::Screen, "Monitoring");
             BattleServer::ins->SendMonitorOn();
-            return MsgFacade::SendMsg(MsgType::CameraOn);
+            return GameController::Instance->WatchCameras(actor->AccountId(), true);
         case TriggerType::Shop:
             screens.ShowUI(UiType::Screen, "shop");
             AdRequests::ShowAD(ConfigDyncmicClient::ins.EnableShopAD);

@@ -231,6 +231,7 @@ void BattleServer::Actor_LeaveGame(const MP2C_LeaveGame& push) {
     const auto actor = GetActor(push.accountid());
     if (!actor) return;
     SetPresent(*actor, false);
+    GameController::Instance->WatchCameras(push.accountid(), false); // Nobody is told when a leaver stops watching.
     if (XGlobal::gameState != GameState::InGame) std::erase(GameController::Instance->allActors, actor);
     if (XGlobal::gameState == GameState::Wait) Audio::Play("match/leave");
     MsgFacade::SendMsg(MsgType::PlayerLeave, actor);

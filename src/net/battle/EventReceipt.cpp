@@ -212,7 +212,7 @@ void EventReceipt::EnterCleanRoom() {
 }
 
 void EventReceipt::Monitor() {
-    MsgFacade::SendMsg(packet_.ReadByte() == 1 ? MsgType::CameraOn : MsgType::CameraOff);
+    game_.WatchCameras(senderId_, packet_.ReadByte() == 1);
 }
 
 void EventReceipt::Animation() {

@@ -177,7 +177,10 @@ Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t& bits) {
 
 bool WithinUse(const MatchState& match, const Player& player, Vec2 place) {
     // The server puts its bots where they are, as it does their moves.
-    return player.isBot || InReach(match, player, place, kUseRange);
+    if (player.isBot || InReach(match, player, place, kUseRange)) return true;
+    // A request that was on its way when the server placed the player was sent from where the player stood.
+    const bool sentBefore = match.now < player.placedUntil;
+    return sentBefore && glm::distance(player.placedFrom, place) <= kUseRange + match.allowance.rangeSlack;
 }
 
 bool InReach(const MatchState& match, const Player& player, Vec2 place, float range) {
@@ -211,6 +214,8 @@ bool CleanRoom(Call& call) {
 }
 
 void Place(MatchState& match, Player& player, Vec2 position) {
+    // Before the start the player stood in the waiting room, whose places are none of the map's.
+    player.placedFrom = match.phase > Phase::Ready ? player.position : position;
     player.position = position;
     player.placedUntil = match.now + kPlacementSettles;
     player.vent.reset();

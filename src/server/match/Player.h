@@ -45,6 +45,7 @@ struct Player {
     float travelCredit = 0; ///< How far the player may yet move at once, by the rules of `Movement`.
     double creditSince = 0;
     double placedUntil = 0;  ///< Samples sent before the server placed the player are dropped until then.
+    engine::Vec2 placedFrom; ///< Where the server held the player before it placed them.
     std::optional<int> vent; ///< The vent that the player hides in.
 
     double killReadyAt = 0;

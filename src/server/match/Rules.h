@@ -109,7 +109,8 @@ inline constexpr float kSprintStep = MatchRules::kMoveSpeed * kSprintFactor * 0.
 /// the vents a player rides only to a linked one and comes out only at one. Clears the vent bit of a player who is in
 /// none.
 Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t& bits);
-/// Whether the player stands near enough to use what is at `place`: a station or the button. Bots always do.
+/// Whether the player stands near enough to use what is at `place`: a station or the button. Bots always do. Just
+/// after the server has placed the player, the place it took them from counts too.
 bool WithinUse(const MatchState& match, const Player& player, Vec2 place);
 /// Whether the player stands within `range` of `place`, with the slack for positions that lag.
 bool InReach(const MatchState& match, const Player& player, Vec2 place, float range);

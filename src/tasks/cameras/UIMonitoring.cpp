@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "match/actor/Actor.h"
+#include "match/controller/GameController.h"
 #include "match/map/MapManager.h"
 #include "net/battle/BattleServer.h"
 
@@ -34,7 +36,8 @@ void UIMonitoring::Hide() {
     for (const auto& console : monitorings) console->Object().SetActive(false);
     if (!std::exchange(UIMonitoringOn, false)) return;
 
-    MsgFacade::SendMsg(MsgType::CameraOff);
+    if (const auto me = Actor::Local(); me && GameController::Instance)
+        GameController::Instance->WatchCameras(me->AccountId(), false);
     if (BattleServer::ins) BattleServer::ins->SendMonitorOff();
 }
 

@@ -362,6 +362,19 @@ TEST_F(MatchTest, OnlyTheCrewsTasksCountAndThoseWhoLeaveAreExcused) {
     ExpectOutcome(GameResult::CrewWon, GameEndReason::TasksDone);
 }
 
+TEST_F(MatchTest, ATaskFinishedAsAMeetingIsCalledCountsButNoneFromTheTableLater) {
+    constexpr MissionType kFarTask{5};
+    arena.stations.push_back({kFarTask, 0, kFarAway});
+    Start("Duck");
+    match->Place(B, kFarAway);
+    match->Place(C, kFarAway);
+    Wait(1);
+    Send(D, Packet(SyncEmergency)); // Everybody goes to the table while B's and C's reports are on their way.
+    EXPECT_THAT(Send(B, With(SyncFinishTask, kFarTask)), ElementsAre(SyncFinishTask));
+    Wait(1);
+    EXPECT_THAT(Send(C, With(SyncFinishTask, kFarTask)), IsEmpty()) << "sent from the table";
+}
+
 TEST_F(MatchTest, AnEmergencyCountsDownToItsRepairOrToTheDucksWin) {
     Start("Duck");
     Send(A, With(SyncSabotage, 1000));
@@ -400,10 +413,12 @@ TEST_F(MatchTest, TheSwitchboardEndsFromItsSwitchesAndTheReactorFromTwoPlates) {
 
 TEST_F(MatchTest, EmergenciesAreRepairedOnlyAtTheirStations) {
     constexpr Vec2 kAcrossTheMap{-50, 0};
+    constexpr double kSettled = 0.5; // What was sent from the station before the player was taken away is taken.
     Start("Duck");
     const auto repairs = [&](MissionType type, const Packet& repair) {
         Send(A, With(SyncSabotage, type));
         match->Place(B, kAcrossTheMap);
+        Wait(kSettled);
         const bool fromAfar = !Send(B, repair).empty() || !State().emergency;
         match->Place(B, {});
         for (uint8_t i = 0; i < MatchRules::kSwitchCount && State().emergency; ++i)
@@ -418,6 +433,7 @@ TEST_F(MatchTest, EmergenciesAreRepairedOnlyAtTheirStations) {
 
     Send(A, With(SyncSabotage, MissionType::Reactor));
     match->Place(C, kAcrossTheMap);
+    Wait(kSettled);
     EXPECT_THAT(Send(C, With(SyncReactor, true)), IsEmpty());
     EXPECT_THAT(Send(C, With(SyncReactor2, 1)), IsEmpty()) << "nor does it move the others' stations";
     match->Place(D, kFarAway);
