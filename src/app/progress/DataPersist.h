@@ -11,7 +11,8 @@ public:
     /// A float is held as its decimal text.
     using Value = std::variant<int, std::string>;
 
-    /// An unreadable file is moved aside, and the store starts again from the preferences.
+    /// An unreadable file is moved aside, and the store starts again from the preferences. A value of a kind that the
+    /// store never writes is dropped alone, the file as it was kept aside. The player is told of either.
     static void LoadPlayerJson();
     static void SavePlayerJson();
     /// Saves the file and flushes the preferences.

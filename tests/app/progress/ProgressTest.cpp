@@ -82,13 +82,36 @@ TEST_F(Progress, AFullDiskKeepsTheLastGoodFileTellsThePlayerOnceAndSavesWhenTher
 TEST_F(Progress, AnUnreadableFileIsMovedAsideAndThePreferencesTakeOver) {
     LocalDB::SetGold(55);
     for (const std::string& broken :
-         {std::string("\xFF\x01junk"), DataPersist::Xor("[1]"), DataPersist::Xor(R"({"GOLD":1.5})")}) {
+         {std::string("\xFF\x01junk"), DataPersist::Xor("[1]"), DataPersist::Xor(R"({"GOLD":12,)")}) {
         WriteFile(File(), broken);
         Reboot();
         EXPECT_EQ(LocalDB::GetGold(), 55);
+        EXPECT_EQ(DataPersist::TakeNotice(), "存档有损坏，已经修复") << "the player hears of it";
     }
     EXPECT_EQ(ReadFile(File().string() + ".unreadable1"), "\xFF\x01junk");
     EXPECT_TRUE(std::filesystem::exists(File().string() + ".unreadable3"));
+}
+
+// After a new install the preferences are empty and the file is all the progress there is.
+TEST_F(Progress, AValueOfAKindNeverWrittenIsDroppedAloneAndTheRestKept) {
+    for (const char* stray : {"1.5", "true", "null", "[1]", R"({"a":1})", "2147483648", "18446744073709551615"}) {
+        SCOPED_TRACE(stray);
+        LocalDB::SetGold(120);
+        LocalDB::SetDay("2026年12月1日");
+        Preferences::DeleteKey("GOLD");
+        const std::string damaged =
+            DataPersist::Xor(fmt::format(R"({{"GOLD":120,"Odd":{},"DAY":"2026年12月1日"}})", stray));
+        WriteFile(File(), damaged);
+        std::filesystem::remove(File().string() + ".damaged1");
+        Reboot();
+        EXPECT_EQ(LocalDB::GetGold(), 120);
+        EXPECT_EQ(LocalDB::GetDay(), "2026年12月1日");
+        EXPECT_EQ(DataPersist::TakeNotice(), "存档有损坏，已经修复");
+        EXPECT_EQ(ReadFile(File().string() + ".damaged1"), damaged);
+        EXPECT_THAT(FileText(), testing::Not(testing::HasSubstr("Odd"))) << "written again without it";
+        Reboot();
+        EXPECT_EQ(DataPersist::TakeNotice(), std::nullopt) << "once";
+    }
 }
 
 TEST_F(Progress, InvalidTextDoesNotStopLaterSaves) {
