@@ -199,6 +199,14 @@ TEST_F(Progress, ABadSaveFileOrNumberIsRefused) {
     WriteFile(folder.Path() / "AccountData", R"({"Account": )");
     EXPECT_FALSE(SaveData::LoadFromFile(text, SaveData::kAccountFile));
     EXPECT_EQ(ReadFile(folder.Path() / "AccountData.unreadable1"), R"({"Account": )");
+
+    // A count that no 32-bit integer holds is not taken for some other count.
+    for (const char* count : {"1.5", "1e20", "4294967296", R"("7")", "[7]"}) {
+        const std::string damaged = fmt::format(R"({{"SilverCoinCount": {{"k": {}}}}})", count);
+        WriteFile(folder.Path() / "SynthesizeData", damaged);
+        EXPECT_FALSE(SaveData::LoadFromFile(text, SaveData::kSynthesizeFile)) << count;
+        EXPECT_THROW(SaveData().LoadFromJson(damaged), std::invalid_argument) << count;
+    }
 }
 
 TEST_F(Progress, AKillInTheMiddleOfAWriteLosesOnlyThatWrite) {
