@@ -171,7 +171,7 @@ void DataPersist::SavePlayerJson() {
         WriteFile(*file, Xor(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
         failingToSave = false;
     } catch (const std::exception& error) {
-        // The last good file stays, and every later change and the save at the end try again.
+        // The last good file stays, and every later change and the quit try again.
         if (std::exchange(failingToSave, true)) return;
         Log::Warning("Progress could not be saved, and will be tried again: {}", error.what());
         if (!std::exchange(toldCannotSave, true)) Tell("进度无法保存，请清理设备空间，游戏会继续重试");
@@ -188,6 +188,10 @@ std::optional<std::string> DataPersist::TakeNotice() {
 void DataPersist::Save() {
     SavePlayerJson();
     Preferences::Save();
+}
+
+void DataPersist::SaveIfBehind() {
+    if (failingToSave) SavePlayerJson();
 }
 
 int DataPersist::GetInt(const std::string& key, int fallback) {

@@ -17,6 +17,9 @@ public:
     static void SavePlayerJson();
     /// Saves the file and flushes the preferences.
     static void Save();
+    /// Writes the file again when its last write failed, as the game quits: the next start reads the file before the
+    /// preferences, which hold the newer values then.
+    static void SaveIfBehind();
 
     // A getter that falls back remembers what it answered. Reading a key as another kind than this run gave it throws;
     // a value of another kind in the file is damage, which is mended from the preferences or the fallback.

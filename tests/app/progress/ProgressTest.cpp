@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "app/device/AndroidPermission.h"
 #include "app/progress/LocalDB.h"
 #include "app/progress/SaveData.h"
 #include "engine/base/Log.h"
@@ -65,6 +66,7 @@ TEST_F(Progress, AFullDiskKeepsTheLastGoodFileTellsThePlayerOnceAndSavesWhenTher
     if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a disk";
     options.dataFolder = disk.Path();
     Reboot();
+    Spawn<AndroidPermission>();
     const auto file = disk.Path() / "storage/quillmoor/org.quillmoor.client/player.json";
     LocalDB::SetGold(120);
     disk.Fill();
@@ -74,9 +76,8 @@ TEST_F(Progress, AFullDiskKeepsTheLastGoodFileTellsThePlayerOnceAndSavesWhenTher
     EXPECT_THAT(DataPersist::Xor(ReadFile(file).value()), testing::HasSubstr(R"("GOLD":120)"));
 
     disk.Free();
-    DataPersist::Save(); // As when the game quits.
     Reboot();
-    EXPECT_EQ(LocalDB::GetGold(), 130);
+    EXPECT_EQ(LocalDB::GetGold(), 130) << "saved as the game quit";
 }
 
 TEST_F(Progress, AnUnreadableFileIsMovedAsideAndThePreferencesTakeOver) {
