@@ -27,6 +27,10 @@ void AndroidPermission::Start() {
     UpdateTime();
 }
 
+void AndroidPermission::OnApplicationQuit() {
+    DataPersist::SaveIfBehind();
+}
+
 void AndroidPermission::UpdateTime() {
     Check();
     if (!permissions.empty() && Time::RealNow() > requestTime) {

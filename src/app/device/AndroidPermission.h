@@ -6,7 +6,7 @@
 #include "core/Prelude.h"
 
 /// Asks for the permissions that the game needs until all are granted. It loads the progress file the moment reading
-/// is allowed, so it must start before anything that reads progress.
+/// is allowed, so it must start before anything that reads progress, and saves what is still unsaved as the game quits.
 class AndroidPermission : public Component {
 public:
     static constexpr const char* READ_EXTERNAL_STORAGE = "android.permission.READ_EXTERNAL_STORAGE";
@@ -22,6 +22,7 @@ private:
 
     void Awake() override;
     void Start() override;
+    void OnApplicationQuit() override;
     void UpdateTime();
     void Check();
     static void HandlePermission(const std::string& permission);

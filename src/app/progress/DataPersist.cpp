@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "app/config/JsonFields.h"
 #include "engine/base/Checked.h"
@@ -22,6 +23,7 @@ using Values = std::map<std::string, DataPersist::Value>;
 constexpr const char* BASE_PATH = "quillmoor";
 constexpr const char* FILE_NAME = "/player.json";
 constexpr char kScramble = 0x5A;
+constexpr const char* kRepairedNotice = "存档有损坏，已经修复";
 
 std::optional<Values> playerData;
 /// Keys as the file gave them, whose kind no read has confirmed yet: a damaged file may hold any kind.
@@ -56,6 +58,11 @@ std::optional<std::filesystem::path> ProgressFile() {
     return fmt::format("{}{}/{}{}", *root, BASE_PATH, Device::kApplicationId, FILE_NAME);
 }
 
+bool IsInt(const Json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+}
+
 Values ReadValues(const std::filesystem::path& file) {
     const auto bytes = ReadFile(file);
     if (!bytes) throw std::runtime_error("cannot read " + file.string());
@@ -65,13 +72,25 @@ Values ReadValues(const std::filesystem::path& file) {
 
     Values values;
     for (const auto& member : document.items()) {
-        if (member.value().is_string()) {
-            values[member.key()] = member.value().get<std::string>();
+        const Json& value = member.value();
+        if (value.is_string()) {
+            values[member.key()] = value.get<std::string>();
+        } else if (IsInt(value)) {
+            values[member.key()] = value.get<int>();
         } else {
-            ReadValue(member.value(), values[member.key()].emplace<int>());
+            // Of a kind that the store never writes: the other values are worth more than this one.
+            Log::Warning("DataPersist error : the progress value {} in {} is {} and was dropped", member.key(),
+                         file.string(), value.is_structured() ? value.type_name() : value.dump());
+            mended = true;
         }
     }
     return values;
+}
+
+void KeepDamageAside(const std::filesystem::path& file) {
+    keptAside = true;
+    if (!KeepAside(file, loadedText)) Log::Warning("{} could not be kept aside", file.string());
+    Tell(kRepairedNotice);
 }
 
 /// A value of the wrong kind from the file is dropped, so that the getter falls back to the other store or its
@@ -80,9 +99,7 @@ void Mend(const std::string& key, const std::filesystem::path& file) {
     Log::Warning("The progress value {} in {} is of another kind and was replaced", key, file.string());
     playerData->erase(key);
     mended = true;
-    if (std::exchange(keptAside, true)) return;
-    if (!KeepAside(file, loadedText)) Log::Warning("{} could not be kept aside", file.string());
-    Tell("存档有损坏，已经修复");
+    if (!keptAside) KeepDamageAside(file);
 }
 
 template <class T>
@@ -133,7 +150,12 @@ void DataPersist::LoadPlayerJson() {
         LogFailure(error);
         // A file that will not move must not be written over either, so the preferences serve alone.
         if (!MoveAside(*file)) playerData.reset();
+        // The preferences hold what was set on this device; after a new install they may hold nothing.
+        return Tell(kRepairedNotice);
     }
+    if (!std::exchange(mended, false)) return;
+    KeepDamageAside(*file);
+    SavePlayerJson();
 }
 
 void DataPersist::SavePlayerJson() {
@@ -149,7 +171,7 @@ void DataPersist::SavePlayerJson() {
         WriteFile(*file, Xor(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
         failingToSave = false;
     } catch (const std::exception& error) {
-        // The last good file stays, and every later change and the save at the end try again.
+        // The last good file stays, and every later change and the quit try again.
         if (std::exchange(failingToSave, true)) return;
         Log::Warning("Progress could not be saved, and will be tried again: {}", error.what());
         if (!std::exchange(toldCannotSave, true)) Tell("进度无法保存，请清理设备空间，游戏会继续重试");
@@ -166,6 +188,10 @@ std::optional<std::string> DataPersist::TakeNotice() {
 void DataPersist::Save() {
     SavePlayerJson();
     Preferences::Save();
+}
+
+void DataPersist::SaveIfBehind() {
+    if (failingToSave) SavePlayerJson();
 }
 
 int DataPersist::GetInt(const std::string& key, int fallback) {

@@ -11,11 +11,15 @@ public:
     /// A float is held as its decimal text.
     using Value = std::variant<int, std::string>;
 
-    /// An unreadable file is moved aside, and the store starts again from the preferences.
+    /// An unreadable file is moved aside, and the store starts again from the preferences. A value of a kind that the
+    /// store never writes is dropped alone, the file as it was kept aside. The player is told of either.
     static void LoadPlayerJson();
     static void SavePlayerJson();
     /// Saves the file and flushes the preferences.
     static void Save();
+    /// Writes the file again when its last write failed, as the game quits: the next start reads the file before the
+    /// preferences, which hold the newer values then.
+    static void SaveIfBehind();
 
     // A getter that falls back remembers what it answered. Reading a key as another kind than this run gave it throws;
     // a value of another kind in the file is damage, which is mended from the preferences or the fallback.

@@ -49,7 +49,12 @@ void SaveData::LoadFromJson(std::string_view text) {
 
     SaveData loaded = *this;
     if (document.contains("Account")) ReadValue(document["Account"], loaded.Account.emplace());
-    if (document.contains("SilverCoinCount")) document["SilverCoinCount"].get_to(loaded.SilverCoinCount);
+    if (document.contains("SilverCoinCount")) {
+        const Json& counts = document["SilverCoinCount"];
+        if (!counts.is_object()) throw std::invalid_argument("SilverCoinCount holds no object");
+        loaded.SilverCoinCount.clear();
+        for (const auto& count : counts.items()) ReadValue(count.value(), loaded.SilverCoinCount[count.key()]);
+    }
     if (document.contains("ShopPetDatas")) {
         loaded.ShopPetDatas.clear();
         for (const Json& pet : document["ShopPetDatas"]) loaded.ShopPetDatas.push_back(ReadPet(pet));

@@ -1,6 +1,7 @@
 #include "engine/io/PreferenceStore.h"
 
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -19,13 +20,19 @@ struct Parsed {
     bool dropped = false; ///< Some value was of no kind that a preference can hold.
 };
 
+/// Asked of a number that is too large, the library answers it as though it had wrapped around.
+bool IsInt(const Json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+}
+
 std::optional<Parsed> Parse(const std::string& text) {
     const Json document = Json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
 
     Parsed parsed;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer() && value.get<int64_t>() == value.get<int>()) {
+        if (IsInt(value)) {
             parsed.values[key] = value.get<int>();
         } else if (value.is_number_float() && std::isfinite(value.get<float>())) {
             parsed.values[key] = value.get<float>();

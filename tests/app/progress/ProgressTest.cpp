@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "app/device/AndroidPermission.h"
 #include "app/progress/LocalDB.h"
 #include "app/progress/SaveData.h"
 #include "engine/base/Log.h"
@@ -65,6 +66,7 @@ TEST_F(Progress, AFullDiskKeepsTheLastGoodFileTellsThePlayerOnceAndSavesWhenTher
     if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a disk";
     options.dataFolder = disk.Path();
     Reboot();
+    Spawn<AndroidPermission>();
     const auto file = disk.Path() / "storage/quillmoor/org.quillmoor.client/player.json";
     LocalDB::SetGold(120);
     disk.Fill();
@@ -74,21 +76,43 @@ TEST_F(Progress, AFullDiskKeepsTheLastGoodFileTellsThePlayerOnceAndSavesWhenTher
     EXPECT_THAT(DataPersist::Xor(ReadFile(file).value()), testing::HasSubstr(R"("GOLD":120)"));
 
     disk.Free();
-    DataPersist::Save(); // As when the game quits.
     Reboot();
-    EXPECT_EQ(LocalDB::GetGold(), 130);
+    EXPECT_EQ(LocalDB::GetGold(), 130) << "saved as the game quit";
 }
 
 TEST_F(Progress, AnUnreadableFileIsMovedAsideAndThePreferencesTakeOver) {
     LocalDB::SetGold(55);
     for (const std::string& broken :
-         {std::string("\xFF\x01junk"), DataPersist::Xor("[1]"), DataPersist::Xor(R"({"GOLD":1.5})")}) {
+         {std::string("\xFF\x01junk"), DataPersist::Xor("[1]"), DataPersist::Xor(R"({"GOLD":12,)")}) {
         WriteFile(File(), broken);
         Reboot();
         EXPECT_EQ(LocalDB::GetGold(), 55);
+        EXPECT_EQ(DataPersist::TakeNotice(), "存档有损坏，已经修复") << "the player hears of it";
     }
     EXPECT_EQ(ReadFile(File().string() + ".unreadable1"), "\xFF\x01junk");
     EXPECT_TRUE(std::filesystem::exists(File().string() + ".unreadable3"));
+}
+
+// After a new install the preferences are empty and the file is all the progress there is.
+TEST_F(Progress, AValueOfAKindNeverWrittenIsDroppedAloneAndTheRestKept) {
+    for (const char* stray : {"1.5", "true", "null", "[1]", R"({"a":1})", "2147483648", "18446744073709551615"}) {
+        SCOPED_TRACE(stray);
+        LocalDB::SetGold(120);
+        LocalDB::SetDay("2026年12月1日");
+        Preferences::DeleteKey("GOLD");
+        const std::string damaged =
+            DataPersist::Xor(fmt::format(R"({{"GOLD":120,"Odd":{},"DAY":"2026年12月1日"}})", stray));
+        WriteFile(File(), damaged);
+        std::filesystem::remove(File().string() + ".damaged1");
+        Reboot();
+        EXPECT_EQ(LocalDB::GetGold(), 120);
+        EXPECT_EQ(LocalDB::GetDay(), "2026年12月1日");
+        EXPECT_EQ(DataPersist::TakeNotice(), "存档有损坏，已经修复");
+        EXPECT_EQ(ReadFile(File().string() + ".damaged1"), damaged);
+        EXPECT_THAT(FileText(), testing::Not(testing::HasSubstr("Odd"))) << "written again without it";
+        Reboot();
+        EXPECT_EQ(DataPersist::TakeNotice(), std::nullopt) << "once";
+    }
 }
 
 TEST_F(Progress, InvalidTextDoesNotStopLaterSaves) {
@@ -176,6 +200,14 @@ TEST_F(Progress, ABadSaveFileOrNumberIsRefused) {
     WriteFile(folder.Path() / "AccountData", R"({"Account": )");
     EXPECT_FALSE(SaveData::LoadFromFile(text, SaveData::kAccountFile));
     EXPECT_EQ(ReadFile(folder.Path() / "AccountData.unreadable1"), R"({"Account": )");
+
+    // A count that no 32-bit integer holds is not taken for some other count.
+    for (const char* count : {"1.5", "1e20", "4294967296", R"("7")", "[7]"}) {
+        const std::string damaged = fmt::format(R"({{"SilverCoinCount": {{"k": {}}}}})", count);
+        WriteFile(folder.Path() / "SynthesizeData", damaged);
+        EXPECT_FALSE(SaveData::LoadFromFile(text, SaveData::kSynthesizeFile)) << count;
+        EXPECT_THROW(SaveData().LoadFromJson(damaged), std::invalid_argument) << count;
+    }
 }
 
 TEST_F(Progress, AKillInTheMiddleOfAWriteLosesOnlyThatWrite) {

@@ -36,11 +36,13 @@ TEST_F(IoTest, PreferencesReachTheDiskWithoutAQuit) {
 }
 
 TEST_F(IoTest, PreferencesOfTheWrongKindAreDroppedAndTheFileKeptAsideFirst) {
-    const std::string text = R"({"gold": 9, "name": true, "list": [1], "huge": 1e99, "far": 99999999999})";
+    const std::string text =
+        R"({"gold": 9, "name": true, "list": [1], "huge": 1e99, "far": 99999999999, "all": 18446744073709551615})";
     WriteFile(folder.Path() / "preferences.json", text);
     Restart();
     EXPECT_EQ(Preferences::GetInt("gold"), 9);
-    for (const char* dropped : {"name", "list", "huge", "far"}) EXPECT_FALSE(Preferences::HasKey(dropped)) << dropped;
+    for (const char* dropped : {"name", "list", "huge", "far", "all"})
+        EXPECT_FALSE(Preferences::HasKey(dropped)) << dropped;
     Restart();
     EXPECT_EQ(ReadFile(folder.Path() / "preferences.json.damaged1"), text);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged2")) << "kept aside once";
