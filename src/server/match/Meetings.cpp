@@ -82,6 +82,8 @@ void Adjourn(MatchState& match) {
         // The kill buttons restarted when the meeting screen closed, which was before the ejection.
         player.killReadyAt = match.now - MatchRules::kEjectionTime + MatchRules::kKillCooldown;
         player.usedThisRound = false;
+        // The Mute's button, spent until the vote ended, comes back on its cooldown.
+        if (player.Is(OccupationType::Mute)) player.skillReadyAt = match.now + Kills::kSkillCooldown;
         player.sampleDue |= !player.alive;
     }
     match.Enter(match.outcome ? Phase::Over : Phase::Playing);

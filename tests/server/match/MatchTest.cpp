@@ -452,6 +452,35 @@ TEST_F(MatchTest, TheAssassinKillsByARightGuessAndDiesOfAWrongOne) {
     ExpectEvent(0, A, KillOf(A, KillType::Assassin));
 }
 
+TEST_F(MatchTest, TheOccupationsSkillsWaitAsLongAsTheirButtons) {
+    Start("EatBirdDuck");
+    Send(A, KillOf(C));
+    EXPECT_THAT(Send(A, With(SyncEatDeadBody, C)), IsEmpty()) << "a fresh body";
+    Wait(3);
+    EXPECT_THAT(Send(A, With(SyncEatDeadBody, C)), IsEmpty()) << "a body of three seconds";
+    EXPECT_THAT(Wait(0.25), IsEmpty());
+    EXPECT_THAT(Send(A, With(SyncEatDeadBody, C)), ElementsAre(SyncEatDeadBody));
+
+    Start("Mute");
+    EXPECT_THAT(Send(A, With(SyncMute, C)), ElementsAre(SyncMute));
+    EXPECT_THAT(Send(A, With(SyncMute, D)), IsEmpty()) << "twice between two votes";
+    Eject(B, kSkipVoteRequest);
+    EXPECT_THAT(Send(A, With(SyncMute, D)), IsEmpty()) << "as the vote ends";
+    Wait(Kills::kSkillCooldown);
+    EXPECT_THAT(Send(A, With(SyncMute, D)), ElementsAre(SyncMute));
+
+    // The button marks a victim when it is first ready, and takes the looks two seconds later.
+    Start("Thief");
+    EXPECT_THAT(Send(A, With(SyncThief, 1).Write(C)), IsEmpty()) << "with no victim marked";
+    Wait(2);
+    EXPECT_THAT(Send(A, With(SyncThief, 1).Write(C)), ElementsAre(SyncThief));
+    EXPECT_THAT(Send(A, With(SyncThief, 0).Write(C)), ElementsAre(SyncThief));
+    Wait(20);
+    EXPECT_THAT(Send(A, With(SyncThief, 1).Write(D)), IsEmpty()) << "while the first looks would last";
+    Wait(2);
+    EXPECT_THAT(Send(A, With(SyncThief, 1).Write(D)), ElementsAre(SyncThief));
+}
+
 TEST_F(MatchTest, TheSwallowedDieAtAMeetingUnlessTheZavodarDiesFirst) {
     Start("Duck,Zavodar");
     EXPECT_THAT(Send(B, With(SyncZavodarKill, C)), ElementsAre(SyncZavodarKill));
