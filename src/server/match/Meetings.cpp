@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "server/PlayerText.h"
 #include "server/match/Rules.h"
 
 namespace server::Meetings {
@@ -121,8 +122,9 @@ bool PressButton(Call& call) {
 
 bool Chat(Call& call) {
     const PlayerId claimed = call.fields.ReadLong();
-    const std::string text = call.fields.ReadString();
-    if (claimed != call.sender.id) return false;
+    const std::string text = OneLine(call.fields.ReadString(), MatchRules::kChatLength);
+    if (claimed != call.sender.id || text.empty()) return false;
+    call.fields = Packet(BrocastType::SyncChat).Write(claimed).Write(text);
     // Only the dead hear the dead, and in the waiting room there is nothing to be accused of.
     if (!call.sender.alive || !call.match.InMeeting()) return true;
 

@@ -16,6 +16,8 @@ struct Call {
     MatchState& match;
     engine::RandomGenerator& random;
     Player& sender;
+    /// What is passed on, when the rule passes the request on: a handler whose rules change what it says puts the
+    /// request as they leave it here.
     Packet& fields;
 };
 

@@ -330,6 +330,27 @@ TEST_F(MatchTest, AMeetingRunsFromTheReportToTheVoteEnd) {
     EXPECT_THAT(Send(A, KillOf(B)), IsEmpty()) << "the meeting restarted the cooldown";
 }
 
+TEST_F(MatchTest, AChatLineIsPassedOnAsOneLineOfAtMostThirtyUnits) {
+    const auto times = [](std::string_view text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    Start("Duck");
+    Send(B, Packet(SyncEmergency));
+    const std::pair<std::string, std::string> lines[] = {
+        {"it was A!!", "it was A!!"},
+        {times("a", 45), times("a", 30)},
+        {times("\U0001F986", 16), times("\U0001F986", 15)}, // Two units each.
+        {"in\nthe\tcafe\x7f", "in the cafe "},
+    };
+    for (const auto& [typed, passedOn] : lines) {
+        EXPECT_THAT(Send(C, With(SyncChat, C).Write(typed)), ElementsAre(SyncChat));
+        ExpectEvent(0, C, With(SyncChat, C).Write(passedOn), ChannelType::ExceptMe);
+    }
+    EXPECT_THAT(Send(C, With(SyncChat, C).Write("")), IsEmpty());
+}
+
 TEST_F(MatchTest, AnEjectionsResultFollowsTheVoteResultAtOnce) {
     Start("Duck");
     OpenVoting(B);
