@@ -71,6 +71,8 @@ void Step(MatchState& match);
 
 namespace Tasks {
 bool Finish(Call& call);
+/// The rubbish chute's emptying (0) or the rock clearer's turn (1), which a crew member's panel shows the others.
+bool ShowEffect(Call& call);
 /// Whether the player stands within use of one of the stations of `type`.
 bool AtStation(const MatchState& match, const Player& player, MissionType type);
 /// The crew's, from 0 to 100.

@@ -383,6 +383,21 @@ TEST_F(MatchTest, OnlyTheCrewsTasksCountAndThoseWhoLeaveAreExcused) {
     ExpectOutcome(GameResult::CrewWon, GameEndReason::TasksDone);
 }
 
+TEST_F(MatchTest, OnlyTheCrewPlaysATasksEffectOnTheMap) {
+    Start("Duck");
+    Send(A, KillOf(F));
+    for (const auto& [sender, effect, played] : {std::tuple{B, 0, true},
+                                                 {B, 1, true},
+                                                 {F, 1, true},
+                                                 {A, 0, false},
+                                                 {A, 1, false},
+                                                 {B, 2, false},
+                                                 {B, 255, false}}) {
+        EXPECT_EQ(Send(sender, With(SyncAnimator, static_cast<uint8_t>(effect))).size(), played ? 1 : 0)
+            << sender << " " << effect;
+    }
+}
+
 TEST_F(MatchTest, AnEmergencyCountsDownToItsRepairOrToTheDucksWin) {
     Start("Duck");
     Send(A, With(SyncSabotage, 1000));
