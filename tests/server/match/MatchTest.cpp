@@ -398,6 +398,16 @@ TEST_F(MatchTest, OnlyTheCrewPlaysATasksEffectOnTheMap) {
     }
 }
 
+TEST_F(MatchTest, ARoomsDoorsAreShutAgainOnlyOnceTheyHaveOpened) {
+    Start("Duck,Duck");
+    EXPECT_THAT(Send(A, With(SyncDoor, 0)), ElementsAre(SyncDoor));
+    EXPECT_THAT(Send(B, With(SyncDoor, 0)), IsEmpty()) << "by another duck";
+    Wait(Sabotage::kDoorTime - 2);
+    EXPECT_THAT(Send(A, With(SyncDoor, 0)), IsEmpty());
+    Wait(2);
+    EXPECT_THAT(Send(A, With(SyncDoor, 0)), ElementsAre(SyncDoor));
+}
+
 TEST_F(MatchTest, AnEmergencyCountsDownToItsRepairOrToTheDucksWin) {
     Start("Duck");
     Send(A, With(SyncSabotage, 1000));
