@@ -558,7 +558,10 @@ TEST_F(MatchTest, EachNeutralHasItsWin) {
     ExpectOutcome(GameResult::NeutralWon, GameEndReason::DuelGoofyBirdEjected, B);
 
     Start("Duck,Dove");
-    Wait(4 * Kills::kSkillCooldown);
+    Wait(4 * Kills::kSkillCooldown - MatchRules::kKillCooldown);
+    EXPECT_THAT(Send(B, With(SyncNeutralWin, Dove)), IsEmpty())
+        << "a mark every ten seconds, but from the button's first";
+    Wait(MatchRules::kKillCooldown);
     Send(B, With(SyncNeutralWin, Dove));
     ExpectOutcome(GameResult::NeutralWon, GameEndReason::DoveMarkedAll, B);
 
