@@ -58,12 +58,24 @@ void Add(Arena& arena, const engine::TiledObject& object) {
     }
 }
 
+/// A pad names its airlock as an object of the map.
+void AddPads(Arena& arena, const engine::TiledMap& map) {
+    for (const auto* pad : map.OfType("pad")) {
+        Arena::Pad& added = arena.pads.emplace_back(pad->bounds, pad->Int("room", 0));
+        if (pad->Text("kind") == "startClean") continue;
+        for (const auto* airlock : map.OfType("autoDoor")) {
+            if (airlock->id == pad->Int("door")) added.airlock = airlock->Int("doorId");
+        }
+    }
+}
+
 Arena Read(std::string_view name) {
     const auto map = engine::TiledMap::Shipped(name);
     Arena arena;
     for (const auto& object : map.Objects()) Add(arena, object);
     AddProps(arena, map);
     AddVents(arena, map);
+    AddPads(arena, map);
     std::ranges::stable_sort(arena.stations, {}, &Arena::Station::step);
     return arena;
 }

@@ -774,12 +774,19 @@ TEST_F(MovementTest, AnAirlockLetsFeetThroughOnlyWhileSomeClientMayHaveItOpen) {
     });
     ASSERT_NE(airlock, arena.airlocks.end());
 
+    const auto inside = std::ranges::find_if(
+        arena.pads, [&](const Arena::Pad& pad) { return !pad.airlock && pad.room == airlock->room; });
+    ASSERT_NE(inside, arena.pads.end());
+
+    EXPECT_THAT(Send(C, With(SyncOpenTheDoor, airlock->id)), IsEmpty()) << "with nobody at it";
+    EXPECT_THAT(Send(C, With(SyncEnterCleanRoom, airlock->room)), IsEmpty()) << "with nobody in the room";
     EXPECT_FALSE(StepAcross(B, *sides)) << "shut until somebody asks";
     // Each client asks for whoever it sees on a pad, so the asker may stand anywhere.
     EXPECT_THAT(Send(C, With(SyncOpenTheDoor, airlock->id)), ElementsAre(SyncOpenTheDoor));
     EXPECT_TRUE(StepAcross(B, *sides)) << "asked to open";
     Wait(3);
     EXPECT_FALSE(StepAcross(B, *sides)) << "shut again";
+    match->Place(D, inside->area.Centre() + Arena::kFigureCentre);
     EXPECT_THAT(Send(C, With(SyncEnterCleanRoom, airlock->room)), ElementsAre(SyncEnterCleanRoom));
     EXPECT_TRUE(StepAcross(B, *sides)) << "a cleaning of its room may open it";
     Wait(5);
