@@ -53,6 +53,9 @@ void Add(Arena& arena, const engine::TiledObject& object) {
         arena.spawns.push_back(object.Centre());
     } else if (type == "console" && object.Text("kind") == "emergency") {
         arena.emergencyButton = object.Centre();
+    } else if (type == "console" && object.Text("kind") == "cameras") {
+        arena.cameraConsoles.push_back(object.Centre());
+        arena.sights.push_back(object.Centre());
     } else if (type == "console" || (type == "room" && !object.Flag("clean"))) {
         arena.sights.push_back(object.Centre());
     }

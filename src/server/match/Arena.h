@@ -65,6 +65,7 @@ struct Arena {
     std::vector<Vec2> sights; ///< Places worth a stroll.
     std::vector<Vec2> spawns;
     Vec2 emergencyButton;
+    std::vector<Vec2> cameraConsoles;
 };
 
 } // namespace server

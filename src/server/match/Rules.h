@@ -73,6 +73,9 @@ namespace Tasks {
 bool Finish(Call& call);
 /// The rubbish chute's emptying (0) or the rock clearer's turn (1), which a crew member's panel shows the others.
 bool ShowEffect(Call& call);
+/// The cameras' lights go on for everybody (1) when somebody starts watching at a camera console, and off (any other
+/// value) when somebody stops.
+bool WatchCameras(Call& call);
 /// Whether the player stands within use of one of the stations of `type`.
 bool AtStation(const MatchState& match, const Player& player, MissionType type);
 /// The crew's, from 0 to 100.

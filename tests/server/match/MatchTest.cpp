@@ -796,6 +796,14 @@ TEST_F(MovementTest, AnAirlockLetsFeetThroughOnlyWhileSomeClientMayHaveItOpen) {
     EXPECT_THAT(Send(C, With(SyncEnterCleanRoom, 99)), IsEmpty()) << "no such clean room";
 }
 
+TEST_F(MovementTest, TheCamerasLightUpForOneAtTheirConsoleAndGoOutForAnyone) {
+    Start("Duck");
+    EXPECT_THAT(Send(B, With(SyncMonitoron, uint8_t{1})), IsEmpty()) << "away from the console";
+    match->Place(B, arena.cameraConsoles.at(0));
+    EXPECT_THAT(Send(B, With(SyncMonitoron, uint8_t{1})), ElementsAre(SyncMonitoron));
+    EXPECT_THAT(Send(C, With(SyncMonitoron, uint8_t{0})), ElementsAre(SyncMonitoron));
+}
+
 TEST_F(MovementTest, InTheWaitingRoomPeopleStartWhereTheirClientsPutThemAndItsWallsHoldThem) {
     Navigator room(Arena::LoadWaitingRoom());
     const Arena& waitingRoom = room.GetArena();
