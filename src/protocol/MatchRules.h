@@ -7,6 +7,7 @@ namespace MatchRules {
 inline constexpr int kSeats = 10;
 inline constexpr int kMinPlayers = 5;
 inline constexpr int kTasksEach = 4;
+inline constexpr int kChatLength = 30; ///< In UTF-16 units.
 
 inline constexpr float kMoveSpeed = 4;
 inline constexpr float kKillRange = 2;

@@ -227,6 +227,8 @@ TEST_F(OccupationTest, AKillersVictimIsUnseenByGeeseWhoStumbleOverIt) {
     Deal("NoOccupation,Killer,Mute");
     ConfigDyncmicClient::ins.ChatType = 1;
     BringBot(2);
+    const auto& mute = *ServerState().Find(Bot(2)->AccountId());
+    WaitUntil("the Mute's button", [&] { return ServerState().now >= mute.skillReadyAt; });
     BotSends(2, Packet(BrocastType::SyncMute).Write(Me()->AccountId()));
     BotKills(1, *Bot(9));
     EXPECT_FALSE(Bot(9)->deadbody->renders[0]->IsEnabled());

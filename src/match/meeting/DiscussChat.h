@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "protocol/MatchRules.h"
 
 class Actor;
 class ActorAvatarView;
@@ -20,7 +21,7 @@ public:
 /// The chat panel of the meeting and of the waiting room: typed lines, and the button for voice messages.
 class DiscussChat : public Component {
 public:
-    static constexpr int kMaxLength = 30;
+    static constexpr int kMaxLength = MatchRules::kChatLength;
 
     /// Sets the controls up for the configured voice mode.
     void Init();

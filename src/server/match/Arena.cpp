@@ -53,8 +53,22 @@ void Add(Arena& arena, const engine::TiledObject& object) {
         arena.spawns.push_back(object.Centre());
     } else if (type == "console" && object.Text("kind") == "emergency") {
         arena.emergencyButton = object.Centre();
+    } else if (type == "console" && object.Text("kind") == "cameras") {
+        arena.cameraConsoles.push_back(object.Centre());
+        arena.sights.push_back(object.Centre());
     } else if (type == "console" || (type == "room" && !object.Flag("clean"))) {
         arena.sights.push_back(object.Centre());
+    }
+}
+
+/// A pad names its airlock as an object of the map.
+void AddPads(Arena& arena, const engine::TiledMap& map) {
+    for (const auto* pad : map.OfType("pad")) {
+        Arena::Pad& added = arena.pads.emplace_back(pad->bounds, pad->Int("room", 0));
+        if (pad->Text("kind") == "startClean") continue;
+        for (const auto* airlock : map.OfType("autoDoor")) {
+            if (airlock->id == pad->Int("door")) added.airlock = airlock->Int("doorId");
+        }
     }
 }
 
@@ -64,6 +78,7 @@ Arena Read(std::string_view name) {
     for (const auto& object : map.Objects()) Add(arena, object);
     AddProps(arena, map);
     AddVents(arena, map);
+    AddPads(arena, map);
     std::ranges::stable_sort(arena.stations, {}, &Arena::Station::step);
     return arena;
 }

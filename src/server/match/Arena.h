@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -27,6 +28,12 @@ struct Arena {
         Vec2 exit; ///< Where a player stands while in it.
         std::vector<int> links;
     };
+    /// Where a foot asks for an airlock to open, or for a cleaning of the clean room.
+    struct Pad {
+        engine::Rect area;
+        int32_t room = 0;
+        std::optional<int32_t> airlock; ///< The id of the one that it opens; none inside the room, where it cleans.
+    };
     struct Prop {
         int16_t disguise; ///< The entry of the map's morph table that looks like it.
         Vec2 position;
@@ -51,12 +58,14 @@ struct Arena {
     std::vector<Station> stations;
     std::vector<Door> doors;    ///< Shut by sabotage.
     std::vector<Door> airlocks; ///< Shut until somebody asks.
+    std::vector<Pad> pads;
     std::vector<Vent> vents;
     std::vector<Prop> props; ///< Those that stand in every Rariredo variant of the map.
     int disguiseCount = 0;
     std::vector<Vec2> sights; ///< Places worth a stroll.
     std::vector<Vec2> spawns;
     Vec2 emergencyButton;
+    std::vector<Vec2> cameraConsoles;
 };
 
 } // namespace server

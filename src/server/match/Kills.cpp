@@ -12,6 +12,13 @@ using enum OccupationType;
 
 constexpr double kSerialKillerCooldown = 10; ///< After killing its target, which only its own client knows.
 constexpr int kGuessesEach = 2;
+/// An EatBirdDuck's client lets it eat only a body that has lain longer than this. That body's age counts from the
+/// kill's arrival, which is later than the kill.
+constexpr double kBodyRipens = 3;
+/// The Thief's button marks the victim, and is ready again this long after, to take the looks.
+constexpr double kThiefMarks = 2;
+/// How long the looks are worn; after that the button marks a victim again.
+constexpr double kDisguiseTime = 20;
 
 bool Due(const MatchState& match, double time) {
     return match.now + kTimeSlack >= time;
@@ -90,11 +97,13 @@ bool CatchInRariredo(Call& call, KillType type, PlayerId victimId) {
     return true;
 }
 
-bool Eat(Call& call) {
+/// A body that has lain no longer than `ripens` (when it is more than 0) is left alone.
+bool Eat(Call& call, double ripens) {
     auto& [match, random, eater, fields] = call;
     const PlayerId victim = fields.ReadLong();
     const Body* body = match.BodyOf(victim);
     if (!body || !eater.Free() || !Due(match, eater.skillReadyAt)) return false;
+    if (ripens > 0 && match.now - body->since <= ripens) return false;
     if (!Movement::InReach(match, eater, body->position, MatchRules::kReportRange)) return false;
 
     std::erase_if(match.bodies, [&](const Body& other) { return other.victim == victim; });
@@ -163,25 +172,32 @@ bool Swallow(Call& call) {
 }
 
 bool EatAsDuck(Call& call) {
-    return call.sender.Is(EatBirdDuck) && call.sender.uses == 0 && Eat(call);
+    return call.sender.Is(EatBirdDuck) && call.sender.uses == 0 && Eat(call, kBodyRipens);
 }
 
 bool EatAsVulture(Call& call) {
-    return call.sender.Is(Vulture) && Eat(call);
+    return call.sender.Is(Vulture) && Eat(call, 0);
 }
 
+/// Once between two votes; the adjournment starts the button's cooldown again.
 bool Silence(Call& call) {
     const Player* target = TargetInReach(call, call.fields.ReadLong(), MatchRules::kKillRange);
     if (!target || !call.sender.Is(Mute) || call.sender.usedThisRound) return false;
+    if (!Due(call.match, call.sender.skillReadyAt)) return false;
     call.sender.usedThisRound = true;
     return true;
 }
 
 bool StealLooks(Call& call) {
-    const bool putsOn = call.fields.ReadInt() == 1;
-    const bool known = call.match.Find(call.fields.ReadLong()) != nullptr;
+    auto& [match, random, thief, fields] = call;
+    const bool putsOn = fields.ReadInt() == 1;
+    const bool known = match.Find(fields.ReadLong()) != nullptr;
+    if (!thief.Is(Thief) || !known) return false;
     // The disguise runs out on its own client's timer, also in a meeting or after death.
-    return call.sender.Is(Thief) && known && (!putsOn || (call.sender.Free() && call.match.phase == Phase::Playing));
+    if (!putsOn) return true;
+    if (!thief.Free() || match.phase != Phase::Playing || !Due(match, thief.skillReadyAt + kThiefMarks)) return false;
+    thief.skillReadyAt = match.now + kDisguiseTime;
+    return true;
 }
 
 } // namespace server::Kills

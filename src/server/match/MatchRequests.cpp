@@ -127,7 +127,7 @@ void Match::Request(PlayerId sender, std::string_view body) {
     }
     if (rule->relay == ToServer) return Settle();
     const bool forTheDead = rule->wordsOfTheDeadForTheDead && !player->alive;
-    state_.outbox.push_back({sender, rule->relay, std::string(body), forTheDead, /*relayed=*/true});
+    state_.outbox.push_back({sender, rule->relay, fields.CloneBytes(), forTheDead, /*relayed=*/true});
     Settle();
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "server/PlayerText.h"
 #include "server/match/Rules.h"
 
 namespace server::Meetings {
@@ -82,6 +83,8 @@ void Adjourn(MatchState& match) {
         // The kill buttons restarted when the meeting screen closed, which was before the ejection.
         player.killReadyAt = match.now - MatchRules::kEjectionTime + MatchRules::kKillCooldown;
         player.usedThisRound = false;
+        // The Mute's button, spent until the vote ended, comes back on its cooldown.
+        if (player.Is(OccupationType::Mute)) player.skillReadyAt = match.now + Kills::kSkillCooldown;
         player.sampleDue |= !player.alive;
     }
     match.Enter(match.outcome ? Phase::Over : Phase::Playing);
@@ -119,8 +122,9 @@ bool PressButton(Call& call) {
 
 bool Chat(Call& call) {
     const PlayerId claimed = call.fields.ReadLong();
-    const std::string text = call.fields.ReadString();
-    if (claimed != call.sender.id) return false;
+    const std::string text = OneLine(call.fields.ReadString(), MatchRules::kChatLength);
+    if (claimed != call.sender.id || text.empty()) return false;
+    call.fields = Packet(BrocastType::SyncChat).Write(claimed).Write(text);
     // Only the dead hear the dead, and in the waiting room there is nothing to be accused of.
     if (!call.sender.alive || !call.match.InMeeting()) return true;
 

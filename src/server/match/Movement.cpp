@@ -2,6 +2,7 @@
 // as the fastest walk that the rules allow could have covered, so that ranges are judged where the player can be.
 
 #include <algorithm>
+#include <concepts>
 
 #include "server/match/Rules.h"
 
@@ -194,9 +195,21 @@ bool HeldToRules(const MatchState& match, const Player& player) {
     return !player.isBot && (waiting || (match.phase >= Phase::Playing && match.phase < Phase::Over));
 }
 
+/// Each client asks for whoever it sees step onto a pad, so the asker may stand anywhere: but somebody living stands
+/// there, or did a sample or two ago.
+bool Trodden(const MatchState& match, std::predicate<const Arena::Pad&> auto which) {
+    return std::ranges::any_of(match.arena.pads, [&](const Arena::Pad& pad) {
+        const engine::Rect reach = pad.area.Grown(static_cast<float>(match.allowance.rangeSlack));
+        return which(pad) && std::ranges::any_of(match.players, [&](const Player& player) {
+                   return player.Living() && reach.Contains(player.Feet());
+               });
+    });
+}
+
 bool OpenAirlock(Call& call) {
     const int32_t id = call.fields.ReadInt();
     if (std::ranges::count(call.match.arena.airlocks, id, &Arena::Door::id) == 0) return false;
+    if (!Trodden(call.match, [&](const Arena::Pad& pad) { return pad.airlock == id; })) return false;
     KeepOpen(call.match, id, kAirlockOpenTime);
     return true;
 }
@@ -204,6 +217,8 @@ bool OpenAirlock(Call& call) {
 // Which airlock opens at the end depends on which were shut at the start, as each client saw them; so each may open.
 bool CleanRoom(Call& call) {
     const int32_t room = call.fields.ReadInt();
+    const auto inside = [&](const Arena::Pad& pad) { return !pad.airlock && pad.room == room; };
+    if (!Trodden(call.match, inside)) return false;
     bool found = false;
     for (const Arena::Door& airlock : call.match.arena.airlocks) {
         if (airlock.room != room) continue;

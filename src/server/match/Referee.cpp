@@ -45,10 +45,12 @@ std::optional<Outcome> JudgeRariredo(const MatchState& match) {
     return std::nullopt;
 }
 
-/// The marks live on the Dove's client alone, but it needs a cooldown between each two, and a vote clears them.
-bool CouldHaveMarkedAll(const MatchState& match) {
+/// The marks live on the Dove's client alone, but it needs a cooldown between each two, the first waits for its
+/// button, and a vote clears them.
+bool CouldHaveMarkedAll(const MatchState& match, const Player& dove) {
     const int others = std::ranges::count_if(match.players, &Player::Living) - 1;
-    return match.PhaseTime() + kTimeSlack >= (others - 1) * Kills::kSkillCooldown;
+    const double firstMark = std::max(match.phaseSince, dove.skillReadyAt);
+    return match.now + kTimeSlack >= firstMark + (others - 1) * Kills::kSkillCooldown;
 }
 
 } // namespace
@@ -58,7 +60,7 @@ bool ClaimWin(Call& call) {
     const auto occupation = static_cast<OccupationType>(fields.ReadInt());
     if (!claimant.Is(occupation) || !claimant.Free()) return false;
 
-    if (occupation == OccupationType::Dove && CouldHaveMarkedAll(match)) {
+    if (occupation == OccupationType::Dove && CouldHaveMarkedAll(match, claimant)) {
         match.outcome = NeutralWin(claimant, DoveMarkedAll);
     } else if (occupation == OccupationType::Zavodar && match.now + kTimeSlack >= match.zavodarDeadline) {
         match.outcome = NeutralWin(claimant, ZavodarPrevailed);

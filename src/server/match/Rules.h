@@ -16,6 +16,8 @@ struct Call {
     MatchState& match;
     engine::RandomGenerator& random;
     Player& sender;
+    /// What is passed on, when the rule passes the request on: a handler whose rules change what it says puts the
+    /// request as they leave it here.
     Packet& fields;
 };
 
@@ -69,6 +71,11 @@ void Step(MatchState& match);
 
 namespace Tasks {
 bool Finish(Call& call);
+/// The rubbish chute's emptying (0) or the rock clearer's turn (1), which a crew member's panel shows the others.
+bool ShowEffect(Call& call);
+/// The cameras' lights go on for everybody (1) when somebody starts watching at a camera console, and off (any other
+/// value) when somebody stops.
+bool WatchCameras(Call& call);
 /// Whether the player stands within use of one of the stations of `type`.
 bool AtStation(const MatchState& match, const Player& player, MissionType type);
 /// The crew's, from 0 to 100.

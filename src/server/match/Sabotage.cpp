@@ -58,9 +58,14 @@ bool Begin(Call& call) {
 }
 
 bool ShutDoors(Call& call) {
+    MatchState& match = call.match;
     const int32_t id = call.fields.ReadInt();
-    if (!IsSaboteur(call.sender) || std::ranges::count(call.match.arena.doors, id, &Arena::Door::id) == 0) return false;
-    call.match.doorsShutUntil[id] = call.match.now + kDoorTime;
+    if (!IsSaboteur(call.sender) || std::ranges::count(match.arena.doors, id, &Arena::Door::id) == 0) return false;
+    // Each client's button for the room comes back only as the doors open: they would stay shut for as long as
+    // anybody kept asking.
+    const auto shut = match.doorsShutUntil.find(id);
+    if (shut != match.doorsShutUntil.end() && match.now + kTimeSlack < shut->second) return false;
+    match.doorsShutUntil[id] = match.now + kDoorTime;
     return true;
 }
 

@@ -31,6 +31,19 @@ bool Finish(Call& call) {
     return true;
 }
 
+bool ShowEffect(Call& call) {
+    constexpr uint8_t kRockClearer = 1;
+    // A duck's panel shows it to nobody: it would pass for a task done.
+    return call.fields.ReadByte() <= kRockClearer && !call.sender.Is(ActorType::Killer);
+}
+
+bool WatchCameras(Call& call) {
+    const bool on = call.fields.ReadByte() == 1;
+    return !on || std::ranges::any_of(call.match.arena.cameraConsoles, [&](Vec2 console) {
+        return Movement::WithinUse(call.match, call.sender, console);
+    });
+}
+
 bool AtStation(const MatchState& match, const Player& player, MissionType type) {
     return std::ranges::any_of(match.arena.StationsOf(type), [&](const Arena::Station& station) {
         return Movement::WithinUse(match, player, station.position);

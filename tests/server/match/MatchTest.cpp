@@ -330,6 +330,27 @@ TEST_F(MatchTest, AMeetingRunsFromTheReportToTheVoteEnd) {
     EXPECT_THAT(Send(A, KillOf(B)), IsEmpty()) << "the meeting restarted the cooldown";
 }
 
+TEST_F(MatchTest, AChatLineIsPassedOnAsOneLineOfAtMostThirtyUnits) {
+    const auto times = [](std::string_view text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    Start("Duck");
+    Send(B, Packet(SyncEmergency));
+    const std::pair<std::string, std::string> lines[] = {
+        {"it was A!!", "it was A!!"},
+        {times("a", 45), times("a", 30)},
+        {times("\U0001F986", 16), times("\U0001F986", 15)}, // Two units each.
+        {"in\nthe\tcafe\x7f", "in the cafe "},
+    };
+    for (const auto& [typed, passedOn] : lines) {
+        EXPECT_THAT(Send(C, With(SyncChat, C).Write(typed)), ElementsAre(SyncChat));
+        ExpectEvent(0, C, With(SyncChat, C).Write(passedOn), ChannelType::ExceptMe);
+    }
+    EXPECT_THAT(Send(C, With(SyncChat, C).Write("")), IsEmpty());
+}
+
 TEST_F(MatchTest, AnEjectionsResultFollowsTheVoteResultAtOnce) {
     Start("Duck");
     OpenVoting(B);
@@ -373,6 +394,31 @@ TEST_F(MatchTest, ATaskFinishedAsAMeetingIsCalledCountsButNoneFromTheTableLater)
     EXPECT_THAT(Send(B, With(SyncFinishTask, kFarTask)), ElementsAre(SyncFinishTask));
     Wait(1);
     EXPECT_THAT(Send(C, With(SyncFinishTask, kFarTask)), IsEmpty()) << "sent from the table";
+}
+
+TEST_F(MatchTest, OnlyTheCrewPlaysATasksEffectOnTheMap) {
+    Start("Duck");
+    Send(A, KillOf(F));
+    for (const auto& [sender, effect, played] : {std::tuple{B, 0, true},
+                                                 {B, 1, true},
+                                                 {F, 1, true},
+                                                 {A, 0, false},
+                                                 {A, 1, false},
+                                                 {B, 2, false},
+                                                 {B, 255, false}}) {
+        EXPECT_EQ(Send(sender, With(SyncAnimator, static_cast<uint8_t>(effect))).size(), played ? 1 : 0)
+            << sender << " " << effect;
+    }
+}
+
+TEST_F(MatchTest, ARoomsDoorsAreShutAgainOnlyOnceTheyHaveOpened) {
+    Start("Duck,Duck");
+    EXPECT_THAT(Send(A, With(SyncDoor, 0)), ElementsAre(SyncDoor));
+    EXPECT_THAT(Send(B, With(SyncDoor, 0)), IsEmpty()) << "by another duck";
+    Wait(Sabotage::kDoorTime - 2);
+    EXPECT_THAT(Send(A, With(SyncDoor, 0)), IsEmpty());
+    Wait(2);
+    EXPECT_THAT(Send(A, With(SyncDoor, 0)), ElementsAre(SyncDoor));
 }
 
 TEST_F(MatchTest, AnEmergencyCountsDownToItsRepairOrToTheDucksWin) {
@@ -468,6 +514,35 @@ TEST_F(MatchTest, TheAssassinKillsByARightGuessAndDiesOfAWrongOne) {
     ExpectEvent(0, A, KillOf(A, KillType::Assassin));
 }
 
+TEST_F(MatchTest, TheOccupationsSkillsWaitAsLongAsTheirButtons) {
+    Start("EatBirdDuck");
+    Send(A, KillOf(C));
+    EXPECT_THAT(Send(A, With(SyncEatDeadBody, C)), IsEmpty()) << "a fresh body";
+    Wait(3);
+    EXPECT_THAT(Send(A, With(SyncEatDeadBody, C)), IsEmpty()) << "a body of three seconds";
+    EXPECT_THAT(Wait(0.25), IsEmpty());
+    EXPECT_THAT(Send(A, With(SyncEatDeadBody, C)), ElementsAre(SyncEatDeadBody));
+
+    Start("Mute");
+    EXPECT_THAT(Send(A, With(SyncMute, C)), ElementsAre(SyncMute));
+    EXPECT_THAT(Send(A, With(SyncMute, D)), IsEmpty()) << "twice between two votes";
+    Eject(B, kSkipVoteRequest);
+    EXPECT_THAT(Send(A, With(SyncMute, D)), IsEmpty()) << "as the vote ends";
+    Wait(Kills::kSkillCooldown);
+    EXPECT_THAT(Send(A, With(SyncMute, D)), ElementsAre(SyncMute));
+
+    // The button marks a victim when it is first ready, and takes the looks two seconds later.
+    Start("Thief");
+    EXPECT_THAT(Send(A, With(SyncThief, 1).Write(C)), IsEmpty()) << "with no victim marked";
+    Wait(2);
+    EXPECT_THAT(Send(A, With(SyncThief, 1).Write(C)), ElementsAre(SyncThief));
+    EXPECT_THAT(Send(A, With(SyncThief, 0).Write(C)), ElementsAre(SyncThief));
+    Wait(20);
+    EXPECT_THAT(Send(A, With(SyncThief, 1).Write(D)), IsEmpty()) << "while the first looks would last";
+    Wait(2);
+    EXPECT_THAT(Send(A, With(SyncThief, 1).Write(D)), ElementsAre(SyncThief));
+}
+
 TEST_F(MatchTest, TheSwallowedDieAtAMeetingUnlessTheZavodarDiesFirst) {
     Start("Duck,Zavodar");
     EXPECT_THAT(Send(B, With(SyncZavodarKill, C)), ElementsAre(SyncZavodarKill));
@@ -499,7 +574,10 @@ TEST_F(MatchTest, EachNeutralHasItsWin) {
     ExpectOutcome(GameResult::NeutralWon, GameEndReason::DuelGoofyBirdEjected, B);
 
     Start("Duck,Dove");
-    Wait(4 * Kills::kSkillCooldown);
+    Wait(4 * Kills::kSkillCooldown - MatchRules::kKillCooldown);
+    EXPECT_THAT(Send(B, With(SyncNeutralWin, Dove)), IsEmpty())
+        << "a mark every ten seconds, but from the button's first";
+    Wait(MatchRules::kKillCooldown);
     Send(B, With(SyncNeutralWin, Dove));
     ExpectOutcome(GameResult::NeutralWon, GameEndReason::DoveMarkedAll, B);
 
@@ -712,12 +790,19 @@ TEST_F(MovementTest, AnAirlockLetsFeetThroughOnlyWhileSomeClientMayHaveItOpen) {
     });
     ASSERT_NE(airlock, arena.airlocks.end());
 
+    const auto inside = std::ranges::find_if(
+        arena.pads, [&](const Arena::Pad& pad) { return !pad.airlock && pad.room == airlock->room; });
+    ASSERT_NE(inside, arena.pads.end());
+
+    EXPECT_THAT(Send(C, With(SyncOpenTheDoor, airlock->id)), IsEmpty()) << "with nobody at it";
+    EXPECT_THAT(Send(C, With(SyncEnterCleanRoom, airlock->room)), IsEmpty()) << "with nobody in the room";
     EXPECT_FALSE(StepAcross(B, *sides)) << "shut until somebody asks";
     // Each client asks for whoever it sees on a pad, so the asker may stand anywhere.
     EXPECT_THAT(Send(C, With(SyncOpenTheDoor, airlock->id)), ElementsAre(SyncOpenTheDoor));
     EXPECT_TRUE(StepAcross(B, *sides)) << "asked to open";
     Wait(3);
     EXPECT_FALSE(StepAcross(B, *sides)) << "shut again";
+    match->Place(D, inside->area.Centre() + Arena::kFigureCentre);
     EXPECT_THAT(Send(C, With(SyncEnterCleanRoom, airlock->room)), ElementsAre(SyncEnterCleanRoom));
     EXPECT_TRUE(StepAcross(B, *sides)) << "a cleaning of its room may open it";
     Wait(5);
@@ -725,6 +810,14 @@ TEST_F(MovementTest, AnAirlockLetsFeetThroughOnlyWhileSomeClientMayHaveItOpen) {
 
     EXPECT_THAT(Send(C, With(SyncOpenTheDoor, 99)), IsEmpty()) << "no such airlock";
     EXPECT_THAT(Send(C, With(SyncEnterCleanRoom, 99)), IsEmpty()) << "no such clean room";
+}
+
+TEST_F(MovementTest, TheCamerasLightUpForOneAtTheirConsoleAndGoOutForAnyone) {
+    Start("Duck");
+    EXPECT_THAT(Send(B, With(SyncMonitoron, uint8_t{1})), IsEmpty()) << "away from the console";
+    match->Place(B, arena.cameraConsoles.at(0));
+    EXPECT_THAT(Send(B, With(SyncMonitoron, uint8_t{1})), ElementsAre(SyncMonitoron));
+    EXPECT_THAT(Send(C, With(SyncMonitoron, uint8_t{0})), ElementsAre(SyncMonitoron));
 }
 
 TEST_F(MovementTest, InTheWaitingRoomPeopleStartWhereTheirClientsPutThemAndItsWallsHoldThem) {

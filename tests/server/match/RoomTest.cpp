@@ -378,13 +378,17 @@ TEST_F(RoomTest, ADuckShutsTheDoorsOnlyAsOftenAsItsAllowance) {
     Create(ann);
     Start(ann);
     Wait(30);
-    const int32_t door = server->RoomOf(ann.gate.id)->GetMatch().State().arena.doors.at(0).id;
-    ann.Codes();
-    for (int i = 0; i < 50; ++i) ann.Send(Packet(SyncDoor).Write(door), ann.gate.id);
+    // A room's doors are shut again only once they have opened, so each request names another room.
+    std::set<int32_t> rooms;
+    for (const auto& door : server->RoomOf(ann.gate.id)->GetMatch().State().arena.doors) rooms.insert(door.id);
     const Share share = ServerLimits().AllowanceOf(RequestKind::SyncDoor).account;
+    const auto burst = static_cast<int>(share.burst);
+    ASSERT_GT(std::ssize(rooms), burst);
+    ann.Codes();
+    for (int i = 0; i < 50; ++i) ann.Send(Packet(SyncDoor).Write(*std::next(rooms.begin(), i % burst)), ann.gate.id);
     EXPECT_EQ(std::ranges::count(ann.Codes(), SyncDoor), share.burst);
     Wait(share.seconds / share.burst);
-    ann.Send(Packet(SyncDoor).Write(door), ann.gate.id);
+    ann.Send(Packet(SyncDoor).Write(*rooms.rbegin()), ann.gate.id);
     EXPECT_THAT(ann.Codes(), Contains(SyncDoor)) << "one more after its share of the time";
 }
 
