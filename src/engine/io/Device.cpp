@@ -80,23 +80,23 @@ bool Device::IsValidId(std::string_view id) {
 
 std::string Device::LoadOrCreateId(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "device-id";
-    std::string id(Trim(ReadFile(file).value_or("")));
+    const std::optional<std::string> text = ReadFile(file);
+    std::string id(Trim(text.value_or("")));
     if (IsValidId(id)) return id;
-    if (!id.empty()) {
+    // The id is all that names the account: one that cannot be read now may be read later, so it is never written over.
+    std::error_code error;
+    if (!id.empty() || (!text && std::filesystem::exists(file, error))) {
         const bool kept = MoveAside(file);
         Log::Warning(
-            "The device id in {} ({} bytes) is no id the server takes: up to {} printable characters. A new "
-            "one replaces it{}",
-            file.string(), id.size(), kMaxIdBytes, kept ? "; the old file was moved aside" : "");
+            "The device id in {} cannot be read or is no id the server takes: up to {} printable characters. "
+            "A new one replaces it{}",
+            file.string(), kMaxIdBytes, kept ? "; the old file was moved aside" : "");
     }
 
     // The id is all that a login presents, so it comes from the system's entropy and not from the game's generator.
     std::random_device entropy;
     id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    WriteFile(file, id + "\n");
-    using std::filesystem::perms;
-    std::error_code unsupported;
-    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, unsupported);
+    WriteSecretFile(file, id + "\n");
     return id;
 }
 

@@ -65,6 +65,9 @@ TEST_F(IoTest, EachDataFolderKeepsItsOwnDeviceId) {
     const std::string id = Device::LoadOrCreateId(folder.Path() / "a");
     EXPECT_EQ(Device::LoadOrCreateId(folder.Path() / "a"), id);
     EXPECT_NE(Device::LoadOrCreateId(folder.Path() / "b"), id);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder.Path() / "a" / "device-id").permissions() & perms::all,
+              perms::owner_read | perms::owner_write);
 }
 
 TEST_F(IoTest, ADeviceIdThatNoServerTakesIsKeptAsideAndReplaced) {
@@ -79,6 +82,12 @@ TEST_F(IoTest, ADeviceIdThatNoServerTakesIsKeptAsideAndReplaced) {
         EXPECT_EQ(ReadFile(kept / "device-id.unreadable1"), bad);
         EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("A new one replaces it")));
     }
+    // One that cannot be read at all is not written over either.
+    const auto unreadable = folder.Path() / "d";
+    WriteFile(unreadable / "device-id" / "inside", "x");
+    EXPECT_TRUE(Device::IsValidId(Device::LoadOrCreateId(unreadable)));
+    EXPECT_EQ(ReadFile(unreadable / "device-id.unreadable1" / "inside"), "x");
+
     EXPECT_TRUE(Device::IsValidId(std::string(Device::kMaxIdBytes, 'z')));
     EXPECT_FALSE(Device::IsValidId(std::string(Device::kMaxIdBytes + 1, 'z')));
 }
