@@ -1,9 +1,8 @@
 #include "app/config/JsonFields.h"
 
-#include <cstdint>
-#include <utility>
-
 #include <fmt/core.h>
+
+#include "engine/base/JsonNumbers.h"
 
 namespace {
 
@@ -11,11 +10,6 @@ void Expect(bool matches, const char* kind, const Json& value) {
     if (matches) return;
     const std::string found = value.is_number() ? value.dump() : value.type_name();
     throw std::invalid_argument(fmt::format("expected {}, not {}", kind, found));
-}
-
-bool IsInt32(const Json& value) {
-    if (value.is_number_unsigned()) return std::in_range<int32_t>(value.get<uint64_t>());
-    return value.is_number_integer() && std::in_range<int32_t>(value.get<int64_t>());
 }
 
 } // namespace
@@ -26,7 +20,7 @@ void ReadValue(const Json& value, bool& field) {
 }
 
 void ReadValue(const Json& value, int& field) {
-    Expect(IsInt32(value), "a 32-bit integer", value);
+    Expect(engine::IsInt32(value), "a 32-bit integer", value);
     value.get_to(field);
 }
 

@@ -7,6 +7,7 @@
 #include "app/config/JsonFields.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Files.h"
+#include "engine/base/JsonNumbers.h"
 #include "engine/base/Log.h"
 #include "engine/io/Device.h"
 #include "engine/io/Preferences.h"
@@ -58,11 +59,6 @@ std::optional<std::filesystem::path> ProgressFile() {
     return fmt::format("{}{}/{}{}", *root, BASE_PATH, Device::kApplicationId, FILE_NAME);
 }
 
-bool IsInt(const Json& value) {
-    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-}
-
 Values ReadValues(const std::filesystem::path& file) {
     const auto bytes = ReadFile(file);
     if (!bytes) throw std::runtime_error("cannot read " + file.string());
@@ -75,7 +71,7 @@ Values ReadValues(const std::filesystem::path& file) {
         const Json& value = member.value();
         if (value.is_string()) {
             values[member.key()] = value.get<std::string>();
-        } else if (IsInt(value)) {
+        } else if (engine::IsInt32(value)) {
             values[member.key()] = value.get<int>();
         } else {
             // Of a kind that the store never writes: the other values are worth more than this one.

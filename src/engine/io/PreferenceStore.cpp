@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
+#include "engine/base/JsonNumbers.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -20,19 +21,13 @@ struct Parsed {
     bool dropped = false; ///< Some value was of no kind that a preference can hold.
 };
 
-/// Asked of a number that is too large, the library answers it as though it had wrapped around.
-bool IsInt(const Json& value) {
-    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-}
-
 std::optional<Parsed> Parse(const std::string& text) {
     const Json document = Json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
 
     Parsed parsed;
     for (const auto& [key, value] : document.items()) {
-        if (IsInt(value)) {
+        if (IsInt32(value)) {
             parsed.values[key] = value.get<int>();
         } else if (value.is_number_float() && std::isfinite(value.get<float>())) {
             parsed.values[key] = value.get<float>();
