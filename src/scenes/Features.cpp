@@ -1,6 +1,7 @@
 #include "ads/ADMgr.h"
 #include "ads/AdMgrHelper.h"
 #include "app/startup/RunForever.h"
+#include "core/ports/WordFilter.h"
 #include "lobby/events/UIPetActivity.h"
 #include "scenes/GameScenes.h"
 #include "social/filter/SensitiveCfg.h"
@@ -17,6 +18,7 @@ void PlugInFeatures() {
     EndUI::countPlanetMatch = &UIPetActivity::PetUnlock;
 
     RunForever::loadWordList = &SensitiveCfg::Init;
+    WordFilter::PlugIn(&SensitiveCfg::SensitiveCheck);
     RunForever::readers = {
         {.name = "AD",
          .present = [] { return static_cast<bool>(ADMgr::Instance()); },

@@ -263,6 +263,10 @@ TEST_F(MeetingPlayTest, TheWaitingRoomHasAChatAndTheHintStopsAfterThreeMatches) 
     driver.Click("BtnChat");
     BotSays(4, "hello");
     EXPECT_THAT(Driver::TextOf("Discuss_Chat_New"), HasSubstr("hello"));
+    driver.Click("ChatInput");
+    driver.Type("oh shit, hello");
+    driver.Click("BtnSend");
+    EXPECT_EQ(Driver::TextOf("MyLine/Words/Bubble"), "oh ****, hello") << "typed words pass the word filter";
     driver.Click("Words/Report");
     driver.Run(0.3);
     driver.Click("Submit");

@@ -1,5 +1,6 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "core/kit/Motions.h"
+#include "core/kit/UISensitiveCheck.h"
 #include "match/figure/AvatarLayout.h"
 #include "match/meeting/DiscussChat.h"
 #include "match/meeting/DiscussChatNew.h"
@@ -20,6 +21,7 @@ void BuildTextControls(const Node& bar, const Ref<DiscussChat>& chat) {
                            .Field("ChatInput", Place::Filling({0, 0, 66, 0}),
                                   {.hint = "说点什么…", .maxLength = DiscussChat::kMaxLength, .textSize = 20})
                            .OnChange(chat, &DiscussChat::OnValueChangedChat);
+    field.Add<UISensitiveCheck>(); // Others read what is typed here.
     chat->contentInput = field;
     field->submitted.Add(chat, [chat] {
         chat->OnClickSend();

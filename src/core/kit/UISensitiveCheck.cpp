@@ -1,10 +1,10 @@
-#include "social/filter/UISensitiveCheck.h"
+#include "core/kit/UISensitiveCheck.h"
 
+#include "core/ports/WordFilter.h"
 #include "engine/widgets/InputField.h"
-#include "social/filter/SensitiveCfg.h"
 
 void UISensitiveCheck::OnInputEnd(const std::string& value) {
-    input->SetText(SensitiveCfg::SensitiveCheck(value));
+    input->SetText(WordFilter::Masked(value));
 }
 
 void UISensitiveCheck::Awake() {

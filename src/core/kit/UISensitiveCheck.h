@@ -4,7 +4,7 @@
 
 #include "core/Prelude.h"
 
-/// Masks the listed words in its object's input field when an edit ends.
+/// Masks the listed words in its object's input field when an edit ends. Put it on a field whose text others will read.
 class UISensitiveCheck : public Component {
 public:
     void OnInputEnd(const std::string& value);
