@@ -8,6 +8,8 @@
 namespace protocol {
 namespace {
 
+constexpr char kClipIdSeparator = '-';
+
 const unsigned char* BytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -67,6 +69,14 @@ std::optional<VoiceIdentity> CheckUserAuthBuffer(const std::string& buffer, std:
     VoiceAuth auth;
     if (secret.empty() || !auth.ParseFromString(buffer)) return std::nullopt;
     return CheckAuthBuffer(buffer, VoiceKeyOf(secret, auth.userid()));
+}
+
+std::string ClipIdOf(std::string_view userId, std::string_view drawn) {
+    return fmt::format("{}{}{}", userId, kClipIdSeparator, drawn);
+}
+
+bool IsClipOf(std::string_view fileId, std::string_view userId) {
+    return !userId.empty() && fileId.starts_with(userId) && fileId.substr(userId.size()).starts_with(kClipIdSeparator);
 }
 
 } // namespace protocol

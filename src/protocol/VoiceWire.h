@@ -56,4 +56,9 @@ std::string VoiceKeyOf(std::string_view secret, std::string_view userId);
 /// None unless it was signed with the key of the user that it names.
 std::optional<VoiceIdentity> CheckUserAuthBuffer(const std::string& buffer, std::string_view secret);
 
+/// A voice message's id at the relay: its sender's user id, then what the relay drew for it. A receiver takes a message
+/// only from the player whom its id names, so that nobody can pass another's message off as their own.
+std::string ClipIdOf(std::string_view userId, std::string_view drawn);
+bool IsClipOf(std::string_view fileId, std::string_view userId);
+
 } // namespace protocol

@@ -269,9 +269,13 @@ TEST_F(VoicePlayTest, AVoiceMessageRecordedInAMeetingPlaysOnTheOtherSide) {
     driver.Run(0.5);
     EXPECT_EQ(mine.openMicrophones, 0);
 
-    // A bot has no ears for the announcement, so it passes the game's recording off as its own, twice.
+    // A bot has no ears for the announcement, so it passes the game's recording off as its own, twice. Another bot
+    // passes off the message that the first has left, which the game does not take from it.
     const auto announce = [&](Result, const std::string&, const std::string& fileId) {
-        Deliver(Bot(2)->AccountId(), Packet(BrocastType::SyncVoiceChat).Write(Bot(2)->AccountId()).Write(fileId));
+        for (const int seat : {2, 3}) {
+            const int64_t announcer = Bot(seat)->AccountId();
+            Deliver(announcer, Packet(BrocastType::SyncVoiceChat).Write(announcer).Write(fileId));
+        }
     };
     for (int i = 0; i < 2; ++i) {
         peer.messages.Upload(folder.Path() / "0.silk", voice::VoiceMessages::Transferred::Unowned(announce));
@@ -282,6 +286,7 @@ TEST_F(VoicePlayTest, AVoiceMessageRecordedInAMeetingPlaysOnTheOtherSide) {
     driver.Run(3);
     EXPECT_NEAR(mine.SecondsOf(kMyTone), 2, 0.2) << "one after the other";
     EXPECT_FALSE(IsShown(RowOf(2) + "/Speaking"));
+    EXPECT_FALSE(IsShown(RowOf(3) + "/Speaking"));
     EXPECT_THAT(FilesIn(folder.Path(), ".silk_down"), IsEmpty());
 }
 

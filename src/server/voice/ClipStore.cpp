@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <sodium.h>
 
+#include "protocol/VoiceWire.h"
+
 namespace server {
 namespace {
 
@@ -22,7 +24,8 @@ std::string ClipStore::Put(AccountId sender, int64_t room, std::string clip, dou
         entries_.erase(std::ranges::find(entries_, sender, &Entry::sender));
     }
     if (entries_.size() >= kMaxClips) entries_.pop_front();
-    entries_.push_back({DrawFileId(), sender, room, now + kKeptSeconds, std::move(clip)});
+    entries_.push_back(
+        {protocol::ClipIdOf(std::to_string(sender), DrawFileId()), sender, room, now + kKeptSeconds, std::move(clip)});
     return entries_.back().fileId;
 }
 

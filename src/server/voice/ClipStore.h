@@ -18,7 +18,7 @@ public:
     static constexpr int kMaxForOneSender = 8;
     static constexpr size_t kMaxClips = 256;
 
-    /// Answers the file id, which nobody can guess.
+    /// Answers the file id, which names the sender and which nobody can guess.
     std::string Put(AccountId sender, int64_t room, std::string clip, double now);
     /// Only those in the room that it was sent in get it.
     std::optional<std::string> Get(std::string_view fileId, int64_t room) const;

@@ -11,6 +11,7 @@
 #include "match/controller/GameController.h"
 #include "match/light/LightSettings2D.h"
 #include "match/meeting/VoiceMode.h"
+#include "protocol/VoiceWire.h"
 #include "social/voice/GMESDKHost.h"
 #include "social/voice/VoiceChatMgr.h"
 
@@ -244,7 +245,8 @@ void VoiceChatController::ReportSpeaking(MsgType msg, const std::string& uuid) {
 
 void VoiceChatController::ReceiveVoiceMsg(int id, const std::string& url) {
     const std::string uuid = std::to_string(id);
-    if (!uuidList.contains(uuid)) return;
+    // Another player's message, passed off as the sender's own, is not played.
+    if (!uuidList.contains(uuid) || !protocol::IsClipOf(url, uuid)) return;
     voiceMsgList.push_back({.url = url, .actor = GetActor(uuid)});
     if (GMESDKHost::ins) GMESDKHost::ins->DownloadFile(url);
 }
