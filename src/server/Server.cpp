@@ -84,8 +84,12 @@ struct Server::Services {
                          Friends::kBlurKeyBytes)};
     Realm realm{options, clock, accounts, keys, network.Listen(gate), network.Allowances()};
     uint16_t realmPort = network.Listen(realm, LastPort(database, "realm"));
-    VoiceRelay voice{options.settings, clock, [this](AccountId player) { return rooms.VoiceRoomOf(player); },
-                     &voiceTickets, options.limits.voiceEntrySeconds};
+    VoiceRelay voice{options.settings,
+                     clock,
+                     [this](AccountId player) { return rooms.VoiceRoomOf(player); },
+                     &voiceTickets,
+                     options.limits.voiceEntrySeconds,
+                     [this](AccountId player) { return rooms.IsGhost(player); }};
     uint16_t voicePort = network.Listen(voice, LastPort(database, "voice"));
     ConfigServer config{options, clock, realmPort, voicePort};
 };

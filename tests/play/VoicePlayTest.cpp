@@ -211,6 +211,7 @@ TEST_F(VoicePlayTest, TheLivingNeverHearTheDeadAndAMeetingShowsWhoSpeaks) {
     EXPECT_THAT(Heard(), ElementsAre(2, 3));
     BotKills(1, *Bot(2));
     EXPECT_THAT(Heard(), ElementsAre(3));
+    EXPECT_EQ(living.devices.SecondsOf(peers.at(2).devices.hertz), 0) << "nor does a client that would";
 
     PlaceBot(3, PlaceOf("station", "mission", 3));
     BotCallsMeeting(4);
@@ -233,8 +234,10 @@ TEST_F(VoicePlayTest, TheLivingNeverHearTheDeadAndAMeetingShowsWhoSpeaks) {
     BotKills(1, *Me());
     BringBot(3);
     EXPECT_THAT(Heard(), ElementsAre(2)) << "a ghost hears ghosts, wherever they are";
+    EXPECT_TRUE(AmHeardBy(peers.at(2)));
     BotCallsMeeting(5);
     EXPECT_THAT(Heard(), ElementsAre(2, 3));
+    EXPECT_FALSE(AmHeardBy(living));
 }
 
 TEST_F(VoicePlayTest, TheSwallowedAreHeardOnlyByTheZavodarAndEachOther) {

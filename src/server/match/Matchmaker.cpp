@@ -44,11 +44,23 @@ Room* Matchmaker::RoomWith(int64_t ticket) {
     return found == rooms_.end() ? nullptr : &*found;
 }
 
-std::optional<int64_t> Matchmaker::VoiceRoomOf(AccountId player) {
+Room* Matchmaker::VoiceRoomHolding(AccountId player) {
     const auto found = std::ranges::find_if(rooms_, [&](Room& room) {
         return room.GuestOf(player) || (options_.idleBots && room.GetMatch().State().Find(player));
     });
-    return found == rooms_.end() ? std::nullopt : std::optional(found->Id());
+    return found == rooms_.end() ? nullptr : &*found;
+}
+
+std::optional<int64_t> Matchmaker::VoiceRoomOf(AccountId player) {
+    const Room* room = VoiceRoomHolding(player);
+    return room ? std::optional(room->Id()) : std::nullopt;
+}
+
+bool Matchmaker::IsGhost(AccountId player) {
+    Room* room = VoiceRoomHolding(player);
+    if (!room || room->GetMatch().State().mode != GameMode::Classic) return false;
+    const Player* seated = room->GetMatch().State().Find(player);
+    return seated && !seated->alive;
 }
 
 void Matchmaker::StartQuickMatch(AccountId account, const C2G_StartPreCreateGameMatch& request) {

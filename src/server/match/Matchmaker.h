@@ -23,6 +23,9 @@ public:
     Room* RoomWith(int64_t ticket);
     /// The id of the room that a person may talk in. Whoever stages a scene may also lend its idle bots a voice.
     std::optional<int64_t> VoiceRoomOf(AccountId player);
+    /// Whether the person has died in a classic match, and may be heard by the dead alone, as the clients' hearing
+    /// rules have it. A caught hider is no ghost to them.
+    bool IsGhost(AccountId player);
 
     void StartQuickMatch(AccountId account, const C2G_StartPreCreateGameMatch& request) override;
     void CancelQuickMatch(AccountId account) override;
@@ -40,6 +43,8 @@ private:
         double since;
     };
 
+    /// The room where a person may talk, or null.
+    Room* VoiceRoomHolding(AccountId player);
     Room& OpenRoom(GameMode mode, bool custom);
     int64_t NewRoomId();
     /// Out of the queue and out of any room.

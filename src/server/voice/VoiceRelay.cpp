@@ -16,6 +16,8 @@ using protocol::VoiceResult;
 
 /// Twice the honest rate, for a client that catches up. More could fill the listeners' queues and cut them off.
 constexpr int kMaxFramesPerSecond = 2 * protocol::kVoiceFramesPerSecond;
+/// How soon a speaker who has died is heard by the dead alone: as soon as the clients' own rules would cut them off.
+constexpr double kGhostCheckSeconds = 0.2;
 
 V2C_Answer AnswerWith(VoiceResult result) {
     V2C_Answer answer;
@@ -26,11 +28,12 @@ V2C_Answer AnswerWith(VoiceResult result) {
 } // namespace
 
 VoiceRelay::VoiceRelay(const engine::Settings& settings, const engine::Clock& clock, Seating seating,
-                       VoiceTickets* tickets, double entrySeconds)
+                       VoiceTickets* tickets, double entrySeconds, Haunting ghosts)
     : appId_(settings.Get(protocol::kVoiceAppIdSetting)),
       secret_(settings.Get(protocol::kVoiceSecretSetting)),
       clock_(clock),
       seating_(std::move(seating)),
+      ghosts_(std::move(ghosts)),
       tickets_(tickets),
       entrySeconds_(entrySeconds) {}
 
@@ -65,6 +68,7 @@ void VoiceRelay::Update() {
     for (auto& [account, member] : members_) {
         member.framesThisSecond = 0;
         if (seating_(account) != member.room) member.connection->Close();
+        SeeWhetherGhost(account, member);
     }
 }
 
@@ -100,6 +104,7 @@ V2C_Answer VoiceRelay::Enter(Connection& connection, const C2V_EnterRoom& reques
         member.connection->Close();
     }
     member = {connection.shared_from_this(), caller->room};
+    SeeWhetherGhost(caller->account, member);
     connection.Admit(caller->account);
     return AnswerWith(VoiceResult::Ok);
 }
@@ -135,12 +140,19 @@ void VoiceRelay::PassOn(AccountId speaker, VoiceSpeech speech) {
     if (speech.frame().size() > protocol::kMaxVoiceFrameBytes) throw std::runtime_error("its speech frame is too long");
     Member& from = members_.at(speaker);
     if (++from.framesThisSecond > kMaxFramesPerSecond) return;
+    if (clock_.Seconds() - from.ghostSeenAt >= kGhostCheckSeconds) SeeWhetherGhost(speaker, from);
 
     speech.DiscardUnknownFields();
     speech.set_userid(std::to_string(speaker));
     for (const auto& [account, member] : members_) {
-        if (account != speaker && member.room == from.room) member.connection->Push(speech, speaker);
+        const bool hears = member.room == from.room && (member.ghost || !from.ghost);
+        if (account != speaker && hears) member.connection->Push(speech, speaker);
     }
+}
+
+void VoiceRelay::SeeWhetherGhost(AccountId account, Member& member) {
+    member.ghost = ghosts_ && ghosts_(account);
+    member.ghostSeenAt = clock_.Seconds();
 }
 
 } // namespace server
