@@ -38,10 +38,25 @@ Outfit CountWardrobe(const std::filesystem::path& configFolder) {
     return counts;
 }
 
+std::vector<int> CountSkillUses(const std::filesystem::path& configFolder) {
+    std::vector<int> uses;
+    for (const auto& file : engine::FilesIn(configFolder / "remote", ".json")) {
+        const auto document = nlohmann::json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+        if (!document.is_object() || !document.contains("ItemDataBase") || !document["ItemDataBase"].is_array())
+            continue;
+        uses.clear();
+        for (const auto& row : document["ItemDataBase"]) {
+            const auto number = row.is_object() ? row.find("UseNumber") : row.end();
+            uses.push_back(number != row.end() && number->is_number_integer() ? number->get<int>() : 0);
+        }
+    }
+    return uses;
+}
+
 } // namespace
 
 BotKit::BotKit(const std::filesystem::path& configFolder)
-    : names_(ReadNames()), wardrobe_(CountWardrobe(configFolder)) {}
+    : names_(ReadNames()), wardrobe_(CountWardrobe(configFolder)), skillUses_(CountSkillUses(configFolder)) {}
 
 Navigator& BotKit::WaitingRoom() {
     if (!waitingRoom_) waitingRoom_.emplace(Arena::LoadWaitingRoom());

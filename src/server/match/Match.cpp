@@ -14,7 +14,7 @@ namespace server {
 Match::Match(MatchSetup setup, const Arena& arena, const Arena* waitingRoom)
     : setup_(std::move(setup)),
       random_(setup_.seed),
-      state_(setup_.mode, arena, waitingRoom, setup_.allowance, setup_.wardrobe) {}
+      state_(setup_.mode, arena, waitingRoom, setup_.allowance, setup_.wardrobe, setup_.skillUses) {}
 
 const Player& Match::Join(Player player) {
     auto& players = state_.players;

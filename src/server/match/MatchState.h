@@ -89,8 +89,14 @@ struct Event {
 
 /// Everything that a match remembers. The rule sets change it; the room and the bots only read it.
 struct MatchState {
-    MatchState(GameMode mode, const Arena& arena, const Arena* waitingRoom, MoveAllowance allowance, Outfit wardrobe)
-        : mode(mode), arena(arena), waitingRoom(waitingRoom), allowance(allowance), wardrobe(wardrobe) {}
+    MatchState(GameMode mode, const Arena& arena, const Arena* waitingRoom, MoveAllowance allowance, Outfit wardrobe,
+               std::vector<int> skillUses)
+        : mode(mode),
+          arena(arena),
+          waitingRoom(waitingRoom),
+          allowance(allowance),
+          wardrobe(wardrobe),
+          skillUses(std::move(skillUses)) {}
 
     Player* Find(PlayerId id);
     const Player* Find(PlayerId id) const;
@@ -115,7 +121,8 @@ struct MatchState {
     /// Where people wait for the start, if known: its walls hold them there.
     const Arena* const waitingRoom;
     const MoveAllowance allowance;
-    const Outfit wardrobe; ///< How many hats, skins and pets the catalogue holds.
+    const Outfit wardrobe;            ///< How many hats, skins and pets the catalogue holds.
+    const std::vector<int> skillUses; ///< As `MatchSetup` has them.
     double now = 0;
     Phase phase = Phase::Waiting;
     double phaseSince = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ struct Player {
     std::optional<int> plateHeld;
     std::optional<int16_t> disguise;
     ActorSkill skill = ActorSkill::None; ///< The one that is running.
-    float hinderedTo = 1;                ///< Its share of full speed, after stepping on a pickup.
+    std::map<ActorSkill, int> skillsUsed;
+    float hinderedTo = 1; ///< Its share of full speed, after stepping on a pickup.
     double hinderedUntil = 0;
 
     /// Its position is the middle of its figure, or the foot of its disguise.

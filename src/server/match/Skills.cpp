@@ -26,11 +26,24 @@ bool MayUse(const Player& player, ActorSkill skill) {
     }
 }
 
+/// As often as the served tables let a skill be used in a match, and at least once, as each button may be tried once
+/// without the skill owned. A Hide after the first is the lasting veil, put on again as a stronger one runs out.
+bool WithinUses(const MatchState& match, Player& player, ActorSkill skill) {
+    if (skill == ActorSkill::None) return true;
+    int& used = player.skillsUsed[skill];
+    if (skill == ActorSkill::Hide && used > 0) return true;
+    const auto row = static_cast<size_t>(skill) - 1;
+    if (row < match.skillUses.size() && used >= std::max(match.skillUses[row], 1)) return false;
+    ++used;
+    return true;
+}
+
 } // namespace
 
 bool Use(Call& call) {
     const auto skill = static_cast<ActorSkill>(call.fields.ReadShort());
     if (skill < ActorSkill::None || skill > ActorSkill::Trap || !MayUse(call.sender, skill)) return false;
+    if (!WithinUses(call.match, call.sender, skill)) return false;
 
     const ActorSkill ended = std::exchange(call.sender.skill, skill);
     if ((ended == ActorSkill::Agaric || ended == ActorSkill::Trap) && call.match.pickups.size() < kMostPickups) {

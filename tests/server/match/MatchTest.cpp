@@ -53,7 +53,10 @@ protected:
     void Open(std::string_view roles, GameMode mode = GameMode::Classic) {
         auto deal = ParseRoles(roles);
         deal.resize(6, {mode == GameMode::Classic ? ActorType::Astronaut : ActorType::Disguiser});
-        match.emplace(MatchSetup{.mode = mode, .deal = deal, .allowance = allowance, .wardrobe = kWardrobe}, arena);
+        match.emplace(
+            MatchSetup{
+                .mode = mode, .deal = deal, .allowance = allowance, .wardrobe = kWardrobe, .skillUses = skillUses},
+            arena);
         for (PlayerId id = A; id <= F; ++id) match->Join({.id = id});
     }
 
@@ -112,6 +115,7 @@ protected:
 
     Arena arena;
     MoveAllowance allowance;
+    std::vector<int> skillUses;
     std::optional<Match> match;
     std::vector<Event> events;
 };
@@ -902,6 +906,28 @@ TEST_F(MatchTest, RariredoSkillsAreTakenOnlyFromThoseWhoMayUseThem) {
     for (const ActorSkill trick : {Explore, PowerExplore, Accelerate, Decelerate, Agaric, Trap, None}) {
         EXPECT_THAT(use(B, trick), ElementsAre(SyncSkill)) << static_cast<int>(trick);
     }
+}
+
+TEST_F(MatchTest, RariredoSkillsAreTakenAsOftenAsTheTablesAllowAMatchAndOnceOnTrial) {
+    using enum ActorSkill;
+    const auto use = [&](PlayerId sender, ActorSkill skill) {
+        return Send(sender, With(SyncSkill, static_cast<int16_t>(skill))).size();
+    };
+    skillUses = {1, 2, 0, 3, 3, 3, 3, 3, 2}; // Explore's 0 is its trial alone.
+    Start("Searcher", GameMode::Rariredo);
+    EXPECT_EQ(use(B, Hide), 1);
+    EXPECT_EQ(use(B, PowerHide), 1);
+    EXPECT_EQ(use(B, Hide), 1) << "the veil again, as the stronger one runs out";
+    EXPECT_EQ(use(B, PowerHide), 1);
+    EXPECT_EQ(use(B, PowerHide), 0) << "a third";
+
+    Wait(10);
+    Send(A, KillOf(B));
+    for (const auto& [skill, granted] :
+         {std::pair{Explore, 1}, {None, 1}, {Explore, 0}, {Trap, 1}, {None, 1}, {Trap, 1}, {None, 1}, {Trap, 0}}) {
+        EXPECT_EQ(use(B, skill), granted) << static_cast<int>(skill);
+    }
+    EXPECT_EQ(std::ssize(State().pickups), 2);
 }
 
 } // namespace
