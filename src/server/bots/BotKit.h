@@ -8,6 +8,7 @@
 
 #include "engine/base/RandomGenerator.h"
 #include "server/bots/Navigator.h"
+#include "server/match/MatchState.h"
 #include "server/match/Player.h"
 
 namespace server {
@@ -21,8 +22,8 @@ public:
 
     /// How many there are of each piece of an outfit.
     const Outfit& Wardrobe() const { return wardrobe_; }
-    /// How often each of Rariredo's skills may be used in a match, the skill k at k - 1.
-    const std::vector<int>& SkillUses() const { return skillUses_; }
+    /// How often each of Rariredo's skills may be used in a match, and for how long, the skill k at k - 1.
+    const std::vector<SkillTerms>& Skills() const { return skills_; }
     Navigator& WaitingRoom();
     Navigator& Map(E_MapType map);
 
@@ -32,7 +33,7 @@ public:
 private:
     std::vector<std::string> names_;
     Outfit wardrobe_; ///< How many there are of each piece.
-    std::vector<int> skillUses_;
+    std::vector<SkillTerms> skills_;
     PlayerId lastId_ = kLastAccountId;
     std::optional<Navigator> waitingRoom_;
     std::map<E_MapType, Navigator> maps_;

@@ -126,7 +126,7 @@ Room& Matchmaker::OpenRoom(GameMode mode, bool custom) {
                   .deal = options_.deal,
                   .allowance = options_.limits,
                   .wardrobe = kit_.Wardrobe(),
-                  .skillUses = kit_.SkillUses()},
+                  .skills = kit_.Skills()},
         .port = portNumber_,
         .idleBots = options_.idleBots,
     };

@@ -58,6 +58,7 @@ struct Player {
     std::optional<int> plateHeld;
     std::optional<int16_t> disguise;
     ActorSkill skill = ActorSkill::None; ///< The one that is running.
+    double skillEndsAt = 0;              ///< Of the running skill.
     std::map<ActorSkill, int> skillsUsed;
     float hinderedTo = 1; ///< Its share of full speed, after stepping on a pickup.
     double hinderedUntil = 0;

@@ -54,8 +54,7 @@ protected:
         auto deal = ParseRoles(roles);
         deal.resize(6, {mode == GameMode::Classic ? ActorType::Astronaut : ActorType::Disguiser});
         match.emplace(
-            MatchSetup{
-                .mode = mode, .deal = deal, .allowance = allowance, .wardrobe = kWardrobe, .skillUses = skillUses},
+            MatchSetup{.mode = mode, .deal = deal, .allowance = allowance, .wardrobe = kWardrobe, .skills = skills},
             arena);
         for (PlayerId id = A; id <= F; ++id) match->Join({.id = id});
     }
@@ -115,7 +114,7 @@ protected:
 
     Arena arena;
     MoveAllowance allowance;
-    std::vector<int> skillUses;
+    std::vector<SkillTerms> skills;
     std::optional<Match> match;
     std::vector<Event> events;
 };
@@ -913,7 +912,8 @@ TEST_F(MatchTest, RariredoSkillsAreTakenAsOftenAsTheTablesAllowAMatchAndOnceOnTr
     const auto use = [&](PlayerId sender, ActorSkill skill) {
         return Send(sender, With(SyncSkill, static_cast<int16_t>(skill))).size();
     };
-    skillUses = {1, 2, 0, 3, 3, 3, 3, 3, 2}; // Explore's 0 is its trial alone.
+    for (const int uses : {1, 2, 0, 3, 3, 3, 3, 3, 2})
+        skills.push_back({.uses = uses}); // Explore's 0: the trial alone.
     Start("Searcher", GameMode::Rariredo);
     EXPECT_EQ(use(B, Hide), 1);
     EXPECT_EQ(use(B, PowerHide), 1);
@@ -928,6 +928,28 @@ TEST_F(MatchTest, RariredoSkillsAreTakenAsOftenAsTheTablesAllowAMatchAndOnceOnTr
         EXPECT_EQ(use(B, skill), granted) << static_cast<int>(skill);
     }
     EXPECT_EQ(std::ssize(State().pickups), 2);
+}
+
+TEST_F(MatchTest, ARariredoSkillEndsForEverybodyOnceItsClientWouldHaveEndedIt) {
+    using enum ActorSkill;
+    const auto use = [&](ActorSkill skill) { return Send(B, With(SyncSkill, static_cast<int16_t>(skill))); };
+    skills.assign(9, {.uses = 3, .releasing = 3, .lasting = 8});
+    Start("Searcher", GameMode::Rariredo);
+    Wait(10);
+    Send(A, KillOf(B));
+
+    use(Decelerate);
+    EXPECT_THAT(Wait(8 + kTimeSlack - 0.25), IsEmpty());
+    EXPECT_THAT(Wait(0.25), ElementsAre(SyncSkill));
+    ExpectEvent(0, B, With(SyncSkill, static_cast<int16_t>(None)));
+    EXPECT_EQ(State().Find(B)->skill, None);
+
+    use(Trap);
+    Wait(3 + kTimeSlack);
+    EXPECT_EQ(std::ssize(State().pickups), 1) << "laid where its casting ended";
+    use(Explore);
+    EXPECT_THAT(use(None), ElementsAre(SyncSkill));
+    EXPECT_THAT(Wait(10), IsEmpty()) << "ended by its client in time";
 }
 
 } // namespace
