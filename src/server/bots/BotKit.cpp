@@ -38,10 +38,30 @@ Outfit CountWardrobe(const std::filesystem::path& configFolder) {
     return counts;
 }
 
+std::vector<SkillTerms> ReadSkills(const std::filesystem::path& configFolder) {
+    std::vector<SkillTerms> skills;
+    for (const auto& file : engine::FilesIn(configFolder / "remote", ".json")) {
+        const auto document = nlohmann::json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+        if (!document.is_object() || !document.contains("ItemDataBase") || !document["ItemDataBase"].is_array())
+            continue;
+        skills.clear();
+        for (const auto& row : document["ItemDataBase"]) {
+            const auto number = [&](const char* key) {
+                const auto value = row.is_object() ? row.find(key) : row.end();
+                return value != row.end() && value->is_number_integer() ? value->get<int>() : 0;
+            };
+            skills.push_back({.uses = number("UseNumber"),
+                              .releasing = static_cast<double>(number("ReleasingTime")),
+                              .lasting = static_cast<double>(number("LastingTime"))});
+        }
+    }
+    return skills;
+}
+
 } // namespace
 
 BotKit::BotKit(const std::filesystem::path& configFolder)
-    : names_(ReadNames()), wardrobe_(CountWardrobe(configFolder)) {}
+    : names_(ReadNames()), wardrobe_(CountWardrobe(configFolder)), skills_(ReadSkills(configFolder)) {}
 
 Navigator& BotKit::WaitingRoom() {
     if (!waitingRoom_) waitingRoom_.emplace(Arena::LoadWaitingRoom());

@@ -14,7 +14,7 @@ namespace server {
 Match::Match(MatchSetup setup, const Arena& arena, const Arena* waitingRoom)
     : setup_(std::move(setup)),
       random_(setup_.seed),
-      state_(setup_.mode, arena, waitingRoom, setup_.allowance, setup_.wardrobe) {}
+      state_(setup_.mode, arena, waitingRoom, setup_.allowance, setup_.wardrobe, setup_.skills) {}
 
 const Player& Match::Join(Player player) {
     auto& players = state_.players;
@@ -60,6 +60,7 @@ void Match::AdvanceTo(double now) {
     state_.now = now;
     if (state_.phase == Phase::Ready && state_.PhaseTime() >= MatchRules::kReadyTime) Start();
     if (state_.phase == Phase::Playing && newSecond) Sabotage::EverySecond(state_);
+    if (state_.phase == Phase::Playing && !state_.Classic()) Skills::Expire(state_);
     Settle();
 }
 

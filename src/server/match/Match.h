@@ -18,6 +18,8 @@ struct MatchSetup {
     MoveAllowance allowance;
     /// How many there are of each piece of an outfit; a player may wear only what the catalogue holds.
     Outfit wardrobe;
+    /// Of each of Rariredo's skills, the skill k at k - 1; one past its end has no limits.
+    std::vector<SkillTerms> skills;
 };
 
 /// One match from the waiting room to the result: a state machine that takes requests and time, and gives events.

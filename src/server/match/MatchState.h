@@ -51,6 +51,13 @@ struct Body {
     double since;
 };
 
+/// What the served tables allow of one of Rariredo's skills.
+struct SkillTerms {
+    int uses = 0;         ///< In a match.
+    double releasing = 0; ///< Seconds: the casting of a pickup, or a sprint.
+    double lasting = 0;   ///< Seconds: how long any other runs.
+};
+
 /// A mushroom or a trap on the floor.
 struct Pickup {
     PlayerId caster;
@@ -89,8 +96,14 @@ struct Event {
 
 /// Everything that a match remembers. The rule sets change it; the room and the bots only read it.
 struct MatchState {
-    MatchState(GameMode mode, const Arena& arena, const Arena* waitingRoom, MoveAllowance allowance, Outfit wardrobe)
-        : mode(mode), arena(arena), waitingRoom(waitingRoom), allowance(allowance), wardrobe(wardrobe) {}
+    MatchState(GameMode mode, const Arena& arena, const Arena* waitingRoom, MoveAllowance allowance, Outfit wardrobe,
+               std::vector<SkillTerms> skills)
+        : mode(mode),
+          arena(arena),
+          waitingRoom(waitingRoom),
+          allowance(allowance),
+          wardrobe(wardrobe),
+          skills(std::move(skills)) {}
 
     Player* Find(PlayerId id);
     const Player* Find(PlayerId id) const;
@@ -115,7 +128,8 @@ struct MatchState {
     /// Where people wait for the start, if known: its walls hold them there.
     const Arena* const waitingRoom;
     const MoveAllowance allowance;
-    const Outfit wardrobe; ///< How many hats, skins and pets the catalogue holds.
+    const Outfit wardrobe;                ///< How many hats, skins and pets the catalogue holds.
+    const std::vector<SkillTerms> skills; ///< As `MatchSetup` has them.
     double now = 0;
     Phase phase = Phase::Waiting;
     double phaseSince = 0;

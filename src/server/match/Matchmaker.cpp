@@ -137,7 +137,8 @@ Room& Matchmaker::OpenRoom(GameMode mode, bool custom) {
                   .seed = random_.Next() >> 1,
                   .deal = options_.deal,
                   .allowance = options_.limits,
-                  .wardrobe = kit_.Wardrobe()},
+                  .wardrobe = kit_.Wardrobe(),
+                  .skills = kit_.Skills()},
         .port = portNumber_,
         .idleBots = options_.idleBots,
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +59,9 @@ struct Player {
     std::optional<int> plateHeld;
     std::optional<int16_t> disguise;
     ActorSkill skill = ActorSkill::None; ///< The one that is running.
-    float hinderedTo = 1;                ///< Its share of full speed, after stepping on a pickup.
+    double skillEndsAt = 0;              ///< Of the running skill.
+    std::map<ActorSkill, int> skillsUsed;
+    float hinderedTo = 1; ///< Its share of full speed, after stepping on a pickup.
     double hinderedUntil = 0;
 
     /// Its position is the middle of its figure, or the foot of its disguise.

@@ -99,6 +99,8 @@ void EverySecond(MatchState& match);
 
 namespace Skills {
 bool Use(Call& call);
+/// Ends each skill that has run longer than the served tables let it, as its client would have.
+void Expire(MatchState& match);
 /// Sets off the pickup that the player stands on, if any.
 void Tread(MatchState& match, Player& player);
 float SpeedFactor(const MatchState& match, const Player& player);

@@ -26,18 +26,57 @@ bool MayUse(const Player& player, ActorSkill skill) {
     }
 }
 
+/// As often as the served tables let a skill be used in a match, and at least once, as each button may be tried once
+/// without the skill owned. A Hide after the first is the lasting veil, put on again as a stronger one runs out.
+bool WithinUses(const MatchState& match, Player& player, ActorSkill skill) {
+    if (skill == ActorSkill::None) return true;
+    int& used = player.skillsUsed[skill];
+    if (skill == ActorSkill::Hide && used > 0) return true;
+    const auto row = static_cast<size_t>(skill) - 1;
+    if (row < match.skills.size() && used >= std::max(match.skills[row].uses, 1)) return false;
+    ++used;
+    return true;
+}
+
+bool LeavesPickup(ActorSkill skill) {
+    return skill == ActorSkill::Agaric || skill == ActorSkill::Trap;
+}
+
+/// As the caster's own client times it.
+double RunTime(const MatchState& match, ActorSkill skill) {
+    const auto row = static_cast<size_t>(skill) - 1;
+    if (skill == ActorSkill::None || row >= match.skills.size()) return kNever;
+    const SkillTerms& terms = match.skills[row];
+    return LeavesPickup(skill) || skill == ActorSkill::Sprint ? terms.releasing : terms.lasting;
+}
+
+/// A pickup is laid where its casting ends.
+void Switch(MatchState& match, Player& player, ActorSkill skill) {
+    const ActorSkill ended = std::exchange(player.skill, skill);
+    player.skillEndsAt = match.now + RunTime(match, skill);
+    if (LeavesPickup(ended) && match.pickups.size() < kMostPickups) {
+        const auto hindrance = ended == ActorSkill::Trap ? MatchRules::kTrap : MatchRules::kAgaric;
+        match.pickups.push_back({player.id, player.Feet(), hindrance});
+    }
+}
+
 } // namespace
 
 bool Use(Call& call) {
     const auto skill = static_cast<ActorSkill>(call.fields.ReadShort());
     if (skill < ActorSkill::None || skill > ActorSkill::Trap || !MayUse(call.sender, skill)) return false;
-
-    const ActorSkill ended = std::exchange(call.sender.skill, skill);
-    if ((ended == ActorSkill::Agaric || ended == ActorSkill::Trap) && call.match.pickups.size() < kMostPickups) {
-        const auto hindrance = ended == ActorSkill::Trap ? MatchRules::kTrap : MatchRules::kAgaric;
-        call.match.pickups.push_back({call.sender.id, call.sender.Feet(), hindrance});
-    }
+    if (!WithinUses(call.match, call.sender, skill)) return false;
+    Switch(call.match, call.sender, skill);
     return true;
+}
+
+void Expire(MatchState& match) {
+    for (Player& player : match.players) {
+        if (player.skill == ActorSkill::None || match.now < player.skillEndsAt + kTimeSlack) continue;
+        // Its client would have ended it by now, and every client applies a circle until it hears of the end.
+        Switch(match, player, ActorSkill::None);
+        match.Announce(player.id, Packet(BrocastType::SyncSkill).Write(static_cast<int16_t>(ActorSkill::None)));
+    }
 }
 
 void Tread(MatchState& match, Player& player) {

@@ -53,7 +53,9 @@ protected:
     void Open(std::string_view roles, GameMode mode = GameMode::Classic) {
         auto deal = ParseRoles(roles);
         deal.resize(6, {mode == GameMode::Classic ? ActorType::Astronaut : ActorType::Disguiser});
-        match.emplace(MatchSetup{.mode = mode, .deal = deal, .allowance = allowance, .wardrobe = kWardrobe}, arena);
+        match.emplace(
+            MatchSetup{.mode = mode, .deal = deal, .allowance = allowance, .wardrobe = kWardrobe, .skills = skills},
+            arena);
         for (PlayerId id = A; id <= F; ++id) match->Join({.id = id});
     }
 
@@ -112,6 +114,7 @@ protected:
 
     Arena arena;
     MoveAllowance allowance;
+    std::vector<SkillTerms> skills;
     std::optional<Match> match;
     std::vector<Event> events;
 };
@@ -918,6 +921,51 @@ TEST_F(MatchTest, RariredoSkillsAreTakenOnlyFromThoseWhoMayUseThem) {
     for (const ActorSkill trick : {Explore, PowerExplore, Accelerate, Decelerate, Agaric, Trap, None}) {
         EXPECT_THAT(use(B, trick), ElementsAre(SyncSkill)) << static_cast<int>(trick);
     }
+}
+
+TEST_F(MatchTest, RariredoSkillsAreTakenAsOftenAsTheTablesAllowAMatchAndOnceOnTrial) {
+    using enum ActorSkill;
+    const auto use = [&](PlayerId sender, ActorSkill skill) {
+        return Send(sender, With(SyncSkill, static_cast<int16_t>(skill))).size();
+    };
+    for (const int uses : {1, 2, 0, 3, 3, 3, 3, 3, 2})
+        skills.push_back({.uses = uses}); // Explore's 0: the trial alone.
+    Start("Searcher", GameMode::Rariredo);
+    EXPECT_EQ(use(B, Hide), 1);
+    EXPECT_EQ(use(B, PowerHide), 1);
+    EXPECT_EQ(use(B, Hide), 1) << "the veil again, as the stronger one runs out";
+    EXPECT_EQ(use(B, PowerHide), 1);
+    EXPECT_EQ(use(B, PowerHide), 0) << "a third";
+
+    Wait(10);
+    Send(A, KillOf(B));
+    for (const auto& [skill, granted] :
+         {std::pair{Explore, 1}, {None, 1}, {Explore, 0}, {Trap, 1}, {None, 1}, {Trap, 1}, {None, 1}, {Trap, 0}}) {
+        EXPECT_EQ(use(B, skill), granted) << static_cast<int>(skill);
+    }
+    EXPECT_EQ(std::ssize(State().pickups), 2);
+}
+
+TEST_F(MatchTest, ARariredoSkillEndsForEverybodyOnceItsClientWouldHaveEndedIt) {
+    using enum ActorSkill;
+    const auto use = [&](ActorSkill skill) { return Send(B, With(SyncSkill, static_cast<int16_t>(skill))); };
+    skills.assign(9, {.uses = 3, .releasing = 3, .lasting = 8});
+    Start("Searcher", GameMode::Rariredo);
+    Wait(10);
+    Send(A, KillOf(B));
+
+    use(Decelerate);
+    EXPECT_THAT(Wait(8 + kTimeSlack - 0.25), IsEmpty());
+    EXPECT_THAT(Wait(0.25), ElementsAre(SyncSkill));
+    ExpectEvent(0, B, With(SyncSkill, static_cast<int16_t>(None)));
+    EXPECT_EQ(State().Find(B)->skill, None);
+
+    use(Trap);
+    Wait(3 + kTimeSlack);
+    EXPECT_EQ(std::ssize(State().pickups), 1) << "laid where its casting ended";
+    use(Explore);
+    EXPECT_THAT(use(None), ElementsAre(SyncSkill));
+    EXPECT_THAT(Wait(10), IsEmpty()) << "ended by its client in time";
 }
 
 } // namespace

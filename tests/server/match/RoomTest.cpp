@@ -385,7 +385,8 @@ TEST_F(RoomTest, ADuckShutsTheDoorsOnlyAsOftenAsItsAllowance) {
     const auto burst = static_cast<int>(share.burst);
     ASSERT_GT(std::ssize(rooms), burst);
     ann.Codes();
-    for (int i = 0; i < 50; ++i) ann.Send(Packet(SyncDoor).Write(*std::next(rooms.begin(), i % burst)), ann.gate.id);
+    for (size_t i = 0; i < 50; ++i)
+        ann.Send(Packet(SyncDoor).Write(*std::next(rooms.begin(), i % rooms.size())), ann.gate.id);
     EXPECT_EQ(std::ranges::count(ann.Codes(), SyncDoor), share.burst);
     Wait(share.seconds / share.burst);
     ann.Send(Packet(SyncDoor).Write(*rooms.rbegin()), ann.gate.id);
