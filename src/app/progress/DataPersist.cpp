@@ -1,5 +1,7 @@
 #include "app/progress/DataPersist.h"
 
+#include <exception>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -35,6 +37,16 @@ bool mended = false;
 bool failingToSave = false;
 bool toldCannotSave = false;
 std::vector<std::string> notices;
+
+/// A change of an open batch: the value as the file holds it, and its write to the preferences.
+struct Pending {
+    DataPersist::Value value;
+    std::function<void()> toPreferences;
+};
+int openBatches = 0;
+bool batchFailed = false;
+std::map<std::string, Pending, std::less<>> pending;
+
 const engine::FirstValues firsts{engine::Lifetime::Runtime,
                                  playerData,
                                  unconfirmed,
@@ -43,7 +55,10 @@ const engine::FirstValues firsts{engine::Lifetime::Runtime,
                                  mended,
                                  failingToSave,
                                  toldCannotSave,
-                                 notices};
+                                 notices,
+                                 openBatches,
+                                 batchFailed,
+                                 pending};
 
 void LogFailure(const std::exception& error) {
     Log::Info("DataPersist error : {}", error.what());
@@ -107,6 +122,25 @@ const T* Loaded(const std::string& key) {
     if (!fromTheFile) throw std::invalid_argument("The progress value " + key + " is of another kind");
     Mend(key, ProgressFile().value());
     return nullptr;
+}
+
+/// A value that an open batch has changed.
+template <class T>
+const T* Changed(const std::string& key) {
+    const auto change = pending.find(key);
+    if (change == pending.end()) return nullptr;
+    if (const T* value = std::get_if<T>(&change->second.value)) return value;
+    throw std::invalid_argument("The progress value " + key + " is of another kind");
+}
+
+void Write(const std::string& key, DataPersist::Value value, std::function<void()> toPreferences) {
+    if (openBatches > 0) {
+        pending.insert_or_assign(key, Pending{std::move(value), std::move(toPreferences)});
+        return;
+    }
+    DataPersist::SetData(key, std::move(value));
+    DataPersist::SavePlayerJson();
+    toPreferences();
 }
 
 /// A mended value reaches the file at once, so that the damage is kept aside only once.
@@ -190,12 +224,35 @@ void DataPersist::SaveIfBehind() {
     if (failingToSave) SavePlayerJson();
 }
 
+DataPersist::Batch::Batch() : exceptions_(std::uncaught_exceptions()) {
+    ++openBatches;
+}
+
+DataPersist::Batch::~Batch() {
+    if (std::uncaught_exceptions() > exceptions_) batchFailed = true;
+    if (--openBatches > 0) return;
+    auto changes = std::exchange(pending, {});
+    if (std::exchange(batchFailed, false)) {
+        if (!changes.empty())
+            Log::Warning("{} changes of the progress were dropped with the step that failed", changes.size());
+        return;
+    }
+    if (changes.empty()) return;
+    for (auto& [key, change] : changes) SetData(key, std::move(change.value));
+    SavePlayerJson();
+    for (auto& [key, change] : changes) change.toPreferences();
+}
+
 int DataPersist::GetInt(const std::string& key, int fallback) {
+    if (const int* value = Changed<int>(key)) return *value;
     if (const int* value = Loaded<int>(key)) return *value;
     return Settled<int>(SetData(key, Preferences::GetInt(key, fallback)));
 }
 
 float DataPersist::GetFloat(const std::string& key, float fallback) {
+    if (const auto* text = Changed<std::string>(key)) {
+        if (const auto value = TryParse<float>(*text)) return *value;
+    }
     if (const auto* text = Loaded<std::string>(key)) {
         if (const auto value = TryParse<float>(*text)) return *value;
     }
@@ -205,30 +262,25 @@ float DataPersist::GetFloat(const std::string& key, float fallback) {
 }
 
 std::string DataPersist::GetString(const std::string& key, const std::string& fallback) {
+    if (const auto* value = Changed<std::string>(key)) return *value;
     if (const auto* value = Loaded<std::string>(key)) return *value;
     return Settled<std::string>(SetData(key, Preferences::GetString(key, fallback)));
 }
 
 bool DataPersist::HasKey(const std::string& key) {
-    return (playerData && playerData->contains(key)) || Preferences::HasKey(key);
+    return pending.contains(key) || (playerData && playerData->contains(key)) || Preferences::HasKey(key);
 }
 
 void DataPersist::SetInt(const std::string& key, int value) {
-    SetData(key, value);
-    SavePlayerJson();
-    Preferences::SetInt(key, value);
+    Write(key, value, [key, value] { Preferences::SetInt(key, value); });
 }
 
 void DataPersist::SetFloat(const std::string& key, float value) {
-    SetData(key, fmt::format("{}", value));
-    SavePlayerJson();
-    Preferences::SetFloat(key, value);
+    Write(key, fmt::format("{}", value), [key, value] { Preferences::SetFloat(key, value); });
 }
 
 void DataPersist::SetString(const std::string& key, const std::string& value) {
-    SetData(key, value);
-    SavePlayerJson();
-    Preferences::SetString(key, value);
+    Write(key, value, [key, value] { Preferences::SetString(key, value); });
 }
 
 DataPersist::Value DataPersist::SetData(const std::string& key, Value value) {
@@ -238,11 +290,13 @@ DataPersist::Value DataPersist::SetData(const std::string& key, Value value) {
 }
 
 void DataPersist::DeleteKey(const std::string& key) {
+    pending.erase(key);
     unconfirmed.erase(key);
     if (playerData) playerData->erase(key);
 }
 
 void DataPersist::DeleteAll() {
+    pending.clear();
     unconfirmed.clear();
     if (playerData) playerData->clear();
 }

@@ -11,6 +11,20 @@ public:
     /// A float is held as its decimal text.
     using Value = std::variant<int, std::string>;
 
+    /// The changes made while one lives are read back at once but reach the file together, in one write as the
+    /// outermost ends, and the preferences after it; so a step that changes several values is saved whole or not at
+    /// all. When one ends by an exception the changes of the outermost are all dropped.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        int exceptions_;
+    };
+
     /// An unreadable file is moved aside, and the store starts again from the preferences. A value of a kind that the
     /// store never writes is dropped alone, the file as it was kept aside. The player is told of either.
     static void LoadPlayerJson();
@@ -32,7 +46,7 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
 
-    // These change the loaded values only; the file follows at the next save.
+    // These change the loaded values only; the file follows at the next save. The last two drop a batch's changes too.
     static Value SetData(const std::string& key, Value value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();

@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/DailyMissions.h"
+#include "app/progress/DataPersist.h"
 #include "app/progress/LocalDB.h"
 #include "app/progress/PetTrialRecord.h"
 #include "core/time/DateTime.h"
@@ -38,14 +39,19 @@ void SettleCouponVideos() {
 
 } // namespace
 
+// Each day's reset reaches the file in one write, so that a game killed or failing in its middle finds the day not yet
+// begun at its next start, and begins it whole: nothing is reset by halves, and yesterday's coupon is paid once.
+
 void ResetFreeGold() {
     if (LocalDB::GetGoldDay() == Today()) return;
+    const DataPersist::Batch together;
     LocalDB::SetGoldDay(Today());
     LocalDB::SetGoldAwardNum(0);
 }
 
 void ResetCounters() {
     if (LocalDB::GetDay() == Today()) return;
+    const DataPersist::Batch together;
     ResetPass();
     LocalDB::SetDay(Today());
     for (int type = 0; type < kBuyLimits; ++type) LocalDB::SetBuyLimit(type, 0);

@@ -5,6 +5,7 @@
 #include "app/global/XGlobal.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/player/RandomNames.h"
+#include "app/progress/DataPersist.h"
 #include "app/progress/LocalDB.h"
 #include "app/progress/ProgressKeys.h"
 #include "app/progress/SaveData.h"
@@ -56,9 +57,10 @@ bool HasFreeGoldLeft() {
     return LocalDB::GetGoldAwardNum() < ConfigDyncmicClient::ins.ADGoldNumber;
 }
 
-/// False when the day's videos are used up.
+/// False when the day's videos are used up. The count and the gold are saved together.
 bool PayFreeGold() {
     if (!HasFreeGoldLeft()) return false;
+    const DataPersist::Batch together;
     LocalDB::SetGoldAwardNum(LocalDB::GetGoldAwardNum() + 1);
     Rewards::AddGold(ConfigDyncmicClient::ins.ADGoldPrice);
     return true;

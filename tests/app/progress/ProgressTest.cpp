@@ -41,6 +41,42 @@ TEST_F(Progress, EverySetterReachesTheFileUnderItsStoredKey) {
     EXPECT_THROW(DataPersist::GetString("GOLD"), std::invalid_argument) << "the code reads it as another kind";
 }
 
+TEST_F(Progress, ABatchIsReadBackAtOnceAndSavedWholeAsTheOutermostEnds) {
+    LocalDB::SetGold(5);
+    {
+        const DataPersist::Batch outer;
+        {
+            const DataPersist::Batch inner;
+            LocalDB::SetGold(6);
+            DataPersist::SetFloat("本地音量", 0.5f);
+        }
+        LocalDB::SetCouponNum(2);
+        EXPECT_EQ(LocalDB::GetGold(), 6);
+        EXPECT_EQ(DataPersist::GetFloat("本地音量"), 0.5f);
+        EXPECT_THAT(FileText(), testing::HasSubstr(R"("GOLD":5)"));
+        EXPECT_EQ(Preferences::GetInt("GOLD"), 5);
+    }
+    EXPECT_THAT(FileText(), testing::AllOf(testing::HasSubstr(R"("GOLD":6)"), testing::HasSubstr(R"("COUNUM":2)")));
+    EXPECT_EQ(Preferences::GetFloat("本地音量"), 0.5f);
+
+    const auto failing = [] {
+        const DataPersist::Batch outer;
+        LocalDB::SetCouponNum(3);
+        try {
+            const DataPersist::Batch inner;
+            LocalDB::SetGold(7);
+            throw std::runtime_error("failed");
+        } catch (const std::runtime_error&) {
+        }
+    };
+    failing();
+    EXPECT_EQ(LocalDB::GetGold(), 6) << "dropped with the coupons, which were to be saved with it";
+    EXPECT_EQ(LocalDB::GetCouponNum(), 2);
+    Reboot();
+    EXPECT_EQ(LocalDB::GetGold(), 6);
+    EXPECT_EQ(Preferences::GetInt("COUNUM"), 2);
+}
+
 TEST_F(Progress, AValueOfTheWrongKindIsMendedFromTheOtherStoreAndTheFileKeptAsideOnce) {
     LocalDB::SetGold(120);
     const std::string damaged = DataPersist::Xor(R"({"GOLD":"lots","2Skill_1":"many","PONDOVER1":3})");
