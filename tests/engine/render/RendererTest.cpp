@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <sched.h>
 
@@ -145,14 +146,24 @@ TEST_F(RendererTest, TheSoftwareRasteriserLeavesTheGameACoreUnlessThePlayerChose
     if (asked.empty() && cores <= 2) GTEST_SKIP() << "too few cores to leave one";
     Renderer::Get().Render();
 
-    int threads = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        threads += name.starts_with("llvmpipe-") ? 1 : 0;
+    const auto count = [] {
+        int threads = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            threads += name.starts_with("llvmpipe-") ? 1 : 0;
+        }
+        return threads;
+    };
+    // On a busy machine the driver's threads may take a while to start and name themselves.
+    const int expected = asked.empty() ? cores - 1 : std::stoi(asked);
+    int threads = count();
+    for (int wait = 0; threads != 0 && threads < expected && wait < 300; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        threads = count();
     }
     if (threads == 0) GTEST_SKIP() << "drawn by another driver";
-    EXPECT_EQ(threads, asked.empty() ? cores - 1 : std::stoi(asked));
+    EXPECT_EQ(threads, expected);
 }
 
 TEST_F(RendererTest, APageGetsMipmapsOnceItRestsShrunkAndAtOnceWhenLoadedAgain) {
