@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Device.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/ErrorBoundary.h"
 #include "engine/scene/FirstValues.h"
 #include "platform/bridge/Bridge.h"
 #include "platform/device/DeviceStandIn.h"
@@ -43,9 +44,15 @@ struct Pending {
     DataPersist::Value value;
     std::function<void()> toPreferences;
 };
-int openBatches = 0;
-bool batchFailed = false;
-std::map<std::string, Pending, std::less<>> pending;
+using Changes = std::map<std::string, Pending, std::less<>>;
+Changes pending;
+/// One for each open batch, innermost last: the changes as they stood when it opened, to go back to if it fails.
+struct OpenBatch {
+    Changes before;
+    int writesBefore;
+};
+std::vector<OpenBatch> openBatches;
+int writes = 0; ///< Of the open batches, counted so that a failed one tells whether it dropped any.
 
 const engine::FirstValues firsts{engine::Lifetime::Runtime,
                                  playerData,
@@ -56,9 +63,13 @@ const engine::FirstValues firsts{engine::Lifetime::Runtime,
                                  failingToSave,
                                  toldCannotSave,
                                  notices,
+                                 pending,
                                  openBatches,
-                                 batchFailed,
-                                 pending};
+                                 writes};
+
+// Each guarded step of the engine is a batch of its own.
+const bool stepsAreBatches =
+    (engine::ErrorBoundary::SetStepScope({&DataPersist::BeginBatch, &DataPersist::EndBatch}), true);
 
 void LogFailure(const std::exception& error) {
     Log::Info("DataPersist error : {}", error.what());
@@ -134,7 +145,8 @@ const T* Changed(const std::string& key) {
 }
 
 void Write(const std::string& key, DataPersist::Value value, std::function<void()> toPreferences) {
-    if (openBatches > 0) {
+    if (!openBatches.empty()) {
+        ++writes;
         pending.insert_or_assign(key, Pending{std::move(value), std::move(toPreferences)});
         return;
     }
@@ -224,23 +236,34 @@ void DataPersist::SaveIfBehind() {
     if (failingToSave) SavePlayerJson();
 }
 
+void DataPersist::BeginBatch() {
+    openBatches.push_back({pending, writes});
+}
+
+void DataPersist::EndBatch(bool failed) {
+    // A runtime that ended inside the batch has dropped it already.
+    if (openBatches.empty()) return;
+    OpenBatch closed = std::move(openBatches.back());
+    openBatches.pop_back();
+    if (failed) {
+        if (writes != closed.writesBefore)
+            Log::Warning("The progress changed by a step that failed was dropped with it");
+        pending = std::move(closed.before);
+    }
+    if (!openBatches.empty()) return;
+    writes = 0;
+    if (pending.empty()) return;
+    for (auto& [key, change] : pending) SetData(key, std::move(change.value));
+    SavePlayerJson();
+    for (auto& [key, change] : std::exchange(pending, {})) change.toPreferences();
+}
+
 DataPersist::Batch::Batch() : exceptions_(std::uncaught_exceptions()) {
-    ++openBatches;
+    BeginBatch();
 }
 
 DataPersist::Batch::~Batch() {
-    if (std::uncaught_exceptions() > exceptions_) batchFailed = true;
-    if (--openBatches > 0) return;
-    auto changes = std::exchange(pending, {});
-    if (std::exchange(batchFailed, false)) {
-        if (!changes.empty())
-            Log::Warning("{} changes of the progress were dropped with the step that failed", changes.size());
-        return;
-    }
-    if (changes.empty()) return;
-    for (auto& [key, change] : changes) SetData(key, std::move(change.value));
-    SavePlayerJson();
-    for (auto& [key, change] : changes) change.toPreferences();
+    EndBatch(std::uncaught_exceptions() > exceptions_);
 }
 
 int DataPersist::GetInt(const std::string& key, int fallback) {

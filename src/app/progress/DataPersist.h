@@ -13,7 +13,8 @@ public:
 
     /// The changes made while one lives are read back at once but reach the file together, in one write as the
     /// outermost ends, and the preferences after it; so a step that changes several values is saved whole or not at
-    /// all. When one ends by an exception the changes of the outermost are all dropped.
+    /// all. One that ends by an exception drops its own changes, and those of the batches inside it. Every guarded
+    /// step of the engine (a component's hook, a click, a timer, a message) runs in one.
     class Batch {
     public:
         Batch();
@@ -24,6 +25,9 @@ public:
     private:
         int exceptions_;
     };
+    /// The same, for a scope that knows whether it failed.
+    static void BeginBatch();
+    static void EndBatch(bool failed);
 
     /// An unreadable file is moved aside, and the store starts again from the preferences. A value of a kind that the
     /// store never writes is dropped alone, the file as it was kept aside. The player is told of either.

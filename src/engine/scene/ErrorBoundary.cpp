@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include <cxxabi.h>
 
@@ -13,6 +14,17 @@ namespace engine {
 namespace {
 
 std::atomic<int> caught = 0;
+struct Steps {
+    std::atomic<void (*)()> begin = nullptr;
+    std::atomic<void (*)(bool)> end = nullptr;
+    std::atomic<std::thread::id> thread;
+};
+
+/// Made on first use, as the progress store sets it while the program's statics are made; for the process.
+Steps& StepsOfThisProcess() {
+    static Steps steps;
+    return steps;
+}
 
 std::string DescribeCurrent() {
     try {
@@ -38,6 +50,29 @@ void ErrorBoundary::Report(std::string_view where, std::string_view what) {
 
 int ErrorBoundary::Count() {
     return caught;
+}
+
+void ErrorBoundary::SetStepScope(StepScope scope) {
+    Steps& steps = StepsOfThisProcess();
+    steps.thread = std::this_thread::get_id();
+    steps.begin = scope.begin;
+    steps.end = scope.end;
+}
+
+void ErrorBoundary::BeginStep() {
+    const Steps& steps = StepsOfThisProcess();
+    if (const auto begin = steps.begin.load(); begin && steps.thread.load() == std::this_thread::get_id()) begin();
+}
+
+void ErrorBoundary::EndStep(bool threw) noexcept {
+    const Steps& steps = StepsOfThisProcess();
+    const auto end = steps.end.load();
+    if (!end || steps.thread.load() != std::this_thread::get_id()) return;
+    try {
+        end(threw);
+    } catch (...) {
+        ReportCurrent("the end of a step");
+    }
 }
 
 std::string TypeName(const std::type_info& type) {

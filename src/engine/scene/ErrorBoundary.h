@@ -17,18 +17,31 @@ void ReportCurrent(std::string_view where, const std::type_info* who = nullptr);
 void Report(std::string_view where, std::string_view what);
 int Count();
 
+/// Opened and closed around each guarded step on the thread that set it, so that what one step changes can be kept
+/// whole or dropped with it; `end` is told whether the step threw. The progress store sets it.
+struct StepScope {
+    void (*begin)() = nullptr;
+    void (*end)(bool threw) = nullptr;
+};
+void SetStepScope(StepScope scope);
+void BeginStep();
+void EndStep(bool threw) noexcept;
+
 } // namespace ErrorBoundary
 
 /// Runs `work` inside the boundary. False when it threw.
 template <class Work>
 bool Guard(std::string_view where, Work&& work, const std::type_info* who = nullptr) {
+    bool done = true;
+    ErrorBoundary::BeginStep();
     try {
         work();
-        return true;
     } catch (...) {
         ErrorBoundary::ReportCurrent(where, who);
-        return false;
+        done = false;
     }
+    ErrorBoundary::EndStep(!done);
+    return done;
 }
 
 /// The type's name as it is written in the code, with its namespace.

@@ -7,6 +7,7 @@
 #include "app/progress/SaveData.h"
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/ErrorBoundary.h"
 #include "support/AppTest.h"
 #include "support/SmallDisk.h"
 
@@ -59,22 +60,56 @@ TEST_F(Progress, ABatchIsReadBackAtOnceAndSavedWholeAsTheOutermostEnds) {
     EXPECT_THAT(FileText(), testing::AllOf(testing::HasSubstr(R"("GOLD":6)"), testing::HasSubstr(R"("COUNUM":2)")));
     EXPECT_EQ(Preferences::GetFloat("本地音量"), 0.5f);
 
-    const auto failing = [] {
+    // A step that fails drops what it changed, and what the steps inside it changed, but not what came before it.
+    {
         const DataPersist::Batch outer;
         LocalDB::SetCouponNum(3);
         try {
             const DataPersist::Batch inner;
             LocalDB::SetGold(7);
+            {
+                const DataPersist::Batch innermost;
+                LocalDB::SetNumberOfGrowingPrice(4);
+            }
             throw std::runtime_error("failed");
         } catch (const std::runtime_error&) {
         }
-    };
-    failing();
-    EXPECT_EQ(LocalDB::GetGold(), 6) << "dropped with the coupons, which were to be saved with it";
-    EXPECT_EQ(LocalDB::GetCouponNum(), 2);
+        EXPECT_EQ(LocalDB::GetGold(), 6);
+        EXPECT_EQ(LocalDB::GetNumberOfGrowingPrice(), 0);
+    }
+    EXPECT_EQ(LocalDB::GetCouponNum(), 3);
+    EXPECT_THROW(([] {
+                     const DataPersist::Batch failing;
+                     LocalDB::SetCouponNum(9);
+                     throw std::runtime_error("failed");
+                 }()),
+                 std::runtime_error);
     Reboot();
     EXPECT_EQ(LocalDB::GetGold(), 6);
-    EXPECT_EQ(Preferences::GetInt("COUNUM"), 2);
+    EXPECT_EQ(LocalDB::GetCouponNum(), 3);
+    EXPECT_EQ(Preferences::GetInt("COUNUM"), 3);
+}
+
+TEST_F(Progress, EachGuardedStepIsSavedWholeOrNotAtAll) {
+    expectedErrors = 2;
+    LocalDB::SetGold(5);
+    engine::Guard("a purchase", [&] {
+        LocalDB::SetGold(1);
+        EXPECT_THAT(FileText(), testing::HasSubstr(R"("GOLD":5)")) << "not before the step is over";
+        EXPECT_FALSE(engine::Guard("a message inside it", [] {
+            LocalDB::SetCouponNum(1);
+            throw std::runtime_error("bad message");
+        }));
+        LocalDB::UpdateSelectEquip("Crown", EquipType::Hat);
+    });
+    EXPECT_THAT(FileText(), testing::AllOf(testing::HasSubstr(R"("GOLD":1)"), testing::HasSubstr(R"("SE_1":"Crown")"),
+                                           testing::Not(testing::HasSubstr(R"("COUNUM")"))));
+    EXPECT_FALSE(engine::Guard("a purchase that fails", [] {
+        LocalDB::SetGold(0);
+        throw std::runtime_error("no such item");
+    }));
+    Reboot();
+    EXPECT_EQ(LocalDB::GetGold(), 1) << "paid for nothing";
 }
 
 TEST_F(Progress, AValueOfTheWrongKindIsMendedFromTheOtherStoreAndTheFileKeptAsideOnce) {
