@@ -419,6 +419,11 @@ TEST_F(MatchTest, ARoomsDoorsAreShutAgainOnlyOnceTheyHaveOpened) {
     EXPECT_THAT(Send(A, With(SyncDoor, 0)), IsEmpty());
     Wait(2);
     EXPECT_THAT(Send(A, With(SyncDoor, 0)), ElementsAre(SyncDoor));
+
+    Start("Searcher", GameMode::Rariredo);
+    Wait(Referee::kSeekingBegins);
+    EXPECT_THAT(Send(A, With(SyncDoor, 0)), IsEmpty()) << "a seeker puts out the lights and shuts no door";
+    EXPECT_THAT(Send(A, With(SyncSabotage, MissionType::FixLights)), ElementsAre(SyncSabotage));
 }
 
 TEST_F(MatchTest, AnEmergencyCountsDownToItsRepairOrToTheDucksWin) {
