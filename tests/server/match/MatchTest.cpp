@@ -747,6 +747,21 @@ TEST_F(MovementTest, VentsCarryADuckAndASprintCarriesAHider) {
     }
 }
 
+TEST_F(MovementTest, NobodyInAVentIsKilledOrSwallowed) {
+    Start("Duck,Sheriff,Zavodar");
+    const Vec2 vent = arena.vents.at(0).exit;
+    for (const PlayerId id : {A, B, C}) match->Place(id, vent);
+    Wait(2);
+    match->Move(A, vent, StatusBit::kInVent);
+    ASSERT_TRUE(State().Find(A)->InVent());
+    EXPECT_THAT(Send(B, KillOf(A)), IsEmpty());
+    EXPECT_THAT(Send(C, With(SyncZavodarKill, A)), IsEmpty());
+
+    match->Move(A, vent, 0);
+    EXPECT_THAT(Send(C, With(SyncZavodarKill, A)), ElementsAre(SyncZavodarKill));
+    EXPECT_EQ(State().Find(A)->swallowedBy, C);
+}
+
 /// The feet on either side of a wall or door `area`, a step apart across its thinnest side, both where feet can stand.
 std::optional<std::pair<Vec2, Vec2>> Across(const Navigator& navigator, const engine::Rect& area) {
     const Vec2 size = area.Size();
