@@ -747,10 +747,10 @@ TEST_F(MovementTest, VentsCarryADuckAndASprintCarriesAHider) {
     }
 }
 
-TEST_F(MovementTest, NobodyInAVentIsKilledOrSwallowed) {
-    Start("Duck,Sheriff,Zavodar");
+TEST_F(MovementTest, NobodyInAVentIsKilledOrSwallowedAndNoGhostHidesInOne) {
+    Start("Duck,Sheriff,Zavodar,Duck");
     const Vec2 vent = arena.vents.at(0).exit;
-    for (const PlayerId id : {A, B, C}) match->Place(id, vent);
+    for (const PlayerId id : {A, B, C, D}) match->Place(id, vent);
     Wait(2);
     match->Move(A, vent, StatusBit::kInVent);
     ASSERT_TRUE(State().Find(A)->InVent());
@@ -760,6 +760,10 @@ TEST_F(MovementTest, NobodyInAVentIsKilledOrSwallowed) {
     match->Move(A, vent, 0);
     EXPECT_THAT(Send(C, With(SyncZavodarKill, A)), ElementsAre(SyncZavodarKill));
     EXPECT_EQ(State().Find(A)->swallowedBy, C);
+
+    EXPECT_THAT(Send(B, KillOf(D)), ElementsAre(SyncKill));
+    match->Move(D, vent, StatusBit::kInVent);
+    EXPECT_FALSE(State().Find(D)->InVent());
 }
 
 /// The feet on either side of a wall or door `area`, a step apart across its thinnest side, both where feet can stand.
