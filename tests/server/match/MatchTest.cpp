@@ -306,6 +306,18 @@ TEST_F(MatchTest, KillsWaitForTheCooldownUntilTheDucksOutnumber) {
 TEST_F(MatchTest, AMeetingRunsFromTheReportToTheVoteEnd) {
     Start("Duck");
     Send(A, KillOf(F));
+    const Vec2 body = State().BodyOf(F)->position;
+    match->Place(B, body + Vec2{MatchRules::kReportRange + allowance.rangeSlack + 0.1f, 0});
+    match->Place(A, body + Vec2{MatchRules::kKillRange + allowance.rangeSlack - 0.1f, 0});
+    Send(B, With(SyncReportDeadBody, F));
+    ExpectEvent(0, B, With(SyncReportDeadBody, F).Write(uint8_t{0}).Write(1), ChannelType::ToUser);
+    EXPECT_FALSE(State().InMeeting()) << "from beyond the reach of the report button";
+    Send(A, With(SyncReportDeadBody, F));
+    EXPECT_TRUE(State().InMeeting()) << "the killer reports from where it struck, as a Dorado's does";
+
+    Start("Duck");
+    Send(A, KillOf(F));
+    match->Place(B, State().BodyOf(F)->position + Vec2{MatchRules::kReportRange + allowance.rangeSlack - 0.1f, 0});
     Send(B, With(SyncReportDeadBody, F));
     ExpectEvent(0, B, With(SyncReportDeadBody, F).Write(uint8_t{0}).Write(0));
     Send(C, Packet(SyncEmergency));
