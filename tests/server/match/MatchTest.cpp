@@ -778,6 +778,22 @@ TEST_F(MovementTest, NobodyInAVentIsKilledOrSwallowedAndNoGhostHidesInOne) {
     EXPECT_FALSE(State().Find(D)->InVent());
 }
 
+TEST_F(MovementTest, ASeekerWaitsWhereItStartedUntilTheHideTimeIsUp) {
+    Start("Searcher", GameMode::Rariredo);
+    const auto [from, to] = OpenLine(2);
+    for (const PlayerId id : {A, B}) match->Place(id, from);
+    Wait(1);
+    const Vec2 step = glm::normalize(to - from) * 0.3f;
+    Walk(A, step, 1);
+    Walk(B, step, 1);
+    EXPECT_EQ(Where(A), from) << "blindfolded";
+    EXPECT_EQ(Where(B), from + step);
+
+    Wait(Referee::kSeekingBegins - State().PhaseTime() - kTimeSlack);
+    Walk(A, step, 1);
+    EXPECT_EQ(Where(A), from + step);
+}
+
 /// The feet on either side of a wall or door `area`, a step apart across its thinnest side, both where feet can stand.
 std::optional<std::pair<Vec2, Vec2>> Across(const Navigator& navigator, const engine::Rect& area) {
     const Vec2 size = area.Size();
