@@ -1,5 +1,6 @@
 #include "match/world/Room.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/bus/MsgFacade.h"
@@ -67,6 +68,11 @@ void Room::SetEdgeLights(const Actor& visitor, bool lit) {
     for (const auto& usable : usables) {
         if (HasEdgeFor(*usable, visitor)) usable->SetEdgeLight(lit);
     }
+}
+
+bool Room::CanCloseDoor() const {
+    // Shut again, they would stay shut on this client alone after the server and everybody else had opened them.
+    return coolDown && !doorIsClose && std::ranges::all_of(doors, &Door::isOpen);
 }
 
 void Room::CloseDoor() {

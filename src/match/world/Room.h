@@ -48,7 +48,8 @@ public:
     void EnterRoom(Actor& actor);
     void LeaveRoom(Actor& actor);
 
-    bool CanCloseDoor() const { return coolDown && !doorIsClose; }
+    /// Once its cool-down is over, and while none of its doors is shut: another duck may have shut them.
+    bool CanCloseDoor() const;
     /// Shuts the doors for a while, if they can be closed.
     void CloseDoor();
     /// True opens them.

@@ -24,10 +24,11 @@ bool Due(const MatchState& match, double time) {
     return match.now + kTimeSlack >= time;
 }
 
-/// The named player, when the sender is free to act on them at arm's length.
+/// The named player, when the sender is free to act on them at arm's length. Nobody sees out of a vent or into one.
 Player* TargetInReach(Call& call, PlayerId id, float range) {
     Player* target = call.match.Find(id);
     if (!target || target == &call.sender || !target->Free() || !call.sender.Free()) return nullptr;
+    if (target->InVent() || call.sender.InVent()) return nullptr;
     return Movement::InReach(call.match, call.sender, target->position, range) ? target : nullptr;
 }
 

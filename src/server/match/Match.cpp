@@ -67,7 +67,8 @@ void Match::AdvanceTo(double now) {
 void Match::Move(PlayerId sender, Vec2 position, int32_t bits) {
     Player* player = state_.Find(sender);
     if (!player || !player->present || !InWorld(position)) return;
-    const bool mayVent = player->Is(ActorType::Killer) && !player->Is(OccupationType::Mute);
+    // The vents shut for a duck as it dies.
+    const bool mayVent = player->alive && player->Is(ActorType::Killer) && !player->Is(OccupationType::Mute);
     bits &= StatusBit::kFaceRight | StatusBit::kMoving | (mayVent ? StatusBit::kInVent : 0);
     if (Movement::HeldToRules(state_, *player)) {
         if (state_.now < player->placedUntil) return;

@@ -98,8 +98,9 @@ bool Report(Call& call) {
     if (!reporter.Free() || reporter.Is(OccupationType::Killer)) return false;
 
     const Body* body = match.BodyOf(victim);
-    // A Dorado's killer reports from where it struck.
-    const bool found = body && Movement::InReach(match, reporter, body->position, MatchRules::kKillRange);
+    // A Dorado's killer reports from where it struck; anybody else stands beside the body.
+    const float range = body && body->killer == reporter.id ? MatchRules::kKillRange : MatchRules::kReportRange;
+    const bool found = body && Movement::InReach(match, reporter, body->position, range);
     const Answer answer = match.InMeeting() ? kVoteRunning : !found || match.ZavodarTime() ? kNotNow : Answer{};
     if (!Convene(call, Packet(BrocastType::SyncReportDeadBody).Write(victim), answer)) return false;
     std::erase_if(match.bodies, [&](const Body& other) { return other.victim == victim; });

@@ -147,10 +147,21 @@ float OpenShare(const MatchState& match, Vec2 feet, Vec2 step) {
     return share;
 }
 
+/// A seeker's client holds it where it started while the hiders hide: only its view moves.
+bool Blindfolded(const MatchState& match, const Player& player) {
+    const bool hiding =
+        match.phase == Phase::Playing && match.now + kTimeSlack < match.phaseSince + Referee::kSeekingBegins;
+    return !match.Classic() && hiding && player.Is(ActorType::Searcher) && player.alive;
+}
+
 } // namespace
 
 Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t& bits) {
     if (const Player* zavodar = match.Find(player.swallowedBy)) return zavodar->position;
+    if (Blindfolded(match, player)) {
+        bits &= ~StatusBit::kMoving;
+        return player.position;
+    }
 
     const float speed = TopSpeed(match);
     const float elapsed = static_cast<float>(std::max(0.0, match.now - player.creditSince));

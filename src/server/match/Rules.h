@@ -115,8 +115,8 @@ inline constexpr float kSprintStep = MatchRules::kMoveSpeed * kSprintFactor * 0.
 /// Where a person's sample may take them: the claimed position when the rules allow the move, else as far towards it
 /// as the fastest walk that `MoveAllowance` allows since the last sample reaches, and no further than the first wall,
 /// piece of furniture, shut door or shut airlock that stops the living: those of the waiting room before the start. In
-/// the vents a player rides only to a linked one and comes out only at one. Clears the vent bit of a player who is in
-/// none.
+/// the vents a player rides only to a linked one and comes out only at one, and a seeker stays put while the hiders
+/// hide. Clears the vent bit of a player who is in none.
 Vec2 Admit(MatchState& match, Player& player, Vec2 claimed, int32_t& bits);
 /// Whether the player stands near enough to use what is at `place`: a station or the button. Bots always do. Just
 /// after the server has placed the player, the place it took them from counts too.

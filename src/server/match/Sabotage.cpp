@@ -60,7 +60,9 @@ bool Begin(Call& call) {
 bool ShutDoors(Call& call) {
     MatchState& match = call.match;
     const int32_t id = call.fields.ReadInt();
-    if (!IsSaboteur(call.sender) || std::ranges::count(match.arena.doors, id, &Arena::Door::id) == 0) return false;
+    // Hide and seek has no door buttons: a seeker puts out the lights only.
+    if (!match.Classic() || !IsSaboteur(call.sender)) return false;
+    if (std::ranges::count(match.arena.doors, id, &Arena::Door::id) == 0) return false;
     // Each client's button for the room comes back only as the doors open: they would stay shut for as long as
     // anybody kept asking.
     const auto shut = match.doorsShutUntil.find(id);

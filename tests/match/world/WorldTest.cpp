@@ -10,13 +10,17 @@
 #include "match/world/EmergencyReportTrigger.h"
 #include "match/world/EnterCleanRoom.h"
 #include "match/world/OutdoorZone.h"
+#include "match/world/Room.h"
 #include "match/world/Silhouette.h"
 #include "match/world/SurvCameraAnimator.h"
 #include "match/world/TaskAnimator.h"
 #include "match/world/Vent.h"
+#include "net/battle/BattleServer.h"
 #include "protocol/BrocastType.h"
 #include "protocol/MapDraw.h"
+#include "server/match/Rules.h"
 #include "support/MatchTest.h"
+#include "support/StagedEvents.h"
 
 using namespace engine;
 
@@ -142,6 +146,32 @@ TEST_F(MapWorld, AShutDoorStopsFeetAndSightForTwentySeconds) {
     EXPECT_LT(Me()->Feet().x, doorway.x);
     Walk({1, 0}, 2);
     EXPECT_GT(Me()->Feet().x, doorway.x);
+}
+
+TEST_F(MapWorld, ARoomWhoseDoorsAnotherDuckShutIsNotShutAgainUntilTheyOpen) {
+    EnterMatch({.deal = "Duck,Duck"});
+    const auto room = Game().GetRoom(RoomType::Command);
+    const auto door = room->doors.at(0);
+    const auto pressButton = [&] {
+        if (room->CanCloseDoor()) BattleServer::ins->SendDoor(static_cast<int>(room->type));
+        room->CloseDoor();
+    };
+    const auto bus = BusLog::Listen();
+    BotSends(1, Packet(BrocastType::SyncDoor).Write(static_cast<int32_t>(RoomType::Command)));
+    driver.Run(5);
+    ASSERT_FALSE(door->isOpen);
+    EXPECT_FALSE(room->CanCloseDoor());
+    pressButton();
+    EXPECT_EQ(bus->Count(MsgType::DoorStateChange), 0u);
+
+    driver.Run(server::Sabotage::kDoorTime - 4.5);
+    EXPECT_TRUE(door->isOpen) << "they open for this duck when they do for everybody";
+    EXPECT_TRUE(room->CanCloseDoor());
+    pressButton();
+    driver.Run(0.5);
+    EXPECT_FALSE(door->isOpen);
+    EXPECT_NEAR(ServerState().doorsShutUntil.at(static_cast<int>(RoomType::Command)),
+                ServerState().now + server::Sabotage::kDoorTime, 1);
 }
 
 TEST_F(MapWorld, ACleanRoomLetsAWalkerOutOnTheFarSideAndSnowFallsOnlyOutdoors) {

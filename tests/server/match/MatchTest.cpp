@@ -309,6 +309,18 @@ TEST_F(MatchTest, KillsWaitForTheCooldownUntilTheDucksOutnumber) {
 TEST_F(MatchTest, AMeetingRunsFromTheReportToTheVoteEnd) {
     Start("Duck");
     Send(A, KillOf(F));
+    const Vec2 body = State().BodyOf(F)->position;
+    match->Place(B, body + Vec2{MatchRules::kReportRange + allowance.rangeSlack + 0.1f, 0});
+    match->Place(A, body + Vec2{MatchRules::kKillRange + allowance.rangeSlack - 0.1f, 0});
+    Send(B, With(SyncReportDeadBody, F));
+    ExpectEvent(0, B, With(SyncReportDeadBody, F).Write(uint8_t{0}).Write(1), ChannelType::ToUser);
+    EXPECT_FALSE(State().InMeeting()) << "from beyond the reach of the report button";
+    Send(A, With(SyncReportDeadBody, F));
+    EXPECT_TRUE(State().InMeeting()) << "the killer reports from where it struck, as a Dorado's does";
+
+    Start("Duck");
+    Send(A, KillOf(F));
+    match->Place(B, State().BodyOf(F)->position + Vec2{MatchRules::kReportRange + allowance.rangeSlack - 0.1f, 0});
     Send(B, With(SyncReportDeadBody, F));
     ExpectEvent(0, B, With(SyncReportDeadBody, F).Write(uint8_t{0}).Write(0));
     Send(C, Packet(SyncEmergency));
@@ -422,6 +434,11 @@ TEST_F(MatchTest, ARoomsDoorsAreShutAgainOnlyOnceTheyHaveOpened) {
     EXPECT_THAT(Send(A, With(SyncDoor, 0)), IsEmpty());
     Wait(2);
     EXPECT_THAT(Send(A, With(SyncDoor, 0)), ElementsAre(SyncDoor));
+
+    Start("Searcher", GameMode::Rariredo);
+    Wait(Referee::kSeekingBegins);
+    EXPECT_THAT(Send(A, With(SyncDoor, 0)), IsEmpty()) << "a seeker puts out the lights and shuts no door";
+    EXPECT_THAT(Send(A, With(SyncSabotage, MissionType::FixLights)), ElementsAre(SyncSabotage));
 }
 
 TEST_F(MatchTest, AnEmergencyCountsDownToItsRepairOrToTheDucksWin) {
@@ -743,6 +760,41 @@ TEST_F(MovementTest, VentsCarryADuckAndASprintCarriesAHider) {
         match->Move(B, sprinted, StatusBit::kMoving);
         EXPECT_EQ(Where(B) == sprinted, mode == GameMode::Rariredo);
     }
+}
+
+TEST_F(MovementTest, NobodyInAVentIsKilledOrSwallowedAndNoGhostHidesInOne) {
+    Start("Duck,Sheriff,Zavodar,Duck");
+    const Vec2 vent = arena.vents.at(0).exit;
+    for (const PlayerId id : {A, B, C, D}) match->Place(id, vent);
+    Wait(2);
+    match->Move(A, vent, StatusBit::kInVent);
+    ASSERT_TRUE(State().Find(A)->InVent());
+    EXPECT_THAT(Send(B, KillOf(A)), IsEmpty());
+    EXPECT_THAT(Send(C, With(SyncZavodarKill, A)), IsEmpty());
+
+    match->Move(A, vent, 0);
+    EXPECT_THAT(Send(C, With(SyncZavodarKill, A)), ElementsAre(SyncZavodarKill));
+    EXPECT_EQ(State().Find(A)->swallowedBy, C);
+
+    EXPECT_THAT(Send(B, KillOf(D)), ElementsAre(SyncKill));
+    match->Move(D, vent, StatusBit::kInVent);
+    EXPECT_FALSE(State().Find(D)->InVent());
+}
+
+TEST_F(MovementTest, ASeekerWaitsWhereItStartedUntilTheHideTimeIsUp) {
+    Start("Searcher", GameMode::Rariredo);
+    const auto [from, to] = OpenLine(2);
+    for (const PlayerId id : {A, B}) match->Place(id, from);
+    Wait(1);
+    const Vec2 step = glm::normalize(to - from) * 0.3f;
+    Walk(A, step, 1);
+    Walk(B, step, 1);
+    EXPECT_EQ(Where(A), from) << "blindfolded";
+    EXPECT_EQ(Where(B), from + step);
+
+    Wait(Referee::kSeekingBegins - State().PhaseTime() - kTimeSlack);
+    Walk(A, step, 1);
+    EXPECT_EQ(Where(A), from + step);
 }
 
 /// The feet on either side of a wall or door `area`, a step apart across its thinnest side, both where feet can stand.
