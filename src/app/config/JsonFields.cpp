@@ -14,6 +14,14 @@ void Expect(bool matches, const char* kind, const Json& value) {
 
 } // namespace
 
+Json ParseDocument(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        throw std::invalid_argument(fmt::format("the document is not JSON: it goes wrong at byte {}", error.byte));
+    }
+}
+
 void ReadValue(const Json& value, bool& field) {
     Expect(value.is_boolean(), "true or false", value);
     value.get_to(field);

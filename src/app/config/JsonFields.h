@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +14,10 @@
 
 /// Members keep the order of the text, which decides how much of a row survives a bad member.
 using Json = nlohmann::ordered_json;
+
+/// Parses a served document, which may hold account keys: a syntax error gives only its place, never the text there.
+/// Throws `std::invalid_argument`.
+Json ParseDocument(std::string_view text);
 
 // Each throws `std::invalid_argument` for a value of another kind.
 void ReadValue(const Json& value, bool& field);
