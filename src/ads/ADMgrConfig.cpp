@@ -2,6 +2,7 @@
 
 #include "ads/ADMgr.h"
 #include "ads/adapters/AdapterClasses.h"
+#include "app/config/JsonFields.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -17,15 +18,6 @@ const std::map<std::string, void (*)(SceneObject&)> kHostClasses = {
     {"GMESDKHost", [](SceneObject& object) { object.Add<GMESDKHost>(); }},
     {"VoiceChatMgr", [](SceneObject& object) { object.Add<VoiceChatMgr>(); }},
 };
-
-/// A setter takes one text; a number or a truth value stands for its own. Any other value is a mistake of the document.
-std::string SetterArgument(const std::string& section, const std::string& setter, const nlohmann::ordered_json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_null() || value.is_structured()) {
-        throw std::invalid_argument(fmt::format("{}: {} takes a text, not {}", section, setter, value.type_name()));
-    }
-    return value.dump();
-}
 
 bool CanInitByType(EADSDKType type) {
     const auto has = [type](const AdapterClass& adapter) { return adapter.type == type; };
@@ -50,7 +42,7 @@ bool ADMgr::InitSDKByJsonConfig(const std::string& jsonConfig) {
         if (!adapter) continue;
         if (!section.value().is_object()) throw std::invalid_argument(section.key() + " is not an object");
         for (const auto& setter : section.value().items()) {
-            adapter->Set(setter.key(), SetterArgument(section.key(), setter.key(), setter.value()));
+            adapter->Set(setter.key(), SetterText(setter.value(), section.key(), setter.key()));
         }
         adapter->InitSDK();
         mAdMgrDic[adapter->SDKType()] = {adapter};

@@ -22,6 +22,14 @@ Json ParseDocument(std::string_view text) {
     }
 }
 
+std::string SetterText(const Json& value, std::string_view section, std::string_view setter) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_null() || value.is_structured()) {
+        throw std::invalid_argument(fmt::format("{}: {} takes a text, not {}", section, setter, value.type_name()));
+    }
+    return value.dump();
+}
+
 void ReadValue(const Json& value, bool& field) {
     Expect(value.is_boolean(), "true or false", value);
     value.get_to(field);

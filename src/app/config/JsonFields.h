@@ -19,6 +19,10 @@ using Json = nlohmann::ordered_json;
 /// Throws `std::invalid_argument`.
 Json ParseDocument(std::string_view text);
 
+/// What a setter of a served section is called with: a text as it stands, a number or a truth value as written. Throws
+/// `std::invalid_argument`, naming the section and the setter, for null, a list or an object.
+std::string SetterText(const Json& value, std::string_view section, std::string_view setter);
+
 // Each throws `std::invalid_argument` for a value of another kind.
 void ReadValue(const Json& value, bool& field);
 void ReadValue(const Json& value, int& field);
