@@ -2,6 +2,7 @@
 
 #include "ads/ADMgr.h"
 #include "ads/adapters/AdapterClasses.h"
+#include "app/config/JsonFields.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -41,8 +42,7 @@ bool ADMgr::InitSDKByJsonConfig(const std::string& jsonConfig) {
         if (!adapter) continue;
         if (!section.value().is_object()) throw std::invalid_argument(section.key() + " is not an object");
         for (const auto& setter : section.value().items()) {
-            const auto& value = setter.value();
-            adapter->Set(setter.key(), value.is_string() ? value.get<std::string>() : value.dump());
+            adapter->Set(setter.key(), SetterText(setter.value(), section.key(), setter.key()));
         }
         adapter->InitSDK();
         mAdMgrDic[adapter->SDKType()] = {adapter};

@@ -149,17 +149,17 @@ void ForgetVideo(std::string_view why) {
     state.ofVideo = {};
 }
 
-bool ShowReward() {
-    // They leave the shared place in any case, so that no other advert's events run them.
-    const Actions asked = std::exchange(state.latest, {});
+/// The video's actions never stand in the shared place, so that no other advert's events run them.
+bool ShowReward(const Actions& asked) {
     if (state.video != Type::None && GetTimestampSeconds() - state.videoSince >= kLostVideoSeconds) {
         ForgetVideo("never closed");
     }
     if (state.video != Type::None) return false;
+    state.video = ShowFirstReady(ADKind::Reward);
+    if (state.video == Type::None) return false;
     state.ofVideo = asked;
     state.videoSince = GetTimestampSeconds();
-    state.video = ShowFirstReady(ADKind::Reward);
-    return state.video != Type::None;
+    return true;
 }
 
 bool HasEarnedQuiet() {
@@ -167,10 +167,14 @@ bool HasEarnedQuiet() {
            LocalDB::GetDayCloseAD() >= Config::ins.CloseADPrice;
 }
 
-bool ShowADGeneral(int kind) {
+/// A refusal keeps no action, so that the next advert's events cannot run it in place of those of the advert that
+/// is still on screen.
+bool ShowADGeneral(int kind, const Actions& asked) {
     if (!Timewait(kind) || !kSupplies.contains(kind)) return false;
-    if (kind == ADKind::Reward) return ShowReward();
-    return !HasEarnedQuiet() && ShowFirstReady(kind) != Type::None;
+    if (kind == ADKind::Reward) return ShowReward(asked);
+    if (HasEarnedQuiet() || ShowFirstReady(kind) == Type::None) return false;
+    state.latest = asked;
+    return true;
 }
 
 void HandleAdComplete(Type type) {
@@ -230,8 +234,7 @@ void AdMgrHelper::PlugIn() {
 bool AdMgrHelper::ShowAD(int type, Action successCall, Action failCall, Action showCall, Action closeCall,
                          Action skipCall) {
     state.AD_HANDLE = 0;
-    state.latest = {successCall, failCall, showCall, closeCall, skipCall};
-    return ShowADGeneral(type);
+    return ShowADGeneral(type, {successCall, failCall, showCall, closeCall, skipCall});
 }
 
 bool AdMgrHelper::ShowBanner() {

@@ -22,8 +22,8 @@ public:
     /// A rewarded video keeps its actions until it closes, and no second one starts meanwhile, unless it fails to show
     /// or has not closed after a few minutes. Its network then gives no video until that one's close, or as long again,
     /// so that its late events are not taken for the next one's. The actions of any other advert last until the next
-    /// call. An advert outlives
-    /// the scene, so a payment should not be owned by a screen that may go first.
+    /// call that puts one on screen: a refused call keeps none of its own and leaves those of the advert before it. An
+    /// advert outlives the scene, so a payment should not be owned by a screen that may go first.
     static bool ShowAD(int type, Action successCall = {}, Action failCall = {}, Action showCall = {},
                        Action closeCall = {}, Action skipCall = {});
     /// A banner, whatever the time gate and the counters say.

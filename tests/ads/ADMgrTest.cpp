@@ -2,7 +2,10 @@
 #include "ads/ADMgr.h"
 #include "ads/adapters/AdapterClasses.h"
 #include "ads/adapters/Adapters.h"
+#include "app/startup/RunForever.h"
 #include "engine/base/Strings.h"
+#include "scenes/GameScenes.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -54,6 +57,28 @@ TEST_F(ADMgrTest, TheDocumentMakesOnlyListedClassesAndABadSectionEndsTheWalk) {
     manager->InitSDK(R"({"ATRewardADMgr": {}})");
     manager->InitSDK(R"({"ATInterADMgr": {}})");
     EXPECT_THAT(manager->mAllADType, ElementsAre(Type::GDTReward, Type::ATReward));
+}
+
+TEST_F(ADMgrTest, ABadSectionIsAnErrorThatNamesItAndStartsNoLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"CSJRewardADMgr": 5})", "CSJRewardADMgr is not an object"},
+        {R"({"CSJRewardADMgr": {"SetPOSID": "a", "ADLoad": "x"}})", "CSJRewardADMgr has no setter ADLoad"},
+        {R"({"CSJRewardADMgr": {"SetPOSID": null}})", "CSJRewardADMgr: SetPOSID takes a text, not null"},
+        {R"({"ATRewardADMgr": {"SetAPPKEY": {"key": "k"}}})", "ATRewardADMgr: SetAPPKEY takes a text, not object"},
+        {R"({"GDTRewardADMgr": {"SetPOSID": ["a", "b"]}})", "GDTRewardADMgr: SetPOSID takes a text, not array"},
+    };
+    PlugInFeatures();
+    const auto keeper = Spawn<RunForever>();
+    Spy(AdvertClass::kCSJ, "loadAd");
+    for (const auto& [document, error] : cases) {
+        SCOPED_TRACE(document);
+        const LogCapture log;
+        keeper->Apply(document);
+        EXPECT_THAT(log.Lines(engine::LogLevel::Error), testing::Contains(testing::HasSubstr(error)));
+    }
+    RunFor(1);
+    EXPECT_THAT(manager->mAllADType, ElementsAre());
+    EXPECT_THAT(calls, ElementsAre());
 }
 
 TEST_F(ADMgrTest, EachNetworkGetsItsOwnArguments) {

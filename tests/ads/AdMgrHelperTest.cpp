@@ -104,6 +104,24 @@ TEST_F(AdMgrHelperTest, RefusalsRunNoAction) {
     EXPECT_TRUE(Show(ADKind::Splash));
 }
 
+TEST_F(AdMgrHelperTest, ARefusedRequestLeavesTheActionsWithTheAdvertOnScreen) {
+    config.TestAD = 1;
+    ASSERT_TRUE(Show(ADKind::Interstitial, "shown "));
+    EXPECT_FALSE(Show(ADKind::None, "refused "));
+    config.EnableADReward = false;
+    EXPECT_FALSE(Show(ADKind::Reward, "refused "));
+    Adverts::WatchToTheEnd(driver);
+
+    // Nor does a refused request wait for the next advert's events.
+    config.TestAD = 0;
+    EXPECT_FALSE(Show(ADKind::FullScreen, "refused ")); // Too soon after the start.
+    ASSERT_TRUE(AdMgrHelper::ShowBanner());
+    RunFor(0.5);
+    driver.Click("AdvertBannerClose");
+    Step(2);
+    EXPECT_THAT(ran, ElementsAre("shown show", "shown close"));
+}
+
 TEST_F(AdMgrHelperTest, TheIntervalRestartsEvenWhenTheCountersRefuse) {
     EXPECT_FALSE(Show(ADKind::FullScreen));
     RunFor(21);

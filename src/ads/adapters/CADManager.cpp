@@ -24,6 +24,7 @@ constexpr const char* kShowOrLoadUser = "ecxm005";
 } // namespace
 
 void CADManagerBase::Attach(Component& self) {
+    className_ = self.Object().Name();
     APPID = Application::Setting(fmt::format("{}AdAppId", spec_.network));
     APPKEY = Application::Setting(fmt::format("{}AdAppKey", spec_.network));
     slot_ = FindAdvertSlot(self.Object().Name());
@@ -38,7 +39,7 @@ void CADManagerBase::Set(std::string_view setter, const std::string& value) {
     if (setter == "SetAPPKEY") return SetAPPKEY(value);
     if (setter == "SetPOSID") return SetPOSID(value);
     if (setter == "SetAPPID" && spec_.Has(kTwoKeys)) return SetAPPID(value);
-    throw std::invalid_argument(fmt::format("{} has no setter {}", NameOf(SDKType()), setter));
+    throw std::invalid_argument(fmt::format("{} has no setter {}", className_, setter));
 }
 
 void CADManagerBase::SetAPPKEY(const std::string& key) {

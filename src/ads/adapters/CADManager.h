@@ -63,6 +63,8 @@ private:
     void Trace(std::string_view label, std::string_view message) const;
 
     const AdapterSpec& spec_;
+    /// That of the adapter's class, which names its section of the configuration.
+    std::string className_;
     /// Null for an adapter without a network behind it.
     const AdvertSlot* slot_ = nullptr;
     std::optional<BridgeClass> _plugin;

@@ -151,6 +151,6 @@ const engine::FirstValues firsts{engine::Lifetime::Runtime, ConfigDyncmicClient:
 
 ConfigDyncmicClient ConfigDyncmicClient::Parse(std::string_view document) {
     ConfigDyncmicClient config;
-    ReadFields(Json::parse(document), kKeys, config);
+    ReadFields(ParseDocument(document), kKeys, config);
     return config;
 }

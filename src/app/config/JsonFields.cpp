@@ -14,6 +14,22 @@ void Expect(bool matches, const char* kind, const Json& value) {
 
 } // namespace
 
+Json ParseDocument(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        throw std::invalid_argument(fmt::format("the document is not JSON: it goes wrong at byte {}", error.byte));
+    }
+}
+
+std::string SetterText(const Json& value, std::string_view section, std::string_view setter) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_null() || value.is_structured()) {
+        throw std::invalid_argument(fmt::format("{}: {} takes a text, not {}", section, setter, value.type_name()));
+    }
+    return value.dump();
+}
+
 void ReadValue(const Json& value, bool& field) {
     Expect(value.is_boolean(), "true or false", value);
     value.get_to(field);

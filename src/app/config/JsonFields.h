@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +14,14 @@
 
 /// Members keep the order of the text, which decides how much of a row survives a bad member.
 using Json = nlohmann::ordered_json;
+
+/// Parses a served document, which may hold account keys: a syntax error gives only its place, never the text there.
+/// Throws `std::invalid_argument`.
+Json ParseDocument(std::string_view text);
+
+/// What a setter of a served section is called with: a text as it stands, a number or a truth value as written. Throws
+/// `std::invalid_argument`, naming the section and the setter, for null, a list or an object.
+std::string SetterText(const Json& value, std::string_view section, std::string_view setter);
 
 // Each throws `std::invalid_argument` for a value of another kind.
 void ReadValue(const Json& value, bool& field);

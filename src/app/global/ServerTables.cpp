@@ -95,7 +95,7 @@ std::shared_ptr<Row> AtOrFirst(const Table<Row>& table, int index) {
 } // namespace
 
 void ServerTables::ParseData(std::string_view text) {
-    const Json document = Json::parse(text);
+    const Json document = ParseDocument(text);
     ReadTable(document, "SkinDataBase", skins);
     ReadTable(document, "HatDataBase", hats);
     ReadTable(document, "DrawDataBase", drawDataBases);

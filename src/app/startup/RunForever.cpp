@@ -20,7 +20,7 @@ void InitService(std::string_view name, Init init) {
         Log::Info("{} init ", name);
         init();
     } catch (const std::exception& error) {
-        Log::Info("{} init Err:{}", name, error.what());
+        Log::Error("{} init Err:{}", name, error.what());
     }
 }
 

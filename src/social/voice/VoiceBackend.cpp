@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/ConfigDyncmicClient.h"
+#include "app/config/JsonFields.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 
@@ -37,8 +38,7 @@ bool VoiceBackend::ApplySection(const std::string& jsonConfig, const std::string
     own.insert({{"SetAPPID", {this, &VoiceBackend::SetAPPID}}, {"SetType", &SetType}, {"SetSDK", &SetSDK}});
     for (const auto& entry : document[section].items()) {
         if (!own.contains(entry.key())) throw std::invalid_argument(section + " has no setter " + entry.key());
-        const auto& value = entry.value();
-        own.at(entry.key())(value.is_string() ? value.get<std::string>() : value.dump());
+        own.at(entry.key())(SetterText(entry.value(), section, entry.key()));
     }
     return true;
 }

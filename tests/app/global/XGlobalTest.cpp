@@ -82,6 +82,24 @@ TEST(RemoteConfig, MissingKeysKeepTheirDefaultsAndOtherShapesAreRefused) {
     }
 }
 
+TEST_F(XGlobalTest, ADocumentThatBreaksOffInAKeyIsRefusedWithoutQuotingIt) {
+    XGlobal& global = *XGlobal::Instance;
+    const std::string document = R"({"version": 20, "CSJRewardADMgr": {"SetAPPKEY": "5011-hush-hush)";
+    const auto errorOf = [](const auto& parse) {
+        try {
+            parse();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    for (const std::string& error :
+         {errorOf([&] { ConfigDyncmicClient::Parse(document); }), errorOf([&] { global.ParseData(document); })}) {
+        EXPECT_THAT(error, testing::HasSubstr("byte"));
+        EXPECT_THAT(error, testing::Not(testing::HasSubstr("hush")));
+    }
+}
+
 TEST(RemoteConfig, AnEmptyListHasNoEntriesAndABadEntryKeepsItsPlace) {
     EXPECT_THAT(ListIntegers(""), testing::IsEmpty());
     EXPECT_THAT(ListIntegers("3,x,10"), testing::ElementsAre(3, 0, 10));

@@ -30,6 +30,9 @@ TEST_F(VoiceBackendTest, ASectionReachesOnlyTheListedSettersAndTheKeyIsNeverLogg
                     testing::ThrowsMessage<std::invalid_argument>(Not(HasSubstr("hushhush"))));
     }
     EXPECT_EQ(config.ChatType, 0);
+    EXPECT_THAT(
+        [&] { host->InitSDK(R"({"GMESDKHost": {"SetAuthKey": ["hushhush"]}})"); },
+        testing::ThrowsMessage<std::invalid_argument>(HasSubstr("GMESDKHost: SetAuthKey takes a text, not array")));
 
     host->EnterRoom("7", "1");
     Step(2);
