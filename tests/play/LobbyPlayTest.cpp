@@ -256,3 +256,23 @@ TEST_F(LobbyPlay, InvitationsAndNewFansShowTheirSendersNameLiterally) {
     driver.Run(10);
     EXPECT_FALSE(IsShown("IdolTips") || IsShown("UICustomInvite"));
 }
+
+namespace {
+
+struct NarrowLobby : PlayTest {};
+
+} // namespace
+
+// In a 4:3 window the wardrobe's room is cropped at its sides, never stretched.
+TEST_F(NarrowLobby, TheWardrobeKeepsItsRoomInShape) {
+    options.screenSize = {1024, 768};
+    EnterLobby();
+    Lobby::Arrive(driver);
+    driver.Click("BTN_SHOP");
+    driver.Wait("shop/Room");
+    driver.Run(0.1);
+    Snapshot("wardrobe-4-3");
+    const engine::Rect room = Driver::FindShown("shop/Room")->Get<engine::UiRect>()->ScreenBounds();
+    EXPECT_NEAR(room.Size().x / room.Size().y, 1136.0f / 640, 0.01f);
+    EXPECT_TRUE(room.min.x <= 0.5f && room.min.y <= 0.5f && room.max.x >= 1023.5f && room.max.y >= 767.5f);
+}

@@ -6,15 +6,21 @@
 
 namespace {
 
-class CoverParent : public Component {
+class FitParent : public Component {
+public:
+    explicit FitParent(BackdropFit fit) : fit_(fit) {}
+
+private:
     void LateUpdate() override {
         const Vec2 needed = Object().Parent()->Get<UiRect>()->Size() / Canvas::kLayoutSize;
-        Object().SetLocalScale(std::max(needed.x, needed.y));
+        Object().SetLocalScale(fit_ == BackdropFit::Cover ? std::max(needed.x, needed.y) : needed.x);
     }
+
+    BackdropFit fit_;
 };
 
 } // namespace
 
-void BuildBackdrop(Node screen, std::string name, std::string_view sprite) {
-    screen.Image(std::move(name), sprite, {.size = Canvas::kLayoutSize}).Add<CoverParent>();
+void BuildBackdrop(Node screen, std::string name, std::string_view sprite, BackdropFit fit) {
+    screen.Image(std::move(name), sprite, {.size = Canvas::kLayoutSize}).Add<FitParent>(fit);
 }

@@ -1,4 +1,5 @@
 #include "app/global/XGlobal.h"
+#include "core/kit/Backdrop.h"
 #include "engine/base/Checked.h"
 #include "lobby/shop/PrizeReveal.h"
 #include "lobby/shop/ShopEquipItem.h"
@@ -88,7 +89,7 @@ void BuildShelves(Node screen, Ref<UIShop> shop) {
 Ref<UIShop> BuildShop(Node parent) {
     const Node screen = parent.Screen("shop", Palette::Night);
     const auto shop = screen.Add<UIShop>();
-    screen.Image("Room", "shop/room", Place::Filling());
+    BuildBackdrop(screen, "Room", "shop/room");
 
     BuildStage(screen, shop);
     BuildShelves(screen, shop);

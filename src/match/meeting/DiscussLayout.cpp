@@ -1,4 +1,5 @@
 #include "app/global/XGlobal.h"
+#include "core/kit/Backdrop.h"
 #include "core/kit/Choreography.h"
 #include "core/kit/Motions.h"
 #include "core/kit/UISelectButton.h"
@@ -182,7 +183,9 @@ Ref<UISelectOccupation> BuildSelectOccupation(Node parent) {
 Ref<Discuss> BuildDiscuss(Node parent) {
     const Node screen = parent.Screen("Discuss_new", Palette::Night);
     const auto meeting = screen.Add<Discuss>();
-    screen.Image("Hall", "meeting/hall", Place::Filling());
+    // The hall keeps its shape, so that its window stays behind the lectern; a taller screen goes on in wall and floor.
+    screen.Image("Wall", "meeting/wall", Place::Filling());
+    BuildBackdrop(screen, "Hall", "meeting/hall", BackdropFit::Width);
 
     const Node panel = screen.Group("Discuss_panel", {.size = {1120, 624}});
     BuildTopBar(panel, meeting);

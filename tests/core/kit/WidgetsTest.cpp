@@ -1,3 +1,4 @@
+#include "core/kit/Backdrop.h"
 #include "engine/Application.h"
 #include "engine/widgets/Joystick.h"
 #include "support/UiTest.h"
@@ -30,6 +31,36 @@ TEST_F(Widgets, FollowTheirAnchorsWhenTheWindowChanges) {
     runtime->SetScreenSize({3000, 1280}); // Twice the layout's height, and wider.
     Step();
     EXPECT_EQ(corner->ScreenBounds(), (Rect{{2770, 1150}, {2970, 1250}}));
+}
+
+TEST_F(Widgets, ABackdropKeepsItsShapeInAnyWindow) {
+    BuildUi([&](Node ui) {
+        BuildBackdrop(ui, "Cover", "lobby/title");
+        BuildBackdrop(ui, "Width", "meeting/hall", BackdropFit::Width);
+    });
+    struct Case {
+        Vec2 screen;
+        Rect cover, width;
+    };
+    const Case cases[] = {
+        {{1136, 640}, {{0, 0}, {1136, 640}}, {{0, 0}, {1136, 640}}},
+        {{1024, 768}, {{-170.67f, 0}, {1194.67f, 768}}, {{0, 96}, {1024, 672}}},
+        {{1704, 640}, {{0, -160}, {1704, 800}}, {{0, -160}, {1704, 800}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", c.screen.x, c.screen.y));
+        runtime->SetScreenSize(c.screen);
+        Step(); // The canvas takes the window's shape,
+        Step(); // and the backdrop its own from the canvas.
+        // Within the pixel or so by which a picture's frame overlaps the edges it meets.
+        for (const auto& [name, expected] : {std::pair{"Cover", c.cover}, std::pair{"Width", c.width}}) {
+            const Rect shown = Driver::FindShown(name)->Get<UiRect>()->ScreenBounds();
+            EXPECT_NEAR(shown.min.x, expected.min.x, 2) << name;
+            EXPECT_NEAR(shown.min.y, expected.min.y, 2) << name;
+            EXPECT_NEAR(shown.max.x, expected.max.x, 2) << name;
+            EXPECT_NEAR(shown.max.y, expected.max.y, 2) << name;
+        }
+    }
 }
 
 TEST_F(Widgets, ACoveredDisabledOrAbandonedButtonIsNotClicked) {
