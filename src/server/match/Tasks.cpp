@@ -39,7 +39,7 @@ bool ShowEffect(Call& call) {
 
 bool WatchCameras(Call& call) {
     const bool on = call.fields.ReadByte() == 1;
-    return !on || std::ranges::any_of(call.match.arena.cameraConsoles, [&](Vec2 console) {
+    return !on || std::ranges::any_of(call.match.arena.cameraConsoles, [&](const Vec2& console) {
         return Movement::WithinUse(call.match, call.sender, console);
     });
 }
