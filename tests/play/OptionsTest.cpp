@@ -3,6 +3,7 @@
 #include "app/progress/LocalDB.h"
 #include "core/kit/Node.h"
 #include "core/language/LanguageManager.h"
+#include "engine/base/Strings.h"
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
 
@@ -54,6 +55,21 @@ TEST_F(OptionsTest, TheLobbysChoicesHoldInTheMatch) {
     Snapshot("options-match");
     EXPECT_NEAR(driver.Wait("MusicSlider")->Get<Slider>()->Value(), 0.5, 0.02);
     EXPECT_EQ(Driver::TextOf("LanguageList"), "日本語");
+}
+
+TEST_F(OptionsTest, TheTaskListTakesALanguageChosenInTheMatch) {
+    options.idleBots = true;
+    EnterLobby();
+    StartQuickMatch();
+    WaitForPlay();
+    const std::vector<std::string> before = engine::Split(Driver::TextOf("TaskList"), "\n");
+    Press("BtnOption");
+    Press("LanguageList");
+    Press("Option3");
+    const std::vector<std::string> after = engine::Split(Driver::TextOf("TaskList"), "\n");
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_GT(after.size(), 2u);
+    for (size_t line = 0; line < after.size(); ++line) EXPECT_NE(after[line], before[line]) << before[line];
 }
 
 TEST_F(OptionsTest, OnlyAGhostMayLeaveAMatchAndThatEndsItsTrial) {
