@@ -2,6 +2,7 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "core/language/LanguageManager.h"
 #include "engine/base/Strings.h"
 #include "support/Lobby.h"
@@ -57,15 +58,16 @@ TEST_F(OptionsTest, TheLobbysChoicesHoldInTheMatch) {
     EXPECT_EQ(Driver::TextOf("LanguageList"), "日本語");
 }
 
-TEST_F(OptionsTest, TheTaskListTakesALanguageChosenInTheMatch) {
-    options.idleBots = true;
-    EnterLobby();
-    StartQuickMatch();
-    WaitForPlay();
+TEST_F(OptionsTest, TheTaskListAndTheRoleTakeALanguageChosenInTheMatch) {
+    EnterMatch({.deal = "Detective"});
     const std::vector<std::string> before = engine::Split(Driver::TextOf("TaskList"), "\n");
+    const std::string role = Driver::TextOf("UIPlayerInfo/Caption"), skill = Driver::TextOf("BtnSkill/Text");
     Press("BtnOption");
     Press("LanguageList");
     Press("Option3");
+    EXPECT_NE(Driver::TextOf("UIPlayerInfo/Caption"), role);
+    EXPECT_EQ(Driver::TextOf("BtnSkill/Text"), LanguageConfig::GetText("调查"));
+    EXPECT_NE(Driver::TextOf("BtnSkill/Text"), skill);
     const std::vector<std::string> after = engine::Split(Driver::TextOf("TaskList"), "\n");
     ASSERT_EQ(after.size(), before.size());
     ASSERT_GT(after.size(), 2u);
