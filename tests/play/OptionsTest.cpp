@@ -2,7 +2,9 @@
 #include "app/config/ConfigDyncmicClient.h"
 #include "app/progress/LocalDB.h"
 #include "core/kit/Node.h"
+#include "core/language/LanguageConfig.h"
 #include "core/language/LanguageManager.h"
+#include "engine/base/Strings.h"
 #include "support/Lobby.h"
 #include "support/MatchTest.h"
 
@@ -54,6 +56,22 @@ TEST_F(OptionsTest, TheLobbysChoicesHoldInTheMatch) {
     Snapshot("options-match");
     EXPECT_NEAR(driver.Wait("MusicSlider")->Get<Slider>()->Value(), 0.5, 0.02);
     EXPECT_EQ(Driver::TextOf("LanguageList"), "日本語");
+}
+
+TEST_F(OptionsTest, TheTaskListAndTheRoleTakeALanguageChosenInTheMatch) {
+    EnterMatch({.deal = "Detective"});
+    const std::vector<std::string> before = engine::Split(Driver::TextOf("TaskList"), "\n");
+    const std::string role = Driver::TextOf("UIPlayerInfo/Caption"), skill = Driver::TextOf("BtnSkill/Text");
+    Press("BtnOption");
+    Press("LanguageList");
+    Press("Option3");
+    EXPECT_NE(Driver::TextOf("UIPlayerInfo/Caption"), role);
+    EXPECT_EQ(Driver::TextOf("BtnSkill/Text"), LanguageConfig::GetText("调查"));
+    EXPECT_NE(Driver::TextOf("BtnSkill/Text"), skill);
+    const std::vector<std::string> after = engine::Split(Driver::TextOf("TaskList"), "\n");
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_GT(after.size(), 2u);
+    for (size_t line = 0; line < after.size(); ++line) EXPECT_NE(after[line], before[line]) << before[line];
 }
 
 TEST_F(OptionsTest, OnlyAGhostMayLeaveAMatchAndThatEndsItsTrial) {

@@ -1,5 +1,6 @@
 #include "app/progress/LocalDB.h"
 #include "core/kit/Node.h"
+#include "core/language/LanguageManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/camera/CameraControl.h"
 #include "match/light/LightSource.h"
@@ -147,6 +148,14 @@ TEST_P(RariredoRound, ABlackoutDimsTheHidersAndEndsEvenInTheFinalMoments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RariredoRound, testing::Values("spaceship", "planet"));
+
+TEST_F(RariredoHud, TheSkillButtonsFollowALanguageChosenInTheMatch) {
+    EnterRound(kAsSeeker);
+    EXPECT_EQ(Driver::TextOf("SkillSprint/Name"), "Sprint");
+    LanguageManager::instance->CallLanguageChanged(E_LanguageType::Japanese);
+    driver.Run(0.1);
+    EXPECT_EQ(Driver::TextOf("SkillSprint/Name"), "ダッシュ");
+}
 
 TEST_F(RariredoHud, TheTenthMissPutsTheSeekerOut) {
     EnterRound(kAsSeeker);

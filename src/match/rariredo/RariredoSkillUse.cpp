@@ -5,6 +5,7 @@
 #include "app/progress/LocalDB.h"
 #include "core/bus/MsgFacade.h"
 #include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "core/screens/Tips.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Image.h"
@@ -27,8 +28,13 @@ bool LeavesPickup(ActorSkill skill) {
 } // namespace
 
 void RariredoSkillUse::Start() {
-    nameTxt->SetText(SkillTable::NameOf(Type));
+    ShowName();
+    LanguageManager::LanguageChangedEvent.Add(this, &RariredoSkillUse::ShowName);
     ShowCounts();
+}
+
+void RariredoSkillUse::ShowName() {
+    nameTxt->SetText(SkillTable::NameOf(Type));
 }
 
 void RariredoSkillUse::OnCilck() {

@@ -21,6 +21,8 @@ private:
     bool CanPay() const;
     void Pay();
     void Cast(Actor& caster) const;
+    /// The table's name, in the chosen language.
+    void ShowName();
     void ShowCounts();
 
     int useLimit = 0; ///< Uses so far in this match.

@@ -90,7 +90,7 @@ void UIPlayerInfo::InitSkill() {
     if (MyActor->type == ActorType::Killer)
         SkillButton->Object().SetLocalPosition(SkillButton->Object().LocalPosition() + kDuckButtonShift);
     ImgSkillBg->SetSprite(RoleLook::PanelOf(*MyActor).SkillIcon);
-    SkillName->SetText(LanguageConfig::GetText(skill->second));
+    ShowSkillName(skill->second);
     MaxSkillTime = kCooldown;
     CurSkillTime = kFirstCooldown;
     ShowSkillState();
@@ -155,7 +155,7 @@ void UIPlayerInfo::UseThiefSkill() {
     }
     const CampPanelData& panel = RoleLook::PanelOf(*MyActor);
     ImgSkillBg->SetSprite(isUsed ? panel.SkillIcon : panel.SkillIcon1);
-    SkillName->SetText(LanguageConfig::GetText(isUsed ? kSkillNames.at(Thief) : "易容"));
+    ShowSkillName(isUsed ? kSkillNames.at(Thief) : "易容");
     StartCooldown(isUsed ? kDisguiseTime : kThiefPause);
 }
 

@@ -3,6 +3,7 @@
 #include "app/global/Catalog.h"
 #include "core/kit/Palette.h"
 #include "core/language/LanguageConfig.h"
+#include "core/language/LanguageManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -57,6 +58,27 @@ void UIPlayerInfo::SetTipGroupTxt(std::string text) {
     tip_.Stop();
     Tween::KillAll(TipGroup);
     tip_ = StartRoutine(SetTipGroup(std::move(text)));
+}
+
+void UIPlayerInfo::OnEnable() {
+    MsgFacade::Register(this);
+    LanguageManager::LanguageChangedEvent.Add(this, &UIPlayerInfo::Relabel);
+}
+
+void UIPlayerInfo::OnDisable() {
+    MsgFacade::DeRegister(this);
+    LanguageManager::LanguageChangedEvent.Remove(this, &UIPlayerInfo::Relabel);
+}
+
+void UIPlayerInfo::Relabel() {
+    if (!MyActor) return;
+    ShowCaption();
+    if (!skillNameKey.empty()) ShowSkillName(skillNameKey);
+}
+
+void UIPlayerInfo::ShowSkillName(std::string_view key) {
+    skillNameKey = key;
+    SkillName->SetText(LanguageConfig::GetText(key));
 }
 
 void UIPlayerInfo::HandMsg(MsgType msg, const Payload& body) {

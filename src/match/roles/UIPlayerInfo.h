@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "core/Prelude.h"
 #include "core/bus/MsgFacade.h"
@@ -62,12 +63,16 @@ public:
     Ref<ArrowBehaviour> Arrow;
 
 private:
-    void OnEnable() override { MsgFacade::Register(this); }
-    void OnDisable() override { MsgFacade::DeRegister(this); }
+    std::string_view skillNameKey; ///< Of the text that the skill button shows.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     bool Is(EnumType::OccupationType occupation) const;
     void ShowCaption();
+    /// The caption and the skill's name again, in the chosen language.
+    void Relabel();
+    void ShowSkillName(std::string_view key);
     Routine SetTipGroup(std::string text);
 
     void InitSkill();

@@ -84,7 +84,6 @@ void Match::Place(PlayerId id, Vec2 position) {
     Player* player = state_.Find(id);
     if (!player) return;
     Movement::Place(state_, *player, position);
-    player->sampleDue = true;
 }
 
 std::vector<PlayerId> Match::TakeMoved() {

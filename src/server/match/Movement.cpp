@@ -245,6 +245,9 @@ void Place(MatchState& match, Player& player, Vec2 position) {
     player.position = position;
     player.placedUntil = match.now + kPlacementSettles;
     player.vent.reset();
+    // The player's own client puts it there too, but the sample it sends of that is among those dropped, and one
+    // who then stands still sends no other: the others must hear of the place from here.
+    player.sampleDue = true;
 }
 
 } // namespace server::Movement

@@ -130,7 +130,8 @@ bool HeldToRules(const MatchState& match, const Player& player);
 bool OpenAirlock(Call& call);
 /// A cleaning shuts the airlocks of a clean room, then opens the one that was shut as it began.
 bool CleanRoom(Call& call);
-/// The server has put the player somewhere: samples already on their way from elsewhere are dropped for a moment.
+/// The server has put the player somewhere: samples already on their way from elsewhere are dropped for a moment,
+/// and the others are told the new place.
 void Place(MatchState& match, Player& player, Vec2 position);
 } // namespace Movement
 

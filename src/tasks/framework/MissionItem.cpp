@@ -95,6 +95,15 @@ void MissionItem::UpdateItem() {
     txt->SetColor(StepCount() > 1 && step > 0 ? Color::Yellow : OpenColor());
 }
 
+void MissionItem::Relabel() {
+    missionDescription = LanguageConfig::Pick(data.description);
+    const int count = StepCount();
+    if (missionCell && missionCell->success) return txt->SetText(missionDescription + StepCounter(count, count));
+    // An emergency's countdown rewrites its line from the description at the next refresh.
+    const int step = missionCell ? missionCell->curStep : 0;
+    txt->SetText(DescriptionAt(data.description, step, count) + StepCounter(step, count));
+}
+
 void MissionItem::MissionSuccess() {
     txt->SetColor(Color::Green);
     txt->SetText(missionDescription + StepCounter(StepCount(), StepCount()));

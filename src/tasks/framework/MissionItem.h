@@ -15,6 +15,8 @@ public:
     /// Redraws the line from its record.
     void UpdateItem();
     void MissionSuccess();
+    /// Writes the line again in the chosen language, keeping its colour.
+    void Relabel();
     void SyncRemainTime(float remain);
     void SetEnable(bool state) { Object().SetActive(state); }
     const Catalog::MissionData& GetMissionData() const { return data; }

@@ -17,6 +17,7 @@
 #include "net/lobby/RoomCode.h"
 #include "net/session/BattleServerHelper.h"
 #include "protocol/MatchRules.h"
+#include "tasks/framework/MissionItem.h"
 #include "ui/widgets/NickNameUI.h"
 #include "ui/widgets/WidgetsLayout.h"
 
@@ -44,6 +45,9 @@ void IngameContent::Start() {
         if (XGlobal::gameState != GameState::InGame) return;
         RefreshExplain();
         RefreshRoom();
+        for (const Ref<MissionItem>& line : missionItems) {
+            if (line) line->Relabel();
+        }
     });
 }
 

@@ -906,6 +906,26 @@ TEST_F(MovementTest, InTheWaitingRoomPeopleStartWhereTheirClientsPutThemAndItsWa
     EXPECT_EQ(Where(C), waitingRoom.Spawn(2));
 }
 
+TEST_F(MovementTest, WhereverTheServerPutsPeopleTheOthersAreToldAlthoughTheyStandStill) {
+    // Each client puts its own player at the start and at the table, and the sample it sends of that is dropped as
+    // sent from before: those who do not move would go on standing, in the others' games, where they stood before.
+    const auto expectAllAtTheirSpawns = [&](const char* when) {
+        std::vector<PlayerId> moved = match->TakeMoved();
+        std::ranges::sort(moved);
+        EXPECT_THAT(moved, ElementsAre(A, B, C, D, E, F)) << when;
+        for (PlayerId id = A; id <= F; ++id) EXPECT_EQ(Where(id), arena.Spawn(State().Find(id)->seat)) << when;
+    };
+    Start("Duck");
+    expectAllAtTheirSpawns("at the start");
+
+    match->Place(A, arena.emergencyButton);
+    Walk(B, {0.3f, 0}, 5);
+    Wait(2);
+    match->TakeMoved();
+    EXPECT_THAT(Send(A, Packet(SyncEmergency)), ElementsAre(SyncEmergency));
+    expectAllAtTheirSpawns("at the table");
+}
+
 TEST_F(MovementTest, ARideEndsOnlyAtAVent) {
     Start("Duck");
     const Arena::Vent& vent = arena.vents.at(0);
