@@ -63,7 +63,7 @@ public:
     Ref<ArrowBehaviour> Arrow;
 
 private:
-    std::string_view skillNameKey; ///< Of the text that the skill button shows.
+    std::string skillNameKey; ///< Of the text that the skill button shows.
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -37,7 +37,7 @@ GatewayServer::ServerList ParseList(const std::string& text) {
     using R = GatewayServer::ServerList;
     try {
         R list;
-        ReadFields<R>(Json::parse(text),
+        ReadFields<R>(ParseDocument(text),
                       {JSON_FIELD(R, status), JSON_FIELD(R, msg), JSON_FIELD(R, list), JSON_FIELD(R, url)}, list);
         return list;
     } catch (const std::exception&) {

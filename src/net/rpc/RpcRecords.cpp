@@ -8,7 +8,7 @@ namespace {
 template <class Record>
 Record Read(std::string_view text, const JsonFields<Record>& fields) {
     Record record;
-    ReadFields(Json::parse(text), fields, record);
+    ReadFields(ParseDocument(text), fields, record);
     return record;
 }
 
